@@ -1,0 +1,31 @@
+#pragma once
+#include "engine/core/component.h"
+
+namespace ember {
+
+/// Makes the colliders on its object move: by physics, or by the transform
+/// when kinematic.
+class Rigidbody : public Component {
+ public:
+  float mass = 1;
+  float drag = 0;
+  float angularDrag = 0.05f;
+  bool useGravity = true;
+  bool isKinematic = false;
+  bool freezeRotation = false;
+
+  glm::vec3 Velocity() const;
+  void SetVelocity(const glm::vec3& velocity);
+  glm::vec3 AngularVelocity() const;
+  void SetAngularVelocity(const glm::vec3& velocity);
+  enum class ForceMode { Force, Impulse, VelocityChange, Acceleration };
+  void AddForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
+  void AddTorque(const glm::vec3& torque, ForceMode mode = ForceMode::Force);
+  /// Teleports, keeping the velocity.
+  void MovePosition(const glm::vec3& position);
+
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+}  // namespace ember

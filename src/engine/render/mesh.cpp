@@ -1,0 +1,56 @@
+#include "engine/render/mesh.h"
+
+namespace ember {
+
+Bounds MeshData::ComputeBounds() const {
+  Bounds b;
+  for (const Vertex& v : vertices) b.Encapsulate(v.position);
+  return b;
+}
+
+void MeshData::Append(const MeshData& other, const glm::mat4& transform) {
+  const uint32_t base = static_cast<uint32_t>(vertices.size());
+  const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(transform)));
+  vertices.reserve(vertices.size() + other.vertices.size());
+  for (Vertex v : other.vertices) {
+    v.position = glm::vec3(transform * glm::vec4(v.position, 1));
+    v.normal = glm::normalize(normalMatrix * v.normal);
+    vertices.push_back(v);
+  }
+  indices.reserve(indices.size() + other.indices.size());
+  for (uint32_t i : other.indices) indices.push_back(base + i);
+}
+
+void MeshData::MakeFlat() {
+  std::vector<Vertex> flat;
+  flat.reserve(indices.size());
+  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+    Vertex a = vertices[indices[i]], b = vertices[indices[i + 1]], c = vertices[indices[i + 2]];
+    // Clockwise front faces in a left-handed world: (b - a) x (c - a) points out.
+    glm::vec3 n = glm::cross(b.position - a.position, c.position - a.position);
+    const float len = glm::length(n);
+    n = len > 1e-12f ? n / len : glm::vec3(0, 1, 0);
+    a.normal = b.normal = c.normal = n;
+    flat.push_back(a);
+    flat.push_back(b);
+    flat.push_back(c);
+  }
+  vertices = std::move(flat);
+  indices.resize(vertices.size());
+  for (size_t i = 0; i < indices.size(); ++i) indices[i] = static_cast<uint32_t>(i);
+}
+
+Mesh::Mesh(MeshData data, std::string name, bool dynamic)
+    : data_(std::move(data)), name_(std::move(name)), bounds_(data_.ComputeBounds()), dynamic_(dynamic) {}
+
+Mesh::~Mesh() {
+  if (gpu && releaseGpu) releaseGpu(gpu);
+}
+
+void Mesh::SetData(MeshData data) {
+  data_ = std::move(data);
+  bounds_ = data_.ComputeBounds();
+  ++version_;
+}
+
+}  // namespace ember
