@@ -1,0 +1,163 @@
+#include "support/test_world.h"
+
+namespace ember {
+namespace {
+
+struct Cooldown : Component {
+  int calls = 0;
+  int ticks = 0;
+  int fixedSteps = 0;
+  void Ready() { ++calls; }
+  void Tick() { ++ticks; }
+  void FixedUpdate() override { ++fixedSteps; }
+};
+
+struct Thrower : Component {
+  void Update() override { throw std::runtime_error("update failed"); }
+};
+
+Object& Spawn(test::TestWorld& t, const std::string& name) {
+  t->BeginBuild();
+  Object& o = t->CreateObject(name);
+  o.AddComponent<Cooldown>();
+  t->EndBuild();
+  return o;
+}
+
+TEST(DelayedCalls, SurviveDeactivationAndEndWithTheComponent) {
+  test::TestWorld t;
+  Object& button = Spawn(t, "Button");
+  auto* c = button.GetComponent<Cooldown>();
+  c->Invoke(&Cooldown::Ready, 0.5f);
+  c->InvokeRepeating(&Cooldown::Tick, 0.1f, 0.1f);
+  button.SetActive(false);  // a hidden button still comes off its cool-down
+  t.Advance(0.6f);
+  EXPECT_EQ(c->calls, 1);
+  EXPECT_GE(c->ticks, 4);
+  EXPECT_TRUE(c->IsInvoking(&Cooldown::Tick));
+  c->CancelInvoke(&Cooldown::Tick);
+  const int ticks = c->ticks;
+  t.Advance(0.3f);
+  EXPECT_EQ(c->ticks, ticks);
+
+  c->Invoke(&Cooldown::Ready, 0.2f);
+  t->Destroy(button);
+  t.Advance(0.5f);  // no call into a freed component
+  EXPECT_EQ(t->ObjectCount(), 0u);
+}
+
+TEST(Time, FixedStepsFollowGameTimeAndFramesAreCapped) {
+  test::TestWorld t;
+  Object& o = Spawn(t, "Clock");
+  auto* c = o.GetComponent<Cooldown>();
+  t.Frames(1, 0.02f);  // Start runs in this frame, fixed steps begin with it
+  const int before = c->fixedSteps;
+  t.Frames(1, 0.5f);  // a long hitch counts as 0.1 s of game time
+  EXPECT_NEAR(t->time.deltaTime, 0.1f, 1e-6f);
+  EXPECT_EQ(c->fixedSteps - before, 5);
+  t->time.timeScale = 0;
+  t.Frames(10, 0.02f);
+  EXPECT_EQ(c->fixedSteps - before, 5);
+  EXPECT_EQ(t->time.deltaTime, 0.0f);
+}
+
+TEST(Loop, AThrowingCallbackIsLoggedWithItsPathAndOthersGoOn) {
+  test::TestWorld t;
+  t->BeginBuild();
+  Object& camp = t->CreateObject("Camp");
+  t->CreateObject("Fire", &camp).AddComponent<Thrower>();
+  Object& other = t->CreateObject("Other");
+  auto& c = other.AddComponent<Cooldown>();
+  t->EndBuild();
+  c.Invoke(&Cooldown::Ready, 0);
+  t.ExpectError("Camp/Fire: update failed");
+  t.ExpectError("Camp/Fire: update failed");
+  t.Frames(2);
+  EXPECT_EQ(c.calls, 1);
+}
+
+TEST(Refs, StaleRefReadsEmptyAndThrowsOnUse) {
+  test::TestWorld t;
+  Object& o = Spawn(t, "Rabbit");
+  Ref<Cooldown> ref = o.GetComponent<Cooldown>();
+  Ref<Object> objectRef = o;
+  EXPECT_TRUE(ref);
+  t->Destroy(o);
+  t.Frames(1);
+  EXPECT_FALSE(ref);
+  EXPECT_FALSE(objectRef);
+  EXPECT_THROW(ref->Ready(), EmptyRefError);
+  // A new object in the same slot is not reached through the old handle.
+  Object& again = Spawn(t, "Rabbit");
+  EXPECT_FALSE(objectRef);
+  EXPECT_NE(objectRef.Get(), &again);
+}
+
+TEST(Scenes, LoadAtFrameEndKeepingPersistentObjects) {
+  test::TestWorld t;
+  int built = 0;
+  t->scenes.Add("MainMenu", [&](World& w) {
+    ++built;
+    w.CreateObject("Menu");
+  });
+  t->scenes.Add("GamePlay", [&](World& w) { w.CreateObject("Camp").tag = "Fire"; });
+  t->LoadSceneNow(0);
+  Object& sound = Spawn(t, "SoundManager");
+  t->DontDestroyOnLoad(sound);
+  t->LoadScene("GamePlay");
+  EXPECT_NE(t->Find("Menu"), nullptr);
+  t.Frames(1);
+  EXPECT_EQ(t->Find("Menu"), nullptr);
+  EXPECT_NE(t->Find("SoundManager"), nullptr);
+  EXPECT_EQ(t->ActiveSceneName(), "GamePlay");
+  EXPECT_EQ(t->ActiveSceneIndex(), 1);
+  EXPECT_NE(t->FindWithTag("Fire"), nullptr);
+  t.ExpectError("no scene named 'Nowhere'");
+  t->LoadScene("Nowhere");
+  EXPECT_EQ(built, 1);
+}
+
+TEST(Find, ByPathTagAndTypeSkipsInactive) {
+  test::TestWorld t;
+  t->BeginBuild();
+  Object& rig = t->CreateObject("Player");
+  rig.tag = "Player";
+  Object& hand = t->CreateObject("Hand", &t->CreateObject("Arm", &rig));
+  hand.AddComponent<Cooldown>();
+  t->EndBuild();
+  EXPECT_EQ(t->Find("Player/Arm/Hand"), &hand);
+  EXPECT_EQ(rig.FindChild("Arm/Hand"), &hand);
+  EXPECT_EQ(t->FindObjectOfType<Cooldown>(), hand.GetComponent<Cooldown>());
+  EXPECT_EQ(rig.GetComponentInChildren<Cooldown>(), hand.GetComponent<Cooldown>());
+  hand.SetActive(false);
+  EXPECT_EQ(t->Find("Player/Arm/Hand"), nullptr);
+  EXPECT_EQ(rig.FindChild("Arm/Hand"), &hand);  // child paths see inactive ones
+  EXPECT_EQ(t->FindObjectOfType<Cooldown>(), nullptr);
+  EXPECT_NE(t->FindObjectOfType<Cooldown>(true), nullptr);
+  EXPECT_EQ(t->FindWithTag("Player"), &rig);
+}
+
+TEST(Transform, EulerOrderAndParentSpace) {
+  test::TestWorld t;
+  Object& parent = t->CreateObject("Parent");
+  Object& child = t->CreateObject("Child", &parent);
+  parent.transform.SetPosition({10, 0, 0});
+  parent.transform.SetEulerAngles({0, 90, 0});  // +z turns towards +x
+  child.transform.SetLocalPosition({0, 0, 1});
+  const glm::vec3 p = child.transform.Position();
+  EXPECT_NEAR(p.x, 11, 1e-5);
+  EXPECT_NEAR(p.z, 0, 1e-5);
+  // z, then x, then y: pitch down 90 then yaw 90 looks straight down.
+  Object& look = t->CreateObject("Look");
+  look.transform.SetEulerAngles({90, 90, 0});
+  EXPECT_NEAR(look.transform.Forward().y, -1, 1e-5);
+  const glm::vec3 e = QuatToEuler(EulerToQuat({30, 200, 10}));
+  EXPECT_NEAR(e.x, 30, 1e-3);
+  EXPECT_NEAR(e.y, 200, 1e-3);
+  EXPECT_NEAR(e.z, 10, 1e-3);
+  child.SetParent(nullptr);
+  EXPECT_NEAR(child.transform.Position().x, 11, 1e-5);
+}
+
+}  // namespace
+}  // namespace ember
