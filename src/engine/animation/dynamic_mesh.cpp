@@ -6,7 +6,16 @@
 
 namespace ember {
 
-ViewBasis ViewBasis::Of(World& world) {
+namespace {
+
+/// The view of the current frame, found once however many effects ask.
+struct ViewCache : System {
+  explicit ViewCache(World& world) : System(world) {}
+  int64_t frame = -1;
+  ViewBasis basis;
+};
+
+ViewBasis FindView(World& world) {
   Camera* chosen = nullptr;
   for (Camera* camera : world.FindObjectsOfType<Camera>()) {
     if (!camera->IsActiveAndEnabled()) continue;
@@ -19,6 +28,17 @@ ViewBasis ViewBasis::Of(World& world) {
   if (!chosen) return {};
   const Transform& tf = chosen->GetTransform();
   return {tf.Position(), tf.Right(), tf.Up(), tf.Forward()};
+}
+
+}  // namespace
+
+ViewBasis ViewBasis::Of(World& world) {
+  ViewCache& cache = world.Get<ViewCache>();
+  if (cache.frame != world.time.frameCount) {
+    cache.frame = world.time.frameCount;
+    cache.basis = FindView(world);
+  }
+  return cache.basis;
 }
 
 void DynamicMesh::Attach(Component& owner, std::shared_ptr<Material> material, Material::Blend blend) {

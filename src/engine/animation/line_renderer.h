@@ -24,7 +24,8 @@ class LineRenderer : public Component {
     if (index >= positions.size()) positions.resize(index + 1);
     positions[index] = position;
   }
-  const DynamicMesh& Mesh() const { return mesh_; }
+  /// The world-space mesh it fills, drawn by this object's MeshRenderer.
+  const std::shared_ptr<ember::Mesh>& GetMesh() const { return mesh_.GetMesh(); }
 
   void Awake() override { mesh_.Attach(*this, material, blend); }
   void LateUpdate() override;

@@ -110,7 +110,8 @@ class ParticleSystem : public Component {
   const std::vector<Particle>& Particles() const { return particles_; }
   /// Seconds since it started playing, after the delay.
   float Time() const { return time_; }
-  const DynamicMesh& Mesh() const { return mesh_; }
+  /// The world-space mesh it fills, drawn by this object's MeshRenderer.
+  const std::shared_ptr<ember::Mesh>& GetMesh() const { return mesh_.GetMesh(); }
 
   void Awake() override;
   void OnEnable() override;

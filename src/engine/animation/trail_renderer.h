@@ -26,7 +26,8 @@ class TrailRenderer : public Component {
 
   void Clear() { points_.clear(); }
   size_t PointCount() const { return points_.size(); }
-  const DynamicMesh& Mesh() const { return mesh_; }
+  /// The world-space mesh it fills, drawn by this object's MeshRenderer.
+  const std::shared_ptr<ember::Mesh>& GetMesh() const { return mesh_.GetMesh(); }
 
   void Awake() override { mesh_.Attach(*this, material, blend); }
   void OnEnable() override { Clear(); }

@@ -135,10 +135,10 @@ TEST(TrailRenderer, FollowsItsObjectAndFadesOutBehindIt) {
   const size_t moving = trail.PointCount();
   EXPECT_GE(moving, 9u);
   EXPECT_LE(moving, 11u);  // 0.2 s of points at one a frame
-  EXPECT_FALSE(trail.Mesh().GetMesh()->Data().vertices.empty());
+  EXPECT_FALSE(trail.GetMesh()->Data().vertices.empty());
   t.Advance(0.3f);
   EXPECT_LE(trail.PointCount(), 1u);
-  EXPECT_TRUE(trail.Mesh().GetMesh()->Data().vertices.empty());
+  EXPECT_TRUE(trail.GetMesh()->Data().vertices.empty());
 }
 
 TEST(LineRenderer, DrawsAStripWithItsWidths) {
@@ -150,7 +150,7 @@ TEST(LineRenderer, DrawsAStripWithItsWidths) {
   line.endWidth = 0.6f;
   t->EndBuild();
   t.Frames(1);
-  const MeshData& data = line.Mesh().GetMesh()->Data();
+  const MeshData& data = line.GetMesh()->Data();
   ASSERT_EQ(data.vertices.size(), 6u);
   EXPECT_EQ(data.indices.size(), 12u);
   EXPECT_NEAR(glm::length(data.vertices[0].position - data.vertices[1].position), 0.2f, 1e-5f);

@@ -97,16 +97,17 @@ TEST(Tweens, DieQuietlyWithTheirTarget) {
   Tween fade = Tweens::Fade(
                    owner, &alpha, [&] { return alpha; }, [&](float a) { alpha = a; }, 0, 1)
                    .OnComplete([&] { called = true; });
-  t.Advance(0.5f);
+  t.Advance(0.5f, kFrame);
   EXPECT_GT(alpha, 0.1f);
   EXPECT_LT(alpha, 0.9f);
+  t->Destroy(owner);  // the component that owns the fade, its object staying
+  t.Advance(0.4375f, kFrame);
+  EXPECT_FALSE(fade.Active());
   t->Destroy(box);
-  t->Destroy(owner);
-  t.Advance(0.02f);  // the frame of the destruction: the tweens must not finish on doomed targets
-  t.Advance(2);
+  t.Frames(1, kFrame);  // the move would end in this frame, but its target is doomed
+  t.Advance(1);
   EXPECT_FALSE(called);
   EXPECT_FALSE(move.Active());
-  EXPECT_FALSE(fade.Active());
   move.Complete();  // a dead handle does nothing
   EXPECT_FALSE(called);
   EXPECT_EQ(Tweens::Of(t.world()).ActiveCount(), 0u);
@@ -151,6 +152,34 @@ TEST(Tweens, DelayYoyoLoopsAndKillAll) {
   EXPECT_NEAR(barrel.transform.LocalEulerAngles().z, 90, 1e-2f);
   EXPECT_EQ(Tweens::Kill(barrel), 1);
   EXPECT_EQ(Tweens::Of(t.world()).ActiveCount(), 0u);
+}
+
+/// Fades a screen in, holds it, then hides it: the shape of a timed notice.
+struct FadeScreen : Component {
+  float alpha = 0;
+  bool done = false;
+  Routine Show() {
+    Tween in = Tweens::Fade(
+        *this, &alpha, [this] { return alpha; }, [this](float a) { alpha = a; }, 1, 0.3f);
+    co_await in.WaitForCompletion();
+    co_await Seconds(1);
+    done = true;
+  }
+};
+
+TEST(Tweens, RoutineWaitsForATweenToFinish) {
+  test::TestWorld t;
+  auto& screen = t->CreateObject("Fade").AddComponent<FadeScreen>();
+  t.Frames(1);
+  screen.StartRoutine(screen.Show());
+  t.Advance(0.2f);
+  EXPECT_LT(screen.alpha, 1);
+  t.Advance(0.2f);
+  EXPECT_FLOAT_EQ(screen.alpha, 1);
+  t.Advance(0.8f);
+  EXPECT_FALSE(screen.done);
+  t.Advance(0.3f);
+  EXPECT_TRUE(screen.done);
 }
 
 TEST(TweenAnimation, PlaysWhenEnabledAndPausesInPlace) {
