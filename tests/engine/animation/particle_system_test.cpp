@@ -30,7 +30,7 @@ TEST(ParticleSystem, EmitsAtItsRateOverASecond) {
     test::TestWorld t;
     ParticleSystem& ps = MakeSystem(t, [&](ParticleSystem& p) { p.rateOverTime = c.rate; });
     t.Advance(1, c.frame);
-    EXPECT_NEAR(static_cast<float>(ps.ParticleCount()), c.rate, 1.0f);
+    EXPECT_EQ(ps.ParticleCount(), static_cast<size_t>(c.rate));
   }
 }
 
