@@ -96,7 +96,14 @@ class ParticleSystem : public Component {
   std::shared_ptr<Material> material;
   Material::Blend blend = Material::Blend::Additive;
 
+  /// Starts a cycle; does nothing while one is emitting (see Restart).
   void Play();
+  /// Clears and starts a fresh cycle, bursts and all (a muzzle flash per shot).
+  void Restart() {
+    Stop(true);
+    playing_ = false;
+    Play();
+  }
   /// Stops emitting; what is alive lives out its life unless `clear`.
   void Stop(bool clear = false);
   void Clear() { particles_.clear(); }

@@ -71,6 +71,9 @@ TEST(ParticleSystem, BurstsFireAtTheirTimeInEachCycleAndStopEnds) {
   EXPECT_FALSE(ps.IsEmitting());
   ps.Stop(true);
   EXPECT_EQ(ps.ParticleCount(), 0u);
+  ps.Restart();
+  t.Frames(1);
+  EXPECT_EQ(ps.ParticleCount(), 2u);  // the burst at 0 s again
 
   // Not looping: one cycle, then it is no longer playing once its particles die.
   test::TestWorld u;
