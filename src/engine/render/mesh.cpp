@@ -1,5 +1,7 @@
 #include "engine/render/mesh.h"
 
+#include <utility>
+
 namespace ember {
 
 Bounds MeshData::ComputeBounds() const {
@@ -49,6 +51,12 @@ Mesh::~Mesh() {
 
 void Mesh::SetData(MeshData data) {
   data_ = std::move(data);
+  bounds_ = data_.ComputeBounds();
+  ++version_;
+}
+
+void Mesh::SwapData(MeshData& data) {
+  std::swap(data_, data);
   bounds_ = data_.ComputeBounds();
   ++version_;
 }

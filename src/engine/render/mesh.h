@@ -49,6 +49,9 @@ class Mesh {
   bool Dynamic() const { return dynamic_; }
   /// Replaces the triangles; the GPU copy follows before the next draw.
   void SetData(MeshData data);
+  /// Replaces the triangles and hands the old ones back, so that a mesh
+  /// refilled every frame (particles, trails) reuses its storage.
+  void SwapData(MeshData& data);
   uint64_t Version() const { return version_; }
 
   /// The renderer's per-mesh state; opaque to everyone else.
