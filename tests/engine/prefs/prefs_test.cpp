@@ -1,0 +1,191 @@
+#include "engine/prefs/prefs.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "support/temp_folder.h"
+#include "support/test_world.h"
+
+namespace ember::test {
+namespace {
+
+class PrefsTest : public ::testing::Test {
+ protected:
+  TempFolder folder;
+  std::filesystem::path file = Prefs::PathFor(folder.Path(), "forest");
+  /// What another session would read from the file right now.
+  std::unique_ptr<TestWorld> Reader() {
+    auto reader = std::make_unique<TestWorld>();
+    (*reader)->Get<Prefs>().Open(file);
+    return reader;
+  }
+};
+
+TEST_F(PrefsTest, ValuesSurviveReopenWithTheirTypes) {
+  {
+    TestWorld w;
+    Prefs& prefs = w->Get<Prefs>();
+    prefs.Open(file);
+    prefs.SetInt("Coins", -1250);
+    prefs.SetFloat("Music", 0.37f);
+    prefs.SetString("Name", "Élodie \"the\" 'brave'");
+    prefs.SetInt("Gone", 1);
+    prefs.SetInt("Axe", 2);
+    w.Frames(1);
+    prefs.DeleteKey("Gone");
+    prefs.SetInt("Axe", 3);
+    w->Shutdown();
+  }
+  auto reader = Reader();
+  Prefs& prefs = (*reader)->Get<Prefs>();
+  EXPECT_EQ(prefs.GetInt("Coins"), -1250);
+  EXPECT_EQ(prefs.GetFloat("Music"), 0.37f) << "a float must come back bit for bit";
+  EXPECT_EQ(prefs.GetString("Name"), "Élodie \"the\" 'brave'");
+  EXPECT_EQ(prefs.GetInt("Axe"), 3);
+  EXPECT_FALSE(prefs.HasKey("Gone"));
+  EXPECT_EQ(prefs.GetInt("Gone", 9), 9);
+
+  // Reading a key as another type gives the caller's default, before and after a reopen.
+  struct Case {
+    const char* key;
+    std::function<bool(Prefs&)> readsDefault;
+  };
+  const Case cases[] = {
+      {"Coins", [](Prefs& p) { return p.GetFloat("Coins", -7.5f) == -7.5f && p.GetString("Coins", "d") == "d"; }},
+      {"Music", [](Prefs& p) { return p.GetInt("Music", 42) == 42 && p.GetString("Music", "d") == "d"; }},
+      {"Name", [](Prefs& p) { return p.GetInt("Name", 42) == 42 && p.GetFloat("Name", 1.5f) == 1.5f; }},
+      {"Missing", [](Prefs& p) { return p.GetInt("Missing", 5) == 5 && p.GetString("Missing", "x") == "x"; }},
+  };
+  for (auto& c : cases) EXPECT_TRUE(c.readsDefault(prefs)) << c.key;
+
+  prefs.DeleteAll();
+  prefs.SetInt("After", 1);
+  (*reader)->Shutdown();
+  auto again = Reader();
+  EXPECT_FALSE((*again)->Get<Prefs>().HasKey("Coins"));
+  EXPECT_EQ((*again)->Get<Prefs>().GetInt("After"), 1) << "a key set after DeleteAll in the same frame stays";
+}
+
+TEST_F(PrefsTest, AFrameCommitsTogetherAtMostFourTimesASecond) {
+  TestWorld w;
+  Prefs& prefs = w->Get<Prefs>();
+  prefs.Open(file);
+  for (int i = 0; i < 200; ++i) prefs.SetInt("Key" + std::to_string(i), i);
+  prefs.Save();
+  EXPECT_EQ(prefs.CommitCount(), 0) << "nothing is written before the frame ends";
+  w.Frames(1);
+  EXPECT_EQ(prefs.CommitCount(), 1);
+  EXPECT_EQ((*Reader())->Get<Prefs>().GetInt("Key199"), 199);
+
+  // A change every frame for two seconds at 60 frames a second.
+  for (int frame = 0; frame < 120; ++frame) {
+    prefs.SetInt("Gold", frame);
+    prefs.SetInt("GoldCopy", frame);
+    prefs.Save();
+    w.Frames(1, 1.0f / 60);
+  }
+  EXPECT_LE(prefs.CommitCount(), 1 + 9);
+  EXPECT_GE(prefs.CommitCount(), 1 + 7);
+  w.Advance(Prefs::kCommitInterval);
+  EXPECT_FALSE(prefs.Dirty()) << "the last change must reach the file within a quarter second";
+  auto reader = Reader();
+  EXPECT_EQ((*reader)->Get<Prefs>().GetInt("Gold"), 119);
+  EXPECT_EQ((*reader)->Get<Prefs>().GetInt("GoldCopy"), 119);
+}
+
+TEST_F(PrefsTest, CommitsAtOnceOnPauseFocusLossSceneChangeAndQuit) {
+  struct Case {
+    const char* name;
+    std::function<void(World&)> event;
+  };
+  const Case cases[] = {
+      {"pause", [](World& w) { w.SetPaused(true); }},
+      {"focus loss", [](World& w) { w.SetFocus(false); }},
+      {"scene change", [](World& w) { w.LoadSceneNow(0); }},
+      {"quit", [](World& w) { w.Shutdown(); }},
+  };
+  for (auto& c : cases) {
+    TestWorld w;
+    w->scenes.Add("Empty", [](World&) {});
+    Prefs& prefs = w->Get<Prefs>();
+    prefs.Open(file);
+    prefs.SetInt("Warmup", 1);
+    w.Frames(1);  // a commit just happened, so the quarter second holds the next one back
+    prefs.SetString("Event", c.name);
+    w.Frames(1);
+    ASSERT_TRUE(prefs.Dirty()) << c.name;
+    c.event(w.world());
+    EXPECT_FALSE(prefs.Dirty()) << c.name;
+    EXPECT_EQ((*Reader())->Get<Prefs>().GetString("Event"), c.name);
+  }
+}
+
+TEST_F(PrefsTest, DamagedFileIsSetAsideAndPlayGoesOn) {
+  const std::string garbage(4096, '\x5a');
+  WriteFile(file, garbage);
+  TestWorld w;
+  Prefs& prefs = w->Get<Prefs>();
+  prefs.Open(file);
+  ASSERT_EQ(w.Warnings().size(), 1u);
+  EXPECT_NE(w.Warnings()[0].find("damaged"), std::string::npos) << w.Warnings()[0];
+  EXPECT_EQ(prefs.GetInt("Coins", 7), 7);
+
+  std::vector<std::filesystem::path> aside;
+  for (auto& entry : std::filesystem::directory_iterator(file.parent_path()))
+    if (entry.path().filename().string().starts_with("prefs.db.damaged-")) aside.push_back(entry.path());
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(ReadFile(aside[0]), garbage) << "the damaged file is kept as it was";
+
+  prefs.SetInt("Coins", 30);
+  w->Shutdown();
+  EXPECT_EQ((*Reader())->Get<Prefs>().GetInt("Coins"), 30);
+}
+
+TEST_F(PrefsTest, UnwritableFileIsLeftAloneAndRetriedWithOneWarning) {
+  // A good file from last session whose journal cannot be made: the folder takes no writes.
+  {
+    TestWorld w;
+    w->Get<Prefs>().Open(file);
+    w->Get<Prefs>().SetInt("Coins", 40);
+    w->Shutdown();
+  }
+  const std::string good = ReadFile(file);
+  std::filesystem::remove(file.string() + "-wal");
+  std::filesystem::remove(file.string() + "-shm");
+  std::filesystem::create_directory(file.string() + "-wal");
+
+  TestWorld w;
+  Prefs& prefs = w->Get<Prefs>();
+  prefs.Open(file);
+  EXPECT_EQ(prefs.GetInt("Coins"), 40) << "last session's values are still read";
+  for (int i = 0; i < 100; ++i) {
+    prefs.SetInt("Coins", 100 + i);
+    w.Frames(1, 0.05f);
+  }
+  EXPECT_EQ(prefs.GetInt("Coins"), 199) << "play goes on from memory";
+  EXPECT_EQ(w.Warnings().size(), 1u) << "said once, not every retry";
+  EXPECT_EQ(ReadFile(file), good) << "a good file is never overwritten or set aside";
+
+  std::filesystem::remove(file.string() + "-wal");
+  w.Advance(Prefs::kRetryInterval + 0.1f);
+  EXPECT_FALSE(prefs.Dirty());
+  EXPECT_TRUE(w.Logged("saved again"));
+  w->Shutdown();
+  EXPECT_EQ((*Reader())->Get<Prefs>().GetInt("Coins"), 199);
+}
+
+TEST_F(PrefsTest, MissingFolderThatCannotBeMadeKeepsPlaying) {
+  WriteFile(folder / "forest", "a file where the folder should be");
+  TestWorld w;
+  Prefs& prefs = w->Get<Prefs>();
+  prefs.Open(file);
+  prefs.SetFloat("Sound", 0.5f);
+  w.Advance(3);
+  EXPECT_EQ(prefs.GetFloat("Sound"), 0.5f);
+  EXPECT_EQ(w.Warnings().size(), 1u);
+  EXPECT_TRUE(prefs.Dirty());
+}
+
+}  // namespace
+}  // namespace ember::test
