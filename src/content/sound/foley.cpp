@@ -116,7 +116,7 @@ Signal AxeChop(uint32_t variant) {
 Signal TreeFall() {
   Noise noise(800);
   Signal out(Samples(5.5f), 0.0f);
-  Mix(out, Creak(801, 1.7f, 18, 70, {280, 640, 1350}), 0, 0.9f);
+  Mix(out, Creak(801, 1.7f, 18, 70, {280, 640, 1350}), 0, 3);
   const size_t crack = Samples(1.6f);
   Mix(out, Burst(802, 0.4f, Biquad::Kind::HighPass, 600, 0.7f, 0.18f), crack, 1.2f);
   Mix(out, Strike({{120, 0.4f, 1}, {310, 0.25f, 0.6f}, {900, 0.1f, 0.3f}}, 0.6f, 803, 0.8f), crack, 0.9f);

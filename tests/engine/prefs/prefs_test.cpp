@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <functional>
 
 #include "support/temp_folder.h"
@@ -185,6 +188,42 @@ TEST_F(PrefsTest, MissingFolderThatCannotBeMadeKeepsPlaying) {
   EXPECT_EQ(prefs.GetFloat("Sound"), 0.5f);
   EXPECT_EQ(w.Warnings().size(), 1u);
   EXPECT_TRUE(prefs.Dirty());
+}
+
+TEST_F(PrefsTest, TwoProcessesWritingAtOnceLoseNothing) {
+  auto writeMany = [this](World& world, const std::string& who) {
+    Prefs& prefs = world.Get<Prefs>();
+    prefs.Open(file);
+    for (int i = 0; i < 150; ++i) {
+      prefs.SetInt(who + std::to_string(i), i);
+      prefs.Flush();  // as often as possible, to meet the other process's commits
+    }
+    for (int tries = 0; prefs.Dirty() && tries < 500; ++tries) {
+      usleep(2000);
+      prefs.Flush();
+    }
+    return !prefs.Dirty();
+  };
+  const pid_t child = fork();
+  if (child == 0) {
+    Log::SetConsole(false);
+    World world;
+    _exit(writeMany(world, "Child") ? 0 : 1);
+  }
+  TestWorld w;
+  EXPECT_TRUE(writeMany(w.world(), "Parent"));
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  for (auto& warning : w.Warnings()) EXPECT_NE(warning.find("busy"), std::string::npos) << warning;
+
+  auto reader = Reader();
+  EXPECT_TRUE((*reader).Warnings().empty()) << "the file must not be damaged";
+  Prefs& prefs = (*reader)->Get<Prefs>();
+  for (int i = 0; i < 150; ++i) {
+    EXPECT_EQ(prefs.GetInt("Parent" + std::to_string(i), -1), i);
+    EXPECT_EQ(prefs.GetInt("Child" + std::to_string(i), -1), i);
+  }
 }
 
 }  // namespace
