@@ -15,6 +15,14 @@ std::filesystem::path Prefs::PathFor(const std::filesystem::path& dataDir, const
 }
 
 void Prefs::Open(std::filesystem::path path) {
+  if (!path_.empty() && path != path_) {
+    // Another store (another mode): what was read or changed belongs to the old one.
+    Flush();
+    store_.Close();
+    values_.clear();
+    changes_.clear();
+    deleteAll_ = false;
+  }
   path_ = std::move(path);
   givenUp_ = false;
   failing_ = false;

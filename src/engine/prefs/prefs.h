@@ -24,7 +24,8 @@ class Prefs : public System {
 
   /// DATA_DIR/MODE/prefs.db
   static std::filesystem::path PathFor(const std::filesystem::path& dataDir, const std::string& mode);
-  /// Opens the store at `path` and reads it; values set before keep theirs.
+  /// Opens the store at `path` and reads it; values set before the first Open keep
+  /// theirs. Opening another path saves and forgets the old store's values.
   void Open(std::filesystem::path path);
   const std::filesystem::path& Path() const { return path_; }
   /// True once values can reach the file.

@@ -190,6 +190,20 @@ TEST_F(PrefsTest, MissingFolderThatCannotBeMadeKeepsPlaying) {
   EXPECT_TRUE(prefs.Dirty());
 }
 
+TEST_F(PrefsTest, EachModeKeepsItsOwnStore) {
+  TestWorld w;
+  Prefs& prefs = w->Get<Prefs>();
+  prefs.Open(file);
+  prefs.SetInt("Level", 4);
+  prefs.Open(Prefs::PathFor(folder.Path(), "garage"));
+  EXPECT_FALSE(prefs.HasKey("Level"));
+  prefs.SetInt("Level", 9);
+  w->Shutdown();
+  EXPECT_EQ((*Reader())->Get<Prefs>().GetInt("Level"), 4) << "the change made before the switch was kept";
+  prefs.Open(file);
+  EXPECT_EQ(prefs.GetInt("Level"), 4);
+}
+
 TEST_F(PrefsTest, TwoProcessesWritingAtOnceLoseNothing) {
   auto writeMany = [this](World& world, const std::string& who) {
     Prefs& prefs = world.Get<Prefs>();
