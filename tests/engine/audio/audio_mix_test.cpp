@@ -60,6 +60,14 @@ TEST_F(AudioMix, PositionalFadesWithDistanceAndPansToItsSide) {
   for (size_t i = 0; i + 1 < nearRight.size(); i += 2)
     left += std::fabs(nearRight[i]), right += std::fabs(nearRight[i + 1]);
   EXPECT_GT(right, left * 2) << "a source on the right (+x) should be louder in the right ear";
+  // Turned to face back (-z), the listener has the source on its left.
+  Object& ears = *w->Find("Ears");
+  ears.transform.SetEulerAngles({0, 180, 0});
+  auto turned = Listen(0.2f);
+  left = right = 0;
+  for (size_t i = 0; i + 1 < turned.size(); i += 2) left += std::fabs(turned[i]), right += std::fabs(turned[i + 1]);
+  EXPECT_GT(left, right * 2);
+  ears.transform.SetEulerAngles({0, 0, 0});
   s.Owner().transform.SetPosition({30, 0, 0});
   EXPECT_LT(Rms(Listen(0.2f)), Rms(nearRight) * 0.3f);
 }

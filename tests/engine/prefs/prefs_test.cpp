@@ -240,5 +240,44 @@ TEST_F(PrefsTest, TwoProcessesWritingAtOnceLoseNothing) {
   }
 }
 
+TEST_F(PrefsTest, AStoreBusyInAnotherProcessIsReportedAndRetried) {
+  Reader();  // the file exists before either process starts, so only the long commit contends
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    Log::SetConsole(false);
+    World world;
+    Prefs& prefs = world.Get<Prefs>();
+    prefs.Open(file);
+    for (int i = 0; i < 120000; ++i) prefs.SetInt("Bulk" + std::to_string(i), i);
+    char go = 1;
+    if (write(ready[1], &go, 1) != 1) _exit(2);
+    prefs.Flush();  // one long transaction that holds the write lock
+    _exit(prefs.Dirty() ? 1 : 0);
+  }
+  TestWorld w;
+  Prefs& prefs = w->Get<Prefs>();
+  prefs.Open(file);
+  char go = 0;
+  ASSERT_EQ(read(ready[0], &go, 1), 1);
+  usleep(80000);  // well into the other commit, which takes some hundreds of milliseconds
+  prefs.SetInt("Coins", 5);
+  prefs.Flush();
+  const bool sawBusy = prefs.Dirty();
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  ASSERT_TRUE(sawBusy) << "the other process's commit ended before ours began; nothing was tested";
+  ASSERT_EQ(w.Warnings().size(), 1u);
+  EXPECT_NE(w.Warnings()[0].find("busy"), std::string::npos) << w.Warnings()[0];
+  prefs.Flush();
+  EXPECT_FALSE(prefs.Dirty());
+  EXPECT_EQ((*Reader())->Get<Prefs>().GetInt("Coins"), 5);
+  EXPECT_EQ((*Reader())->Get<Prefs>().GetInt("Bulk119999"), 119999);
+  close(ready[0]);
+  close(ready[1]);
+}
+
 }  // namespace
 }  // namespace ember::test
