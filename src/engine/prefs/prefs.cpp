@@ -44,14 +44,14 @@ bool Prefs::TryOpen() {
     Merge(loaded);
     return true;
   }
-  // A folder that takes no writes may still hold last session's values.
+  // A folder that takes no writes may still hold the values of the last run.
   if (!failing_ && store_.OpenReadOnly(path_, loaded) == StoreResult::Ok) Merge(loaded);
   Failed(result);
   return false;
 }
 
 void Prefs::Merge(std::map<std::string, PrefValue>& loaded) {
-  if (deleteAll_) return;  // the player already cleared everything this session
+  if (deleteAll_) return;  // the player already cleared everything since the game started
   for (auto& [key, value] : loaded)
     if (!changes_.count(key)) values_[key] = std::move(value);
 }
@@ -67,7 +67,7 @@ void Prefs::SetAside() {
     givenUp_ = true;
     Log::Warning(
         "preferences file {} is damaged ({}) and could not be moved aside ({}); it is left as it is and "
-        "this session's preferences will not be saved",
+        "nothing is saved until the game starts again",
         path_.string(), reason, error.message());
     return;
   }

@@ -17,7 +17,7 @@ class PrefsTest : public ::testing::Test {
  protected:
   TempFolder folder;
   std::filesystem::path file = Prefs::PathFor(folder.Path(), "forest");
-  /// What another session would read from the file right now.
+  /// What another run of the game would read from the file right now.
   std::unique_ptr<TestWorld> Reader() {
     auto reader = std::make_unique<TestWorld>();
     (*reader)->Get<Prefs>().Open(file);
@@ -146,7 +146,7 @@ TEST_F(PrefsTest, DamagedFileIsSetAsideAndPlayGoesOn) {
 }
 
 TEST_F(PrefsTest, UnwritableFileIsLeftAloneAndRetriedWithOneWarning) {
-  // A good file from last session whose journal cannot be made: the folder takes no writes.
+  // A good file from an earlier run whose journal cannot be made: the folder takes no writes.
   {
     TestWorld w;
     w->Get<Prefs>().Open(file);
@@ -161,7 +161,7 @@ TEST_F(PrefsTest, UnwritableFileIsLeftAloneAndRetriedWithOneWarning) {
   TestWorld w;
   Prefs& prefs = w->Get<Prefs>();
   prefs.Open(file);
-  EXPECT_EQ(prefs.GetInt("Coins"), 40) << "last session's values are still read";
+  EXPECT_EQ(prefs.GetInt("Coins"), 40) << "the earlier run's values are still read";
   for (int i = 0; i < 100; ++i) {
     prefs.SetInt("Coins", 100 + i);
     w.Frames(1, 0.05f);
