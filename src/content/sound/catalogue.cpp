@@ -1,0 +1,93 @@
+#include "content/sound/catalogue.h"
+
+#include "content/sound/makers.h"
+#include "engine/audio/speech.h"
+
+namespace ember {
+
+namespace {
+
+using Mono = sound::Signal (*)();
+
+std::function<std::shared_ptr<AudioClip>()> MonoClip(std::string name, std::function<sound::Signal()> make) {
+  return [name, make] { return std::make_shared<AudioClip>(name, make(), sound::kRate, 1); };
+}
+
+std::function<std::shared_ptr<AudioClip>()> StereoClip(std::string name, sound::Stereo (*make)()) {
+  return [name, make] { return std::make_shared<AudioClip>(name, make().Interleaved(), sound::kRate, 2); };
+}
+
+std::function<std::shared_ptr<AudioClip>()> Spoken(std::string name, std::string text) {
+  return [name, text] { return Speech::Say(name, text); };
+}
+
+std::vector<SoundRecipe> Build() {
+  using namespace sound;
+  std::vector<SoundRecipe> all;
+  auto mono = [&](const char* name, Mono make) { all.push_back({name, MonoClip(name, make), false}); };
+  auto variants = [&](const char* stem, Signal (*make)(uint32_t), uint32_t count) {
+    for (uint32_t v = 0; v < count; ++v) {
+      std::string name = stem + std::to_string(v);
+      all.push_back({name, MonoClip(name, [make, v] { return make(v); }), false});
+    }
+  };
+  auto loop = [&](const char* name, Stereo (*make)()) { all.push_back({name, StereoClip(name, make), true}); };
+
+  variants("FootstepEarth", FootstepEarth, 4);
+  variants("FootstepGrass", FootstepGrass, 4);
+  variants("AxeChop", AxeChop, 3);
+  mono("TreeFall", TreeFall);
+  mono("Swing", Swing);
+  mono("Eat", Eat);
+  mono("Splash", Splash);
+  mono("FishingCast", FishingCast);
+  mono("GunShot", GunShot);
+  mono("DoorOpen", DoorOpen);
+  mono("CarDoor", CarDoor);
+  mono("EngineStart", EngineStart);
+  all.push_back({"ObjectPut", MonoClip("ObjectPut", [] { return Thud(0.4f, 1700); }), false});
+  all.push_back({"Put", MonoClip("Put", [] { return Thud(0.8f, 1710); }), false});
+  all.push_back({"LogPick", MonoClip("LogPick", [] { return Thud(0.6f, 1720); }), false});
+
+  mono("Click", Click);
+  mono("PickUp", PickUp);
+  mono("Craft", Craft);
+  mono("Typing", Typing);
+  mono("Buy", Buy);
+  mono("Win", Win);
+  mono("Lose", Lose);
+
+  mono("OwlHoot", OwlHoot);
+  mono("WolfHowl", WolfHowl);
+  mono("MonsterApproach", MonsterApproach);
+  mono("MonsterScream", MonsterScream);
+  mono("ZombieDeath", ZombieDeath);
+  mono("RabbitHit", RabbitHit);
+
+  loop("WindLoop", WindLoop);
+  loop("ForestBirdsLoop", BirdsLoop);
+  loop("NightCricketsLoop", CricketsLoop);
+  loop("FireLoop", FireLoop);
+  loop("MusicMenu", MenuMusic);
+  loop("MusicDay", DayMusic);
+  loop("MusicNight", NightMusic);
+
+  all.push_back({"VoiceFollowMe", Spoken("VoiceFollowMe", "Follow me."), false});
+  all.push_back({"VoiceComeIn0", Spoken("VoiceComeIn0", "Come in."), false});
+  all.push_back({"VoiceComeIn1", Spoken("VoiceComeIn1", "Next, come in please."), false});
+  all.push_back({"VoiceScanHelp", Spoken("VoiceScanHelp", "Point the scanner at them to check."), false});
+  return all;
+}
+
+}  // namespace
+
+const std::vector<SoundRecipe>& SoundCatalogue() {
+  static const std::vector<SoundRecipe> catalogue = Build();
+  return catalogue;
+}
+
+void RegisterSounds(Resources& resources) {
+  for (const SoundRecipe& recipe : SoundCatalogue()) resources.Add<AudioClip>(recipe.name, recipe.make);
+}
+
+}  // namespace ember

@@ -1,0 +1,66 @@
+#include "engine/audio/audio_clip.h"
+
+#include <AL/al.h>
+#include <AL/alext.h>
+
+#include <utility>
+
+#include "engine/audio/al_device.h"
+
+namespace ember {
+
+AudioClip::AudioClip(std::string name, std::vector<float> samples, int sampleRate, int channels)
+    : name_(std::move(name)), samples_(std::move(samples)), sampleRate_(sampleRate), channels_(channels == 2 ? 2 : 1) {}
+
+AudioClip::~AudioClip() { Release(); }
+
+AudioClip::AudioClip(AudioClip&& other) noexcept
+    : name_(std::move(other.name_)),
+      samples_(std::move(other.samples_)),
+      sampleRate_(other.sampleRate_),
+      channels_(other.channels_),
+      buffer_(std::exchange(other.buffer_, 0)),
+      device_(std::move(other.device_)) {}
+
+AudioClip& AudioClip::operator=(AudioClip&& other) noexcept {
+  if (this == &other) return *this;
+  Release();
+  name_ = std::move(other.name_);
+  samples_ = std::move(other.samples_);
+  sampleRate_ = other.sampleRate_;
+  channels_ = other.channels_;
+  buffer_ = std::exchange(other.buffer_, 0);
+  device_ = std::move(other.device_);
+  return *this;
+}
+
+void AudioClip::Release() {
+  if (!buffer_) return;
+  if (auto device = device_.lock()) {
+    device->MakeCurrent();
+    ALuint id = buffer_;
+    alDeleteBuffers(1, &id);
+  }
+  buffer_ = 0;
+  device_.reset();
+}
+
+unsigned AudioClip::BufferOn(const std::shared_ptr<AlDevice>& device) const {
+  if (buffer_ && device_.lock() == device) return buffer_;
+  const_cast<AudioClip*>(this)->Release();
+  if (!device || samples_.empty()) return 0;
+  device->MakeCurrent();
+  ALuint id = 0;
+  alGenBuffers(1, &id);
+  const ALenum format = channels_ == 2 ? AL_FORMAT_STEREO_FLOAT32 : AL_FORMAT_MONO_FLOAT32;
+  alBufferData(id, format, samples_.data(), static_cast<ALsizei>(samples_.size() * sizeof(float)), sampleRate_);
+  if (alGetError() != AL_NO_ERROR) {
+    alDeleteBuffers(1, &id);
+    return 0;
+  }
+  buffer_ = id;
+  device_ = device;
+  return buffer_;
+}
+
+}  // namespace ember

@@ -1,0 +1,46 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ember {
+
+class AlDevice;
+
+/// A sound held in memory: interleaved float samples in [-1, 1], one or two
+/// channels. Owns the sound card's copy of it, made on first play and freed with
+/// the clip (or with the device, whichever goes first). Move-only.
+class AudioClip {
+ public:
+  AudioClip(std::string name, std::vector<float> samples, int sampleRate, int channels = 1);
+  ~AudioClip();
+  AudioClip(AudioClip&& other) noexcept;
+  AudioClip& operator=(AudioClip&& other) noexcept;
+  AudioClip(const AudioClip&) = delete;
+  AudioClip& operator=(const AudioClip&) = delete;
+
+  const std::string& Name() const { return name_; }
+  int SampleRate() const { return sampleRate_; }
+  int Channels() const { return channels_; }
+  /// Sample frames (one sample of every channel).
+  size_t Frames() const { return channels_ ? samples_.size() / static_cast<size_t>(channels_) : 0; }
+  /// Seconds.
+  float Length() const { return sampleRate_ ? static_cast<float>(Frames()) / static_cast<float>(sampleRate_) : 0; }
+  const std::vector<float>& Samples() const { return samples_; }
+
+  /// The buffer id on `device`, uploading the samples when it has none there.
+  unsigned BufferOn(const std::shared_ptr<AlDevice>& device) const;
+
+ private:
+  void Release();
+
+  std::string name_;
+  std::vector<float> samples_;
+  int sampleRate_ = 0;
+  int channels_ = 1;
+  // Lifetime: the buffer lives on one device; a closed device has freed it already.
+  mutable unsigned buffer_ = 0;
+  mutable std::weak_ptr<AlDevice> device_;
+};
+
+}  // namespace ember
