@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/layers.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 

@@ -1,6 +1,7 @@
 #include "engine/physics/character_mover.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/world.h"
 #include "engine/physics/physics_impl.h"
@@ -14,6 +15,7 @@ struct SweepHit {
   bool hit = false;
   float distance = 0;
   glm::vec3 normal{0, 1, 0};
+  glm::vec3 point{0};
 };
 
 bool Blocks(const Collider::Body* body, const Collider::Body* self, uint32_t mask) {
@@ -39,6 +41,16 @@ struct MoverSweep : btCollisionWorld::ClosestConvexResultCallback {
   const Collider::Body* self;
   uint32_t mask;
   btVector3 direction;
+};
+
+struct SurfaceRay : btCollisionWorld::ClosestRayResultCallback {
+  SurfaceRay(const btVector3& from, const btVector3& to, const Collider::Body* self, uint32_t mask)
+      : ClosestRayResultCallback(from, to), self(self), mask(mask) {}
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    return Blocks(BodyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)), self, mask);
+  }
+  const Collider::Body* self;
+  uint32_t mask;
 };
 
 /// How the capsule is pushed out of what it already overlaps.
@@ -70,6 +82,7 @@ struct Mover {
   uint32_t mask;
   float skin;
   float walkableCos;
+  float halfHeight;  // capsule middle to its lowest point
 
   bool Walkable(const glm::vec3& n) const { return n.y >= walkableCos - 1e-4f; }
 
@@ -79,7 +92,29 @@ struct Mover {
     world.convexSweepTest(&capsule, btTransform(btQuaternion::getIdentity(), a),
                           btTransform(btQuaternion::getIdentity(), b), sweep, 0);
     if (!sweep.hasHit()) return {};
-    return {true, sweep.m_closestHitFraction * distance, glm::normalize(ToGlm(sweep.m_hitNormalWorld))};
+    SweepHit hit{true, sweep.m_closestHitFraction * distance, glm::normalize(ToGlm(sweep.m_hitNormalWorld))};
+    // Bullet's hit point is loose; the touching point of a capsule follows from the normal.
+    const glm::vec3 end = from + dir * hit.distance;
+    const float reach = halfHeight - capsule.getRadius();
+    const glm::vec3 cap = end + kUp * (hit.normal.y > 0 ? -reach : hit.normal.y < 0 ? reach : 0);
+    hit.point = cap - hit.normal * capsule.getRadius();
+    return hit;
+  }
+
+  /// The face under a point the capsule touched. Landing on the rim of a step
+  /// gives a slanted contact normal; the face itself is flat.
+  std::optional<glm::vec3> SurfaceBelow(const glm::vec3& point, const glm::vec3& middle) const {
+    glm::vec3 inward = glm::vec3(middle.x - point.x, 0, middle.z - point.z);
+    if (glm::length(inward) < 1e-4f) return std::nullopt;
+    inward = glm::normalize(inward) * 0.02f;
+    for (const glm::vec3& side : {inward, -inward}) {  // the face may lie either side of the rim
+      const btVector3 from = ToBt(point + side + kUp * 0.05f), to = ToBt(point + side - kUp * 0.05f);
+      SurfaceRay ray(from, to, self, mask);
+      world.rayTest(from, to, ray);
+      if (ray.hasHit() && Walkable(ToGlm(ray.m_hitNormalWorld.normalized())))
+        return glm::normalize(ToGlm(ray.m_hitNormalWorld));
+    }
+    return std::nullopt;
   }
 
   glm::vec3 Depenetrate(glm::vec3 pos) const {
@@ -138,6 +173,7 @@ struct Attempt {
 /// Up by the step (and any rise), across with sliding, then down to the ground.
 Attempt Try(const Mover& m, glm::vec3 pos, const glm::vec3& motion, float step, float snap) {
   Attempt a;
+  const float feet = pos.y - m.halfHeight;
   const glm::vec3 across(motion.x, 0, motion.z);
   const float rise = step + std::max(motion.y, 0.0f);
   float lifted = 0;
@@ -151,7 +187,10 @@ Attempt Try(const Mover& m, glm::vec3 pos, const glm::vec3& motion, float step, 
   const float fall = std::min(lifted, step) + std::max(-motion.y, 0.0f);
   const float reach = fall + snap;
   if (reach > 0) {
-    const SweepHit hit = m.Sweep(pos, -kUp, reach + m.skin);
+    SweepHit hit = m.Sweep(pos, -kUp, reach + m.skin);
+    // On the rim of a step no higher than the step allows, stand on its face.
+    if (hit.hit && !m.Walkable(hit.normal) && hit.point.y <= feet + step + m.skin)
+      if (auto face = m.SurfaceBelow(hit.point, pos)) hit.normal = *face;
     if (hit.hit && m.Walkable(hit.normal)) {
       pos.y -= std::max(0.0f, hit.distance - m.skin);
       a.grounded = true;
@@ -182,8 +221,9 @@ CharacterMover::Result CharacterMover::Move(const glm::vec3& motion) {
   physics.SyncTransforms();
   PhysicsWorld::Impl& impl = physics.GetImpl();
   const float middle = std::max(0.0f, height - 2 * radius);
-  Mover m{impl.dynamics, body,      btCapsuleShape(radius, middle),
-          collisionMask, skinWidth, glm::cos(glm::radians(slopeLimit))};
+  Mover m{impl.dynamics,      body,      btCapsuleShape(radius, middle),
+          collisionMask,      skinWidth, glm::cos(glm::radians(slopeLimit)),
+          middle / 2 + radius};
   const glm::vec3 offset = t.Rotation() * center;
   const glm::vec3 start = t.Position() + offset;
   const glm::vec3 pos = m.Depenetrate(start);
