@@ -193,6 +193,7 @@ void PhysicsWorld::FixedStep(float dt) {
   }
   impl_->dynamics.stepSimulation(dt, 0, dt);
   impl_->WriteBack();
+  SyncTransforms();  // what rides on a moved body is where triggers will look
   impl_->UpdateContacts();
   impl_->UpdateTriggers();
 }
