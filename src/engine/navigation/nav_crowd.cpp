@@ -4,6 +4,7 @@
 
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_impl.h"
+#include "engine/physics/physics.h"
 
 namespace ember {
 namespace {
@@ -19,6 +20,15 @@ float Remaining(const dtCrowdAgent& agent) {
     if (agent.cornerFlags[i] & DT_STRAIGHTPATH_END) return length;
   }
   return length + glm::distance(at, glm::vec3(agent.targetPos[0], agent.targetPos[1], agent.targetPos[2]));
+}
+
+/// The mesh floats up to a cell above the ground it was built from; feet go
+/// on the ground itself when it is there.
+glm::vec3 OnGround(World& world, glm::vec3 p, uint32_t groundLayers, float cellHeight) {
+  const float above = cellHeight * 2;
+  if (auto hit = Physics::Raycast(world, p + glm::vec3(0, above, 0), {0, -1, 0}, above * 2, groundLayers))
+    p.y = hit->point.y;
+  return p;
 }
 
 float TurnTowards(float from, float to, float maxStep) {
@@ -80,7 +90,8 @@ void Navigation::BeginFrame() {
       }
     }
     Transform& t = a->GetTransform();
-    t.SetPosition({agent->npos[0], agent->npos[1], agent->npos[2]});
+    t.SetPosition(OnGround(GetWorld(), glm::vec3(agent->npos[0], agent->npos[1], agent->npos[2]),
+                           settings_.groundLayers, settings_.cellHeight));
     const glm::vec2 flat(a->velocity_.x, a->velocity_.z);
     if (a->updateRotation && glm::length(flat) > 0.05f) {
       const float want = glm::degrees(std::atan2(flat.x, flat.y));  // +z is yaw 0, +x is 90

@@ -104,15 +104,17 @@ void AddCollider(NavGeometry& out, const Collider& collider, const Bounds& bound
 
 NavGeometry CollectNavGeometry(World& world, const Bounds& bounds, uint32_t groundLayers) {
   NavGeometry out;
+  // Enabled() rather than live: a scene may build its mesh before its objects wake.
   for (Collider* c : world.FindObjectsOfType<Collider>()) {
-    if (!c->IsActiveAndEnabled() || c->isTrigger || dynamic_cast<CharacterMover*>(c)) continue;
-    if (Rigidbody* body = c->AttachedRigidbody(); body && !body->isKinematic) continue;
+    if (!c->Enabled() || c->isTrigger || dynamic_cast<CharacterMover*>(c)) continue;
+    if (Rigidbody* body = c->Owner().GetComponentInParent<Rigidbody>(); body && body->Enabled() && !body->isKinematic)
+      continue;
     const Bounds shape = c->WorldBounds();
     if (shape.Valid() && !shape.Intersects(bounds)) continue;
     AddCollider(out, *c, bounds, (groundLayers >> (c->Owner().layer & 31)) & 1u);
   }
   for (MeshRenderer* r : world.FindObjectsOfType<MeshRenderer>()) {
-    if (!r->IsActiveAndEnabled() || !r->mesh || r->worldSpace || r->mesh->Dynamic()) continue;
+    if (!r->Enabled() || !r->mesh || r->worldSpace || r->mesh->Dynamic()) continue;
     if (!((groundLayers >> (r->Owner().layer & 31)) & 1u)) continue;
     out.AddMesh(r->mesh->Data(), r->GetTransform().LocalToWorld(), true);
   }

@@ -84,6 +84,40 @@ TEST(Navigation, SamplePositionFindsTheNearestPointWithinReach) {
   }
 }
 
+TEST(Navigation, StoppingWarpingAndResetting) {
+  NavScene s;
+  Object& walker = s.tw->CreateObject("Walker");
+  walker.transform.SetPosition({-10, 0, -10});
+  auto& agent = walker.AddComponent<NavAgent>();
+  s.tw.Frames(1);
+  ASSERT_TRUE(agent.SetDestination({10, 0, -10}));
+  s.tw.Advance(1);
+  agent.isStopped = true;
+  s.tw.Advance(1);  // it brakes, then holds
+  const glm::vec3 held = walker.transform.Position();
+  s.tw.Advance(1);
+  EXPECT_LT(glm::distance(walker.transform.Position(), held), 0.01f);
+  EXPECT_TRUE(agent.HasPath());
+  agent.isStopped = false;
+  s.tw.Advance(8);
+  EXPECT_LT(glm::distance(walker.transform.Position(), glm::vec3(10, 0, -10)), 0.2f);
+
+  EXPECT_TRUE(agent.Warp({-10, 0, 10}));
+  EXPECT_FALSE(agent.HasPath());
+  s.tw.Advance(1);
+  EXPECT_LT(glm::distance(walker.transform.Position(), glm::vec3(-10, 0, 10)), 0.05f);
+  EXPECT_FALSE(agent.Warp({-10, 0, 40}));  // off the mesh
+}
+
+TEST(Navigation, BuildsBeforeTheSceneWakes) {
+  TestWorld tw;
+  tw->BeginBuild();
+  AddBox(tw.world(), "Ground", {0, -0.5f, 0}, {10, 1, 10}, Layers::Ground);
+  EXPECT_TRUE(tw->Get<Navigation>().Build(Bounds{{-5, -2, -5}, {5, 2, 5}}));
+  tw->EndBuild();
+  EXPECT_TRUE(tw->Get<Navigation>().SamplePosition({0, 0, 0}, 0.5f));
+}
+
 TEST(Navigation, LargeTerrainBuildsInTilesThatJoin) {
   TestWorld tw;
   auto field = std::make_shared<HeightField>();
