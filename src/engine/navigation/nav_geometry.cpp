@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/world.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/physics/character_mover.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -107,8 +108,9 @@ NavGeometry CollectNavGeometry(World& world, const Bounds& bounds, uint32_t grou
   // Enabled() rather than live: a scene may build its mesh before its objects wake.
   for (Collider* c : world.FindObjectsOfType<Collider>()) {
     if (!c->Enabled() || c->isTrigger || dynamic_cast<CharacterMover*>(c)) continue;
-    if (Rigidbody* body = c->Owner().GetComponentInParent<Rigidbody>(); body && body->Enabled() && !body->isKinematic)
-      continue;
+    // Whatever moves (bodies, kinematic or not; agents themselves) is no part of the ground.
+    if (Rigidbody* body = c->Owner().GetComponentInParent<Rigidbody>(); body && body->Enabled()) continue;
+    if (c->Owner().GetComponentInParent<NavAgent>()) continue;
     const Bounds shape = c->WorldBounds();
     if (shape.Valid() && !shape.Intersects(bounds)) continue;
     AddCollider(out, *c, bounds, (groundLayers >> (c->Owner().layer & 31)) & 1u);

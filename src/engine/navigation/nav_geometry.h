@@ -31,7 +31,7 @@ struct NavGeometry {
 
 /// The static solids of the scene within `bounds`: colliders and mesh
 /// renderers on `groundLayers` as ground, other solid colliders as obstacles.
-/// Triggers, characters and moving bodies are left out.
+/// Triggers, characters, agents and rigid bodies (kinematic too) are left out.
 NavGeometry CollectNavGeometry(World& world, const Bounds& bounds, uint32_t groundLayers);
 
 }  // namespace ember

@@ -6,6 +6,7 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "support/physics_scene.h"
 #include "support/test_world.h"
 
@@ -109,13 +110,20 @@ TEST(Navigation, StoppingWarpingAndResetting) {
   EXPECT_FALSE(agent.Warp({-10, 0, 40}));  // off the mesh
 }
 
-TEST(Navigation, BuildsBeforeTheSceneWakes) {
+TEST(Navigation, BuildsBeforeTheSceneWakesAndLeavesMovingThingsOut) {
   TestWorld tw;
   tw->BeginBuild();
   AddBox(tw.world(), "Ground", {0, -0.5f, 0}, {10, 1, 10}, Layers::Ground);
-  EXPECT_TRUE(tw->Get<Navigation>().Build(Bounds{{-5, -2, -5}, {5, 2, 5}}));
+  AddBox(tw.world(), "Rock", {-2.5f, 0.5f, 0}, {2, 1, 2});
+  AddBox(tw.world(), "Crate", {0, 0.5f, 0}, {2, 1, 2}).Owner().AddComponent<Rigidbody>();
+  BoxCollider& body = AddBox(tw.world(), "Creature", {2.5f, 0.5f, 0}, {2, 1, 2});
+  body.Owner().AddComponent<NavAgent>();
+  Navigation& nav = tw->Get<Navigation>();
+  EXPECT_TRUE(nav.Build(Bounds{{-5, -2, -5}, {5, 2, 5}}));
   tw->EndBuild();
-  EXPECT_TRUE(tw->Get<Navigation>().SamplePosition({0, 0, 0}, 0.5f));
+  EXPECT_FALSE(nav.SamplePosition({-2.5f, 0, 0}, 0.5f));  // the rock blocks
+  EXPECT_TRUE(nav.SamplePosition({0, 0, 0}, 0.5f));
+  EXPECT_TRUE(nav.SamplePosition({2.5f, 0, 0}, 0.5f));
 }
 
 TEST(Navigation, LargeTerrainBuildsInTilesThatJoin) {
