@@ -4,12 +4,25 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <fstream>
+#include <string>
+
 namespace ember {
 
 namespace {
 
 ALCdevice* Device(void* p) { return static_cast<ALCdevice*>(p); }
 ALCcontext* Context(void* p) { return static_cast<ALCcontext*>(p); }
+
+/// Linux lists its sound cards here; with none, opening the default device
+/// only fills standard error with the sound libraries' complaints.
+bool MachineHasNoSoundCard() {
+  std::ifstream cards("/proc/asound/cards");
+  if (!cards) return false;  // not Linux's layout: let the library decide
+  std::string first;
+  std::getline(cards, first);
+  return first.find("no soundcards") != std::string::npos;
+}
 
 }  // namespace
 
@@ -26,7 +39,7 @@ std::shared_ptr<AlDevice> AlDevice::Open(Kind kind, int sampleRate, std::string&
     auto openLoopback =
         reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
     device = openLoopback ? openLoopback(nullptr) : nullptr;
-  } else {
+  } else if (!MachineHasNoSoundCard()) {
     device = alcOpenDevice(nullptr);
   }
   if (!device) {
