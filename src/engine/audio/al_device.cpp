@@ -4,6 +4,7 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -17,8 +18,10 @@ ALCcontext* Context(void* p) { return static_cast<ALCcontext*>(p); }
 /// Linux lists its sound cards here; with none, opening the default device
 /// only fills standard error with the sound libraries' complaints.
 bool MachineHasNoSoundCard() {
+  std::error_code error;
+  if (!std::filesystem::exists("/proc/self", error)) return false;  // not Linux: let the library decide
   std::ifstream cards("/proc/asound/cards");
-  if (!cards) return false;  // not Linux's layout: let the library decide
+  if (!cards) return true;  // no sound driver at all
   std::string first;
   std::getline(cards, first);
   return first.find("no soundcards") != std::string::npos;
