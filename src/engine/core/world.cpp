@@ -438,7 +438,8 @@ void World::Frame(float realSeconds) {
   FlushPending();
   ForEachLive([](Component& c) { c.LateUpdate(); });
   for (System* s : SortedSystems()) s->LateFrame();
-  for (System* s : SortedSystems()) s->Render();
+  if (drawFrames)
+    for (System* s : SortedSystems()) s->Render();
   EndOfFrame();
   for (System* s : SortedSystems()) s->EndFrame();
 }

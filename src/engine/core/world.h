@@ -103,6 +103,8 @@ class World {
   /// Asks the application to end after this frame.
   void RequestQuit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
+  /// When false the frame skips drawing: automated play draws only the frames it keeps.
+  bool drawFrames = true;
   /// Tells every component the application quits, then every system.
   void Shutdown();
 
