@@ -61,9 +61,51 @@ void HandleWindowEvent(World& world, Input& input, const SDL_WindowEvent& e) {
 
 }  // namespace
 
-void Configure() {
+std::string Init() {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) return SDL_GetError();
+  return {};
+}
+
+void Post(const DeviceEvent& d) {
+  using Kind = DeviceEvent::Kind;
+  SDL_Event e{};
+  switch (d.kind) {
+    case Kind::KeyDown:
+    case Kind::KeyUp:
+      e.type = d.kind == Kind::KeyDown ? SDL_KEYDOWN : SDL_KEYUP;
+      e.key.state = d.kind == Kind::KeyDown ? SDL_PRESSED : SDL_RELEASED;
+      e.key.keysym.scancode = ScancodeFromKey(d.key);
+      break;
+    case Kind::FingerDown:
+    case Kind::FingerMove:
+    case Kind::FingerUp:
+      e.type = d.kind == Kind::FingerDown ? SDL_FINGERDOWN : d.kind == Kind::FingerMove ? SDL_FINGERMOTION : SDL_FINGERUP;
+      e.tfinger.fingerId = d.finger;
+      e.tfinger.x = d.position.x;
+      e.tfinger.y = d.position.y;
+      break;
+    case Kind::Text:
+      e.type = SDL_TEXTINPUT;
+      SDL_strlcpy(e.text.text, d.text.c_str(), sizeof(e.text.text));
+      break;
+    case Kind::FocusLost:
+    case Kind::FocusGained:
+      e.type = SDL_WINDOWEVENT;
+      e.window.event = d.kind == Kind::FocusLost ? SDL_WINDOWEVENT_FOCUS_LOST : SDL_WINDOWEVENT_FOCUS_GAINED;
+      break;
+    case Kind::Background:
+      e.type = SDL_APP_DIDENTERBACKGROUND;
+      break;
+    case Kind::Foreground:
+      e.type = SDL_APP_DIDENTERFOREGROUND;
+      break;
+    case Kind::Quit:
+      e.type = SDL_QUIT;
+      break;
+  }
+  SDL_PushEvent(&e);
 }
 
 void PumpEvents(World& world) {

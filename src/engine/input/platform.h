@@ -1,4 +1,10 @@
 #pragma once
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <string>
+
+#include "engine/input/key.h"
 
 namespace ember {
 
@@ -17,9 +23,23 @@ namespace Platform {
 /// and text entry that Input asks for.
 void PumpEvents(World& world);
 
-/// Stops SDL from turning fingers into mouse events and back, so each press
-/// arrives exactly once. Call before the window opens.
-void Configure();
+/// Starts SDL's event queue, and stops SDL from turning fingers into mouse
+/// events and back, so each press arrives exactly once. Call before the
+/// window opens. Returns SDL's message on failure, empty on success.
+std::string Init();
+
+/// What the operating system can tell the game, as PumpEvents reads it.
+struct DeviceEvent {
+  enum class Kind { KeyDown, KeyUp, FingerDown, FingerMove, FingerUp, Text, FocusLost, FocusGained,
+                    Background, Foreground, Quit };
+  Kind kind = Kind::Quit;
+  Key key = Key::None;
+  int64_t finger = 0;
+  glm::vec2 position{0};  // fingers: 0..1 of the window, as devices report them
+  std::string text;
+};
+/// Puts an event into SDL's queue as the device would; for checking the pump.
+void Post(const DeviceEvent& event);
 
 }  // namespace Platform
 }  // namespace ember

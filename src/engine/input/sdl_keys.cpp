@@ -34,4 +34,10 @@ Key KeyFromScancode(SDL_Scancode code) {
   }
 }
 
+SDL_Scancode ScancodeFromKey(Key key) {
+  for (int code = 0; code < SDL_NUM_SCANCODES; ++code)
+    if (KeyFromScancode(static_cast<SDL_Scancode>(code)) == key) return static_cast<SDL_Scancode>(code);
+  return SDL_SCANCODE_UNKNOWN;
+}
+
 }  // namespace ember

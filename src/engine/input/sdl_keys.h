@@ -7,5 +7,6 @@ namespace ember {
 
 /// By physical position, so WASD stays WASD on every keyboard layout.
 Key KeyFromScancode(SDL_Scancode code);
+SDL_Scancode ScancodeFromKey(Key key);
 
 }  // namespace ember

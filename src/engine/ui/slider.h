@@ -18,6 +18,8 @@ class Slider : public Selectable {
   Ref<UiRect> handleRect;
   Event<float> onValueChanged;
 
+  Slider() { pressedScale = 1; }  // a shrinking track would move under the finger
+
   float Value() const { return value_; }
   float NormalizedValue() const;
   void SetValue(float value);

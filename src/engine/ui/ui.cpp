@@ -109,7 +109,8 @@ void Ui::RouteTouches() {
       const bool inside = target && touch.phase != TouchPhase::Canceled && Inside(*target, touch.position);
       if (target && inside != press->inside) target->pressedBy_ += inside ? 1 : -1;
       press->inside = inside;
-      if (target && touch.phase == TouchPhase::Moved) GetWorld().Call(*target, [&] { target->OnPointerDrag(event); });
+      // A finger that moved and lifted in one frame still drags to where it lifted.
+      if (target && touch.phase != TouchPhase::Canceled && touch.delta != glm::vec2(0)) GetWorld().Call(*target, [&] { target->OnPointerDrag(event); });
       if (!touch.Active()) {
         if (target) {
           if (inside) --target->pressedBy_;

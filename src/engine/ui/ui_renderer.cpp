@@ -54,8 +54,8 @@ in vec4 vShape;
 in vec4 vFill;
 out vec4 fragColor;
 
-float RoundedBox(vec2 p, vec2 half, float r) {
-  vec2 q = abs(p) - half + r;
+float RoundedBox(vec2 p, vec2 halfSize, float r) {
+  vec2 q = abs(p) - halfSize + r;
   return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
 }
 
@@ -68,9 +68,9 @@ void main() {
     color *= texture(uTexture, vUv);
   }
   if (shade == 1 || shade == 2) {
-    vec2 half = vShape.xy;
-    float radius = shade == 2 ? min(half.x, half.y) : min(vShape.z, min(half.x, half.y));
-    float d = RoundedBox(vLocal, half, radius);
+    vec2 halfSize = vShape.xy;
+    float radius = shade == 2 ? min(halfSize.x, halfSize.y) : min(vShape.z, min(halfSize.x, halfSize.y));
+    float d = RoundedBox(vLocal, halfSize, radius);
     float aa = max(fwidth(d), 1e-3);
     float soft = shade == 1 ? vFill.z : 0.0;
     float coverage = soft > 0.0 ? 1.0 - smoothstep(-soft, soft, d) : clamp(0.5 - d / aa, 0.0, 1.0);
@@ -285,8 +285,17 @@ void UiRenderer::Render() {
   if (mesh_.Batches().empty()) return;
   if (gpu_ && gpu_->context != SDL_GL_GetCurrentContext()) gpu_.reset();
   if (!gpu_) {
-    gpu_ = std::make_unique<Gpu>();
-    gpu_->Create();
+    if (failed_) return;
+    try {
+      gpu_ = std::make_unique<Gpu>();
+      gpu_->Create();
+    } catch (const std::exception& error) {
+      // Said once; the game plays on without its interface drawn.
+      Log::Error("{}", error.what());
+      gpu_.reset();
+      failed_ = true;
+      return;
+    }
   }
   Gpu& gpu = *gpu_;
   const glm::vec2 screen = world.Get<Input>().ScreenSize();

@@ -28,6 +28,7 @@ class UiRenderer : public System {
   std::unique_ptr<Gpu> gpu_;
   UiMesh mesh_;
   size_t drawnQuads_ = 0;
+  bool failed_ = false;  // the shader did not build on this device
 };
 
 }  // namespace ember
