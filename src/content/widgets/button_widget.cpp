@@ -6,17 +6,18 @@ namespace ember {
 namespace {
 
 /// A small rounded cap with the key's name, at the right end of a button.
-Object& AddKeyCap(Object& parent, Key key, Color ink) {
+Object& AddKeyCap(Object& parent, Key key) {
   UiRect& cap = AddBox(parent, "KeyCap");
   const float width = KeyName(key).size() > 2 ? 96 : 56;
   cap.Anchor({1, 0.5f}, {-22, 0}, {width, 56});
   Image& bg = cap.Owner().AddComponent<Image>();
+  // Light letters on a dark cap read on the orange face and on the dark one.
   bg.color = palette::kKeyCap;
   bg.cornerRadius = 12;
   bg.outlineWidth = 2;
-  bg.outlineColor = Color(glm::vec3(ink), 0.55f);
+  bg.outlineColor = Color(glm::vec3(palette::kText), 0.35f);
   bg.raycastTarget = false;
-  Text& name = AddLabel(cap.Owner(), std::string(KeyName(key)), 30, FontStyle::Bold, ink);
+  Text& name = AddLabel(cap.Owner(), std::string(KeyName(key)), 30, FontStyle::Bold, palette::kText);
   name.minSize = 14;
   return cap.Owner();
 }
@@ -33,7 +34,8 @@ ButtonWidget AddButton(Object& parent, std::string label, Icon icon, std::functi
   Object& root = box.Owner();
   w.root = root;
 
-  // Soft shadow under the face gives the button its lift.
+  // Soft shadow under the face gives the button its lift; both are children
+  // so the shadow draws first.
   UiRect& shadow = AddBox(root, "Shadow");
   shadow.Stretch(6, 10, 6, -10);
   Image& shade = shadow.Owner().AddComponent<Image>();
@@ -42,7 +44,9 @@ ButtonWidget AddButton(Object& parent, std::string label, Icon icon, std::functi
   shade.softness = 10;
   shade.raycastTarget = false;
 
-  Image& face = root.AddComponent<Image>();
+  UiRect& faceBox = AddBox(root, "Face");
+  faceBox.Stretch();
+  Image& face = faceBox.Owner().AddComponent<Image>();
   face.color = primary ? palette::kAccent : palette::kSecondary;
   face.cornerRadius = 34;
   face.outlineWidth = 3;
@@ -61,7 +65,7 @@ ButtonWidget AddButton(Object& parent, std::string label, Icon icon, std::functi
   }
   float right = 36;
   if (key != Key::None) {
-    w.keyCap = AddKeyCap(root, key, ink);
+    w.keyCap = AddKeyCap(root, key);
     right = KeyName(key).size() > 2 ? 134 : 94;
   }
   if (!label.empty()) {

@@ -96,7 +96,7 @@ SliderWidget AddLabelledSlider(Object& parent, std::string label, float min, flo
   // The whole row height takes the finger; the drawn track is thinner.
   Image& hit = area.Owner().AddComponent<Image>();
   hit.color = Color(0);
-  Image& track = AddShape(area.Owner(), "Track", palette::kTrack, 10);
+  Image& track = AddShape(area.Owner(), "Track", Rgb(0xffffff, 0.16f), 10);
   track.Rect().anchorMin = {0, 0.5f};
   track.Rect().anchorMax = {1, 0.5f};
   track.Rect().sizeDelta = {0, 20};

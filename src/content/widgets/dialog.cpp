@@ -38,7 +38,9 @@ Dialog AddDialog(Canvas& canvas, std::string title) {
   shadow.cornerRadius = 48;
   shadow.softness = 28;
   shadow.raycastTarget = false;
-  Image& face = panel.Owner().AddComponent<Image>();
+  UiRect& faceBox = AddBox(panel.Owner(), "Face");
+  faceBox.Stretch();
+  Image& face = faceBox.Owner().AddComponent<Image>();
   face.color = palette::kPanel;
   face.cornerRadius = 44;
   face.outlineWidth = 3;

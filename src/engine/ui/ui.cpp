@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/ui_rect.h"
 
 namespace ember {
 
@@ -158,8 +159,12 @@ void Ui::RouteKeys() {
   }
   if (textFocus_.Get()) return;  // typing goes to the field
   std::vector<Ref<Selectable>> pressed;
+  // A key works a button only where a finger could press it: not under a dialog.
   for (Selectable* s : keyed)
-    if (input.KeyPressed(s->key)) pressed.emplace_back(s);
+    if (input.KeyPressed(s->key)) {
+      const UiRect* rect = s->GetComponent<UiRect>();
+      if (!rect || Inside(*s, rect->DrawnRect().Center())) pressed.emplace_back(s);
+    }
   for (const Ref<Selectable>& ref : pressed) {
     Selectable* s = ref.Get();
     if (!s || !s->IsInteractable()) continue;
