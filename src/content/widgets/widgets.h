@@ -36,18 +36,18 @@ struct ButtonWidget {
 
 /// A large rounded button: icon on the left, label, and the key cap on the
 /// right on desktops. Place it with `.root`'s UiRect (132 high by default).
-ButtonWidget AddButton(Object& parent, std::string label, Icon icon, std::function<void()> action,
-                       Key key = Key::None, ButtonLook look = ButtonLook::Primary);
+ButtonWidget AddButton(Object& parent, std::string label, Icon icon, std::function<void()> action, Key key = Key::None,
+                       ButtonLook look = ButtonLook::Primary);
 /// A round button with an icon alone, for the HUD.
 ButtonWidget AddIconButton(Object& parent, Icon icon, std::function<void()> action, Key key = Key::None);
 
 /// A centred panel with a title over a dimmed screen; buttons stack under the
 /// title. The dialog frees the desktop pointer while it is shown.
 struct Dialog {
-  Ref<Object> root;   // hide or show this
+  Ref<Object> root;  // hide or show this
   Ref<Object> panel;
   Ref<Text> title;
-  Ref<Object> body;   // where AddButton puts rows
+  Ref<Object> body;  // where AddButton puts rows
   ButtonWidget AddButton(std::string label, Icon icon, std::function<void()> action, Key key = Key::None);
   /// Any row of the given height under the buttons (a slider, a toggle).
   Object& AddRow(std::string name, float height);

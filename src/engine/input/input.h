@@ -18,7 +18,7 @@ namespace ember {
 struct InputEvent {
   enum class Kind { TouchDown, TouchMove, TouchUp, TouchCancel, KeyDown, KeyUp, Text, MouseDelta };
   Kind kind = Kind::TouchMove;
-  int64_t id = 0;  // touch id
+  int64_t id = 0;         // touch id
   glm::vec2 position{0};  // pixels, y down; for MouseDelta the relative motion
   Key key = Key::None;
   std::string text;

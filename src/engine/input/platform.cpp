@@ -81,7 +81,9 @@ void Post(const DeviceEvent& d) {
     case Kind::FingerDown:
     case Kind::FingerMove:
     case Kind::FingerUp:
-      e.type = d.kind == Kind::FingerDown ? SDL_FINGERDOWN : d.kind == Kind::FingerMove ? SDL_FINGERMOTION : SDL_FINGERUP;
+      e.type = d.kind == Kind::FingerDown   ? SDL_FINGERDOWN
+               : d.kind == Kind::FingerMove ? SDL_FINGERMOTION
+                                            : SDL_FINGERUP;
       e.tfinger.fingerId = d.finger;
       e.tfinger.x = d.position.x;
       e.tfinger.y = d.position.y;

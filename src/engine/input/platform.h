@@ -30,8 +30,19 @@ std::string Init();
 
 /// What the operating system can tell the game, as PumpEvents reads it.
 struct DeviceEvent {
-  enum class Kind { KeyDown, KeyUp, FingerDown, FingerMove, FingerUp, Text, FocusLost, FocusGained,
-                    Background, Foreground, Quit };
+  enum class Kind {
+    KeyDown,
+    KeyUp,
+    FingerDown,
+    FingerMove,
+    FingerUp,
+    Text,
+    FocusLost,
+    FocusGained,
+    Background,
+    Foreground,
+    Quit
+  };
   Kind kind = Kind::Quit;
   Key key = Key::None;
   int64_t finger = 0;

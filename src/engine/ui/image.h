@@ -19,14 +19,14 @@ class Image : public Graphic {
   float cornerRadius = 0;            // canvas units; half the height makes a pill
   float outlineWidth = 0;            // canvas units, drawn inside the box
   Color outlineColor = Rgb(0xffffff);
-  float softness = 0;                // canvas units of blur (shadows, glows)
+  float softness = 0;  // canvas units of blur (shadows, glows)
 
   Fill fill = Fill::None;
-  float fillAmount = 1;           // 0..1
+  float fillAmount = 1;  // 0..1
   Origin fillOrigin = Origin::Start;
-  float radialStart = 0;          // degrees clockwise from the top
+  float radialStart = 0;  // degrees clockwise from the top
   bool clockwise = true;
-  float ringThickness = 0;        // canvas units; 0 fills the whole disc
+  float ringThickness = 0;  // canvas units; 0 fills the whole disc
 
   void Build(UiMesh& mesh, const ScreenRect& rect, float pixelScale) override;
 };

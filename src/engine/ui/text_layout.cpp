@@ -16,7 +16,10 @@ bool ParseHex(std::string_view hex, Color& out) {
   if (hex.size() != 6 && hex.size() != 8) return false;
   uint32_t v = 0;
   for (char c : hex) {
-    const int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+    const int d = c >= '0' && c <= '9'   ? c - '0'
+                  : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                  : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                         : -1;
     if (d < 0) return false;
     v = v * 16 + static_cast<uint32_t>(d);
   }

@@ -41,9 +41,9 @@ struct LaidLine {
 struct TextLayout {
   std::vector<LaidGlyph> glyphs;
   std::vector<LaidLine> lines;
-  float size = 0;         // the size used (best fit may shrink it)
-  glm::vec2 extent{0};    // widest line, height of all lines
-  bool fits = true;       // within the box's width and height
+  float size = 0;       // the size used (best fit may shrink it)
+  glm::vec2 extent{0};  // widest line, height of all lines
+  bool fits = true;     // within the box's width and height
 };
 
 /// Breaks at spaces to stay within the width (a word wider than the box

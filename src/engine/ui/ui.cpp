@@ -111,7 +111,8 @@ void Ui::RouteTouches() {
       if (target && inside != press->inside) target->pressedBy_ += inside ? 1 : -1;
       press->inside = inside;
       // A finger that moved and lifted in one frame still drags to where it lifted.
-      if (target && touch.phase != TouchPhase::Canceled && touch.delta != glm::vec2(0)) GetWorld().Call(*target, [&] { target->OnPointerDrag(event); });
+      if (target && touch.phase != TouchPhase::Canceled && touch.delta != glm::vec2(0))
+        GetWorld().Call(*target, [&] { target->OnPointerDrag(event); });
       if (!touch.Active()) {
         if (target) {
           if (inside) --target->pressedBy_;

@@ -28,8 +28,7 @@ void UiMesh::Add(const UiQuad& q) {
     return q.uvMin + (q.uvMax - q.uvMin) * t;
   };
   const uint32_t base = static_cast<uint32_t>(vertices_.size());
-  const glm::vec2 corners[4] = {
-      q.rect.min, {q.rect.max.x, q.rect.min.y}, q.rect.max, {q.rect.min.x, q.rect.max.y}};
+  const glm::vec2 corners[4] = {q.rect.min, {q.rect.max.x, q.rect.min.y}, q.rect.max, {q.rect.min.x, q.rect.max.y}};
   for (const glm::vec2& c : corners) vertices_.push_back({c * scale + offset, uvAt(c), bytes, c - center, shape, fill});
   for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) indices_.push_back(base + i);
   batches_.back().indexCount += 6;

@@ -30,9 +30,9 @@ struct UiVertex {
   glm::vec2 position{0};  // pixels, or canvas units on a world canvas
   glm::vec2 uv{0};
   glm::u8vec4 color{255};
-  glm::vec2 local{0};     // layout pixels from the shape's centre
-  glm::vec4 shape{0};     // half width, half height, corner radius, ring thickness (0 = solid)
-  glm::vec4 fill{0};      // shade, fill amount, start angle (radians, Radial) or softness (Rounded), direction
+  glm::vec2 local{0};  // layout pixels from the shape's centre
+  glm::vec4 shape{0};  // half width, half height, corner radius, ring thickness (0 = solid)
+  glm::vec4 fill{0};   // shade, fill amount, start angle (radians, Radial) or softness (Rounded), direction
 };
 
 /// One rectangle to draw. `shapeRect` is the whole shape the rounded corners or

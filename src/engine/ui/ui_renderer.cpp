@@ -191,7 +191,8 @@ struct UiRenderer::Gpu {
     atlas = MakeTexture(GlyphAtlas::kSize, GlyphAtlas::kSize, GL_R8, GL_RED, nullptr, false, false);
   }
 
-  static GLuint MakeTexture(int w, int h, GLint internal, GLenum format, const void* pixels, bool nearest, bool repeat) {
+  static GLuint MakeTexture(int w, int h, GLint internal, GLenum format, const void* pixels, bool nearest,
+                            bool repeat) {
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);

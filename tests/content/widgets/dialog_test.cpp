@@ -29,7 +29,8 @@ struct PauseScreen {
     Object& top = t->CreateObject("Dialogs");
     Canvas& dialogs = AddScreenCanvas(top, 10);
     pause = AddDialog(dialogs, "Paused");
-    resume = pause.AddButton("Resume", Icon::Play, [this] { ++resumes; }, Key::Escape);
+    resume = pause.AddButton(
+        "Resume", Icon::Play, [this] { ++resumes; }, Key::Escape);
     settings = pause.AddButton("Settings", Icon::Settings, {}, Key::S);
     menu = pause.AddButton("Main Menu", Icon::Home, {}, Key::M);
     volume = AddLabelledSlider(pause.AddRow("Volume", 90), "Volume", 0, 1, 0.8f);

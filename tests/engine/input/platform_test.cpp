@@ -48,8 +48,8 @@ TEST_F(PlatformTest, WindowAndAppEventsReachTheWorld) {
     bool focused, paused, quit;
   };
   const Case cases[] = {
-      {Kind::FocusLost, false, false, false},  {Kind::FocusGained, true, false, false},
-      {Kind::Background, true, true, false},   {Kind::Foreground, true, false, false},
+      {Kind::FocusLost, false, false, false}, {Kind::FocusGained, true, false, false},
+      {Kind::Background, true, true, false},  {Kind::Foreground, true, false, false},
       {Kind::Quit, true, false, true},
   };
   for (const Case& c : cases) {

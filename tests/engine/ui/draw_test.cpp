@@ -1,3 +1,4 @@
+#include "engine/render/camera.h"
 #include "engine/ui/icon_image.h"
 #include "engine/ui/screen_capture.h"
 #include "engine/ui/text.h"
@@ -96,6 +97,32 @@ TEST_F(UiDrawing, TextAndIconsLeaveInkInTheirBoxesOnly) {
   EXPECT_GT(inText, 500);
   EXPECT_GT(inIcon, 800);
   EXPECT_EQ(outside, 0);
+}
+
+TEST_F(UiDrawing, WorldCanvasesFloatInTheViewTheRightWayRound) {
+  test::UiScene ui(t, {640, 360});
+  ui.canvas().SetEnabled(false);
+  Object& eye = t->CreateObject("Eye");
+  eye.AddComponent<Camera>();  // at the origin, looking along +z, 60 degrees high
+  Object& board = t->CreateObject("Health Bar");
+  board.transform.SetPosition({0, 0, 5});
+  UiRect& boardRect = board.AddComponent<UiRect>();
+  boardRect.sizeDelta = {200, 50};  // 2 m by 0.5 m at a centimetre a unit
+  Canvas& canvas = board.AddComponent<Canvas>();
+  canvas.space = Canvas::Space::World;
+  canvas.faceCamera = true;
+  ui.AddImage(board, "Back", {0, 0}, {0, 0}, {0, 0}).Stretch();
+  Image& marker = *ui.AddImage(board, "Left", {0, 0}, {0, 0}, {20, 50}).Owner().GetComponent<Image>();
+  marker.color = Rgb(0x00ff00);
+  const auto pixels = Draw(ui);
+  // 5 m away the view is 2 * 5 * tan(30) = 5.77 m high over 360 pixels.
+  const float perMetre = 360 / (10 * std::tan(glm::radians(30.0f)));
+  const int halfWidth = static_cast<int>(perMetre);  // 1 m
+  EXPECT_EQ(At(pixels, 320, 180), glm::u8vec4(255, 255, 255, 255));
+  EXPECT_EQ(At(pixels, 320 + halfWidth - 4, 180).r, 255);
+  EXPECT_EQ(At(pixels, 320 + halfWidth + 4, 180).r, 0);
+  EXPECT_EQ(At(pixels, 320, 180 - static_cast<int>(perMetre * 0.25f) - 4).r, 0);
+  EXPECT_EQ(At(pixels, 320 - halfWidth + 4, 180), glm::u8vec4(0, 255, 0, 255)) << "canvas left is screen left";
 }
 
 }  // namespace
