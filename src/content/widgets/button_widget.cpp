@@ -1,14 +1,30 @@
 #include "content/widgets/palette.h"
 #include "content/widgets/widgets.h"
 #include "engine/core/world.h"
+#include "engine/ui/utf8.h"
 
 namespace ember {
 namespace {
 
+/// Arrow keys show arrows from the icon font (the lettering has none).
+std::string KeyCapText(Key key) {
+  Icon arrow = Icon::None;
+  if (key == Key::Up) arrow = Icon::ArrowUp;
+  if (key == Key::Down) arrow = Icon::ArrowDown;
+  if (key == Key::Left) arrow = Icon::ArrowLeft;
+  if (key == Key::Right) arrow = Icon::ArrowRight;
+  if (arrow == Icon::None) return std::string(KeyName(key));
+  std::string text;
+  AppendUtf8(text, Codepoint(arrow));
+  return text;
+}
+
+bool WideCap(Key key) { return CountCodepoints(KeyCapText(key)) > 2; }
+
 /// A small rounded cap with the key's name, at the right end of a button.
 Object& AddKeyCap(Object& parent, Key key) {
   UiRect& cap = AddBox(parent, "KeyCap");
-  const float width = KeyName(key).size() > 2 ? 96 : 56;
+  const float width = WideCap(key) ? 96 : 56;
   cap.Anchor({1, 0.5f}, {-22, 0}, {width, 56});
   Image& bg = cap.Owner().AddComponent<Image>();
   // Light letters on a dark cap read on the orange face and on the dark one.
@@ -17,7 +33,7 @@ Object& AddKeyCap(Object& parent, Key key) {
   bg.outlineWidth = 2;
   bg.outlineColor = Color(glm::vec3(palette::kText), 0.35f);
   bg.raycastTarget = false;
-  Text& name = AddLabel(cap.Owner(), std::string(KeyName(key)), 30, FontStyle::Bold, palette::kText);
+  Text& name = AddLabel(cap.Owner(), KeyCapText(key), 30, FontStyle::Bold, palette::kText);
   name.minSize = 14;
   return cap.Owner();
 }
@@ -66,7 +82,7 @@ ButtonWidget AddButton(Object& parent, std::string label, Icon icon, std::functi
   float right = 36;
   if (key != Key::None) {
     w.keyCap = AddKeyCap(root, key);
-    right = KeyName(key).size() > 2 ? 134 : 94;
+    right = WideCap(key) ? 134 : 94;
   }
   if (!label.empty()) {
     UiRect& textBox = AddBox(root, "Text");
@@ -111,13 +127,13 @@ ButtonWidget AddIconButton(Object& parent, Icon icon, std::function<void()> acti
   w.icon = glyph;
   if (key != Key::None) {
     UiRect& cap = AddBox(root, "KeyCap");
-    const float width = KeyName(key).size() > 2 ? 84 : 48;
+    const float width = WideCap(key) ? 84 : 48;
     cap.Anchor({1, 1}, {6, 6}, {width, 44});
     Image& bg = cap.Owner().AddComponent<Image>();
     bg.color = palette::kAccent;
     bg.cornerRadius = 12;
     bg.raycastTarget = false;
-    AddLabel(cap.Owner(), std::string(KeyName(key)), 26, FontStyle::Bold, palette::kTextOnAccent);
+    AddLabel(cap.Owner(), KeyCapText(key), 26, FontStyle::Bold, palette::kTextOnAccent);
     w.keyCap = cap.Owner();
   }
   Button& button = root.AddComponent<Button>();

@@ -4,7 +4,9 @@
 
 namespace ember {
 
-/// The keys the game reads. Both shift keys count as Shift, both controls as Ctrl.
+/// The keys the game reads. Both shift keys count as Shift, both controls as
+/// Ctrl. Mouse buttons count as keys, so a HUD button can answer a click
+/// while the mouse looks around.
 enum class Key : uint8_t {
   None,
   A,
@@ -58,10 +60,12 @@ enum class Key : uint8_t {
   Delete,
   Home,
   End,
+  MouseLeft,  // while the pointer is captured for looking (else it is a finger)
+  MouseRight,
   Count
 };
 
-/// The short label printed on a key cap: "E", "7", "Esc", "Space", "↑".
+/// The short label printed on a key cap: "E", "7", "Esc", "Space", "Up".
 std::string_view KeyName(Key key);
 
 }  // namespace ember

@@ -32,7 +32,9 @@ glm::vec2 ToPixels(uint32_t windowId, glm::vec2 point) {
 struct State {
   bool captured = false;
   bool textInput = false;
-  bool mouseDown = false;
+  bool mouseDown = false;  // the left button plays a finger
+  bool leftKey = false;    // the left button went down while captured
+  bool sizeKnown = false;
 };
 State& Current() {
   static State state;
@@ -113,6 +115,13 @@ void Post(const DeviceEvent& d) {
 void PumpEvents(World& world) {
   Input& input = world.Get<Input>();
   State& state = Current();
+  if (!state.sizeKnown) {
+    // The window was made before the first pump: take its size once.
+    if (SDL_Window* window = SDL_GL_GetCurrentWindow()) {
+      input.SetScreenSize(DrawableSize(SDL_GetWindowID(window)));
+      state.sizeKnown = true;
+    }
+  }
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     switch (e.type) {
@@ -163,12 +172,24 @@ void PumpEvents(World& world) {
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: {
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        if (e.button.which == SDL_TOUCH_MOUSEID) break;
+        const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+        if (e.button.button == SDL_BUTTON_RIGHT) {
+          down ? input.InjectKeyDown(Key::MouseRight) : input.InjectKeyUp(Key::MouseRight);
+          break;
+        }
+        if (e.button.button != SDL_BUTTON_LEFT) break;
         const glm::vec2 p = ToPixels(e.button.windowID, glm::vec2(e.button.x, e.button.y));
-        if (e.type == SDL_MOUSEBUTTONDOWN && !state.captured) {
+        if (down && state.captured) {
+          state.leftKey = true;
+          input.InjectKeyDown(Key::MouseLeft);
+        } else if (down) {
           state.mouseDown = true;
           input.InjectTouchDown(kMouseTouchId, p);
-        } else if (e.type == SDL_MOUSEBUTTONUP && state.mouseDown) {
+        } else if (state.leftKey) {
+          state.leftKey = false;
+          input.InjectKeyUp(Key::MouseLeft);
+        } else if (state.mouseDown) {
           state.mouseDown = false;
           input.InjectTouchUp(kMouseTouchId, p);
         }

@@ -34,6 +34,9 @@ std::unique_ptr<HiddenGlContext> HiddenGlContext::Open(glm::ivec2 size, std::str
     error = SDL_GetError();
     return nullptr;
   }
+  // Held once for the process, so closing the window does not unload the driver.
+  static const bool driverHeld = SDL_GL_LoadLibrary(nullptr) == 0;
+  (void)driverHeld;
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -48,7 +51,6 @@ std::unique_ptr<HiddenGlContext> HiddenGlContext::Open(glm::ivec2 size, std::str
   if (!context) {
     error = SDL_GetError();
     SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
   SDL_GL_MakeCurrent(window, context);
@@ -65,7 +67,8 @@ HiddenGlContext::~HiddenGlContext() {
   SDL_GL_MakeCurrent(nullptr, nullptr);
   SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
   SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  // Video stays initialised: unloading the GL driver at every picture costs
+  // time, and leaves the driver's own allocations unnamed for leak checkers.
 }
 
 void HiddenGlContext::ClearScreen(glm::vec4 c) {
