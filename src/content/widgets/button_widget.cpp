@@ -125,6 +125,15 @@ ButtonWidget AddIconButton(Object& parent, Icon icon, std::function<void()> acti
   glyph.icon = icon;
   glyph.color = palette::kText;
   w.icon = glyph;
+  UiRect& ringBox = AddBox(root, "Cooldown");
+  ringBox.Stretch(-8, -8, -8, -8);
+  Image& ring = ringBox.Owner().AddComponent<Image>();
+  ring.fill = Image::Fill::Radial;
+  ring.fillAmount = 0;
+  ring.ringThickness = 10;
+  ring.color = palette::kAccentGlow;
+  ring.raycastTarget = false;
+  w.ring = ring;
   if (key != Key::None) {
     UiRect& cap = AddBox(root, "KeyCap");
     const float width = WideCap(key) ? 84 : 48;

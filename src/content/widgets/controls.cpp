@@ -84,6 +84,24 @@ BarWidget AddBar(Object& parent, Icon icon, Color color) {
   return w;
 }
 
+BarWidget AddWorldBar(Object& over, Color color, float height) {
+  BarWidget w;
+  UiRect& box = AddBox(over, "World Bar");
+  box.sizeDelta = {120, 16};  // 1.2 m by 16 cm at a centimetre a unit
+  box.GetTransform().SetLocalPosition({0, height, 0});
+  Canvas& canvas = box.Owner().AddComponent<Canvas>();
+  canvas.space = Canvas::Space::World;
+  canvas.faceCamera = true;
+  w.root = box.Owner();
+  Image& back = AddShape(box.Owner(), "Track", Rgb(0x000000, 0.6f), 8);
+  back.Rect().Stretch();
+  Image& fill = AddShape(back.Owner(), "Fill", color, 6);
+  fill.Rect().Stretch(2, 2, 2, 2);
+  fill.fill = Image::Fill::Horizontal;
+  w.fill = fill;
+  return w;
+}
+
 SliderWidget AddLabelledSlider(Object& parent, std::string label, float min, float max, float value) {
   SliderWidget w;
   UiRect& row = AddBox(parent, label + " Slider");

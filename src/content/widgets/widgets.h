@@ -32,6 +32,7 @@ struct ButtonWidget {
   Ref<IconImage> icon;
   Ref<Text> label;
   Ref<Object> keyCap;
+  Ref<Image> ring;  // icon buttons: a cooldown ring, empty until fillAmount rises
 };
 
 /// A large rounded button: icon on the left, label, and the key cap on the
@@ -65,6 +66,9 @@ struct BarWidget {
   void Set(float amount, const std::string& text = {});
 };
 BarWidget AddBar(Object& parent, Icon icon, Color fill);
+/// A slim bar floating `height` metres over an object (a creature's health),
+/// facing the camera; hidden behind what stands in front of it.
+BarWidget AddWorldBar(Object& over, Color fill, float height = 2);
 
 struct SliderWidget {
   Ref<Object> root;

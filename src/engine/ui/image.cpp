@@ -40,10 +40,14 @@ void Image::Build(UiMesh& mesh, const ScreenRect& rect, float px) {
   }
 
   if (outlineWidth > 0) {
+    // The border is a band of its own, so a see-through face does not show
+    // the border's colour through it.
+    const float w = outlineWidth * px;
     UiQuad outer = q;
     outer.color = outlineColor;
+    outer.shade = UiShade::Rounded;
+    outer.ringThickness = w;
     mesh.Add(outer);
-    const float w = outlineWidth * px;
     q.shapeRect.min += w;
     q.shapeRect.max -= w;
     q.rect.min = glm::max(q.rect.min, q.shapeRect.min);
