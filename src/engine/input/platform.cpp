@@ -90,6 +90,21 @@ void Post(const DeviceEvent& d) {
       e.tfinger.x = d.position.x;
       e.tfinger.y = d.position.y;
       break;
+    case Kind::MouseDown:
+    case Kind::MouseUp:
+      e.type = d.kind == Kind::MouseDown ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+      e.button.button = d.key == Key::MouseRight ? SDL_BUTTON_RIGHT : SDL_BUTTON_LEFT;
+      e.button.state = d.kind == Kind::MouseDown ? SDL_PRESSED : SDL_RELEASED;
+      e.button.x = static_cast<int>(d.position.x);
+      e.button.y = static_cast<int>(d.position.y);
+      break;
+    case Kind::MouseMove:
+      e.type = SDL_MOUSEMOTION;
+      e.motion.x = static_cast<int>(d.position.x);
+      e.motion.y = static_cast<int>(d.position.y);
+      e.motion.xrel = static_cast<int>(d.delta.x);
+      e.motion.yrel = static_cast<int>(d.delta.y);
+      break;
     case Kind::Text:
       e.type = SDL_TEXTINPUT;
       SDL_strlcpy(e.text.text, d.text.c_str(), sizeof(e.text.text));

@@ -36,6 +36,9 @@ struct DeviceEvent {
     FingerDown,
     FingerMove,
     FingerUp,
+    MouseDown,  // the left button; `key` MouseRight for the right one
+    MouseUp,
+    MouseMove,  // `position` in window pixels, `delta` the relative motion
     Text,
     FocusLost,
     FocusGained,
@@ -48,6 +51,7 @@ struct DeviceEvent {
   int64_t finger = 0;
   glm::vec2 position{0};  // fingers: 0..1 of the window, as devices report them
   std::string text;
+  glm::vec2 delta{0};
 };
 /// Puts an event into SDL's queue as the device would; for checking the pump.
 void Post(const DeviceEvent& event);

@@ -61,5 +61,33 @@ TEST_F(PlatformTest, WindowAndAppEventsReachTheWorld) {
   }
 }
 
+TEST_F(PlatformTest, TheFreeMouseIsAFingerAndTheCapturedMouseLooks) {
+  Input& input = t->Get<Input>();
+  Platform::Post({Kind::MouseDown, Key::None, 0, {300, 200}});
+  Platform::Post({Kind::MouseMove, Key::None, 0, {310, 205}, {}, {10, 5}});
+  Pump();
+  ASSERT_NE(input.FindTouch(kMouseTouchId), nullptr);
+  EXPECT_EQ(input.FindTouch(kMouseTouchId)->phase, TouchPhase::Began);
+  EXPECT_EQ(input.MouseDelta(), glm::vec2(0)) << "a free mouse does not look";
+  Platform::Post({Kind::MouseUp, Key::None, 0, {310, 205}});
+  Pump();
+  EXPECT_EQ(input.FindTouch(kMouseTouchId)->position, glm::vec2(310, 205));
+  EXPECT_EQ(input.FindTouch(kMouseTouchId)->phase, TouchPhase::Ended);
+
+  input.SetLookCapture(true);
+  Pump();  // the pump applies the capture
+  Platform::Post({Kind::MouseMove, Key::None, 0, {310, 205}, {}, {-4, 7}});
+  Platform::Post({Kind::MouseDown, Key::None, 0, {310, 205}});
+  Pump();
+  EXPECT_EQ(input.MouseDelta(), glm::vec2(-4, 7));
+  EXPECT_TRUE(input.KeyPressed(Key::MouseLeft));
+  EXPECT_EQ(input.FindTouch(kMouseTouchId), nullptr) << "a captured click is no finger";
+  Platform::Post({Kind::MouseUp, Key::None, 0, {310, 205}});
+  Pump();
+  EXPECT_TRUE(input.KeyReleased(Key::MouseLeft));
+  input.SetLookCapture(false);
+  Pump();
+}
+
 }  // namespace
 }  // namespace ember

@@ -38,6 +38,14 @@ TEST_F(UiEvents, TwoFingersPressTwoButtonsAtOnce) {
   EXPECT_FALSE(jump.IsPressed() || attack.IsPressed());
 }
 
+TEST_F(UiEvents, ButtonsWorkWhileGameTimeStandsStill) {
+  t->time.timeScale = 0;  // the pause menu runs at time scale 0
+  ui.Tap(1, onJump);
+  ui.Frame();
+  ui.Frame();
+  EXPECT_EQ(jumps, 1);
+}
+
 TEST_F(UiEvents, ReleasingOutsideDoesNotClickButComingBackDoes) {
   int presses = 0, releases = 0;
   jump.onPress.AddListener([&] { ++presses; });
