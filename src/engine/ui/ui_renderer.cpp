@@ -349,8 +349,12 @@ void UiRenderer::Render() {
                    reinterpret_cast<const void*>(static_cast<size_t>(batch.firstIndex) * sizeof(uint32_t)));
     drawnQuads_ += batch.indexCount / 6;
   }
+  // Leave GL as the world's renderer leaves it for whoever draws next.
   glBindVertexArray(0);
-  glDisable(GL_BLEND);
+  glUseProgram(0);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glDisable(GL_DEPTH_TEST);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_TRUE);
 }
 

@@ -13,7 +13,7 @@ class UiRenderer : public System {
  public:
   explicit UiRenderer(World& world);
   ~UiRenderer() override;
-  static constexpr int kOrder = 1000;  // after the world's renderer
+  static constexpr int kOrder = 2000;  // after the world's renderer (1000)
   int Order() const override { return kOrder; }
   void Render() override;
   void Shutdown() override;
