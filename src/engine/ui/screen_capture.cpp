@@ -25,7 +25,7 @@ std::vector<glm::u8vec4> ReadScreen(glm::ivec2 size) {
   return rows;
 }
 
-bool WritePng(const std::string& path, glm::ivec2 size, const std::vector<glm::u8vec4>& pixels) {
+bool WriteScreenPng(const std::string& path, glm::ivec2 size, const std::vector<glm::u8vec4>& pixels) {
   return stbi_write_png(path.c_str(), size.x, size.y, 4, pixels.data(), size.x * 4) != 0;
 }
 

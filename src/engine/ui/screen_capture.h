@@ -10,7 +10,7 @@ namespace ember {
 /// Reads the current framebuffer: RGBA rows from the top of the picture.
 std::vector<glm::u8vec4> ReadScreen(glm::ivec2 size);
 /// Writes RGBA rows (top first) as a PNG; false when the file cannot be written.
-bool WritePng(const std::string& path, glm::ivec2 size, const std::vector<glm::u8vec4>& pixels);
+bool WriteScreenPng(const std::string& path, glm::ivec2 size, const std::vector<glm::u8vec4>& pixels);
 
 /// A hidden window with a current GLES 3 context, for pictures of the
 /// interface without the game's window. Move-only owner; the context dies with it.

@@ -119,7 +119,7 @@ TEST(Dialog, PicturesOfThePauseDialog) {
     const char* dir = std::getenv("EMBER_PICTURES");
     const std::string name = "pause_dialog_" + std::to_string(size.x) + "x" + std::to_string(size.y) + ".png";
     const std::filesystem::path path = std::filesystem::path(dir ? dir : ".") / name;
-    EXPECT_TRUE(WritePng(path.string(), context->DrawableSize(), pixels)) << path;
+    EXPECT_TRUE(WriteScreenPng(path.string(), context->DrawableSize(), pixels)) << path;
     // The primary button is ember orange; the panel beside it is dark.
     const ScreenRect resume = s.resume.root->GetComponent<UiRect>()->DrawnRect();
     auto at = [&](glm::vec2 p) { return pixels[static_cast<size_t>(p.y) * size.x + static_cast<size_t>(p.x)]; };

@@ -59,8 +59,8 @@ TEST(WidgetSheet, PressedAndDisabledButtonsLookDifferentFromNormalOnes) {
   t.Frames(1);
   const auto pixels = ReadScreen(context->DrawableSize());
   const char* dir = std::getenv("EMBER_PICTURES");
-  EXPECT_TRUE(WritePng((std::filesystem::path(dir ? dir : ".") / "widget_sheet.png").string(), context->DrawableSize(),
-                       pixels));
+  EXPECT_TRUE(WriteScreenPng((std::filesystem::path(dir ? dir : ".") / "widget_sheet.png").string(),
+                             context->DrawableSize(), pixels));
   EXPECT_EQ(name.field->GetText(), "Ember");
 
   auto at = [&](glm::vec2 p) { return glm::vec4(pixels[size_t(p.y) * 1280 + size_t(p.x)]); };
