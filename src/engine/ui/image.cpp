@@ -10,7 +10,7 @@ void Image::Build(UiMesh& mesh, const ScreenRect& rect, float px) {
   q.rect = q.shapeRect = rect;
   q.uvMin = uvMin;
   q.uvMax = uvMax;
-  q.texture.texture = texture.get();
+  q.texture.texture = texture;
   q.cornerRadius = cornerRadius * px;
   q.softness = softness * px;
   q.shade = (cornerRadius > 0 || softness > 0) ? UiShade::Rounded : UiShade::Flat;

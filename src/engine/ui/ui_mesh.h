@@ -2,6 +2,7 @@
 #include <glm/glm.hpp>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/render/color.h"
@@ -21,9 +22,11 @@ enum class UiShade : uint8_t {
 
 /// Which texture a quad samples.
 struct UiTextureRef {
-  const Texture* texture = nullptr;  // white when empty
+  std::shared_ptr<Texture> texture;  // white when empty
   bool atlas = false;                // the glyph atlas
-  friend bool operator==(const UiTextureRef&, const UiTextureRef&) = default;
+  friend bool operator==(const UiTextureRef& a, const UiTextureRef& b) {
+    return a.texture == b.texture && a.atlas == b.atlas;
+  }
 };
 
 struct UiVertex {

@@ -133,7 +133,7 @@ struct UiRenderer::Gpu {
   GLint matrix = -1, sampler = -1;
   uint64_t atlasVersion = 0;
   struct Cached {
-    const Texture* key;
+    std::weak_ptr<Texture> key;  // a dead texture's slot is dropped, never reused
     uint64_t version;
     GLuint id;
   };
@@ -225,7 +225,7 @@ struct UiRenderer::Gpu {
     }
     const Texture& t = *ref.texture;
     for (Cached& c : textures)
-      if (c.key == &t) {
+      if (c.key.lock() == ref.texture) {
         glBindTexture(GL_TEXTURE_2D, c.id);
         if (c.version != t.Version()) {
           // Texture rows run bottom-up, as GL expects.
@@ -238,7 +238,7 @@ struct UiRenderer::Gpu {
       }
     const GLuint id =
         MakeTexture(t.Width(), t.Height(), GL_RGBA8, GL_RGBA, t.Pixels().data(), t.filterNearest, t.repeat);
-    textures.push_back({&t, t.Version(), id});
+    textures.push_back({ref.texture, t.Version(), id});
     return id;
   }
 };
@@ -299,6 +299,11 @@ void UiRenderer::Render() {
     }
   }
   Gpu& gpu = *gpu_;
+  std::erase_if(gpu.textures, [](Gpu::Cached& c) {
+    if (!c.key.expired()) return false;
+    glDeleteTextures(1, &c.id);
+    return true;
+  });
   const glm::vec2 screen = world.Get<Input>().ScreenSize();
 
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
