@@ -13,7 +13,7 @@
 
 namespace ember::test {
 
-/// A screen canvas in the test world, with helpers to place boxes and to
+/// A screen canvas in the test world, with shortcuts to place boxes and to
 /// touch the screen through Input's injection, as automated play does.
 class UiScene {
  public:

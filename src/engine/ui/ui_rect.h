@@ -49,7 +49,7 @@ class UiRect : public Component {
   Canvas* RootCanvas() const;
   UiRect* ParentRect() const;
 
-  // --- layout helpers for builders ---
+  // --- layout shortcuts for builders ---
   /// Anchors and pivot at one point of the parent, (0,0) top-left to (1,1) bottom-right.
   UiRect& Anchor(glm::vec2 point, glm::vec2 position, glm::vec2 size);
   /// Fills the parent, inset by `left, top, right, bottom` canvas units.
