@@ -28,6 +28,12 @@ bool LiveLight(const Ref<Light>& ref, glm::vec3& dir, glm::vec3& color) {
   return true;
 }
 
+/// Wider than a static chunk: ground, lakes, cliffs.
+bool IsBig(const Bounds& b) {
+  const glm::vec3 size = b.Size();
+  return std::max(size.x, size.z) > 2 * StaticBatches::kChunkSize;
+}
+
 }  // namespace
 
 void Renderer::DrawCamera(Camera& camera) {
@@ -113,9 +119,10 @@ void Renderer::DrawCamera(Camera& camera) {
   }
   if (clear) glClear(clear);
   glFrontFace(GL_CW);  // clockwise front faces, as the world winds them
-  if (camera.clear == Camera::Clear::Sky && v.settings->skybox) DrawSky(v);
-
   DrawList(v, kOpaque);
+  // The sky goes after the opaque world, only where the depth is still clear:
+  // its shader is the dearest per pixel, and most of the screen is ground and trees.
+  if (camera.clear == Camera::Clear::Sky && v.settings->skybox) DrawSky(v);
   DrawOutlines(v);
   DrawList(v, kTransparent);
   if (!v.lists[kOverlayOpaque].empty() || !v.lists[kOverlayTransparent].empty()) {
@@ -156,7 +163,8 @@ void Renderer::Gather(View& v) {
                   glm::distance(v.position, b.Center()),
                   ProgramFor(*r->material),
                   r->receiveShadows,
-                  static_cast<long>(r->mesh->Data().TriangleCount())};
+                  static_cast<long>(r->mesh->Data().TriangleCount()),
+                  IsBig(b)};
     place(item, *r->material, r->overlay);
     if (r->outline && !r->overlay) v.outlined.push_back(item);
   }
@@ -173,11 +181,15 @@ void Renderer::Gather(View& v) {
                   glm::distance(v.position, batch->bounds.Center()),
                   ProgramFor(*batch->material),
                   batch->receiveShadows,
-                  static_cast<long>(batch->triangles)};
+                  static_cast<long>(batch->triangles),
+                  IsBig(batch->bounds)};
     place(item, *batch->material, false);
   }
+  // Near things first, so that the depth test spares the pixels they hide; the
+  // ground and other big pieces, which most things stand in front of, come last.
   auto frontToBack = [](const DrawItem& a, const DrawItem& b) {
-    return a.program != b.program ? a.program < b.program : a.distance < b.distance;
+    if (a.big != b.big) return b.big;
+    return a.distance < b.distance;
   };
   auto backToFront = [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; };
   std::sort(v.lists[kOpaque].begin(), v.lists[kOpaque].end(), frontToBack);

@@ -169,7 +169,8 @@ void Renderer::DrawSky(View& v) {
   const Material& m = *v.settings->skybox;
   const GlProgram& p = gpu_->programs[kSky];
   glUseProgram(p.Id());
-  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);  // the triangle lies on the far plane, where the clear depth is
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);

@@ -178,6 +178,10 @@ void Renderer::RestoreState() {
   glBindTexture(GL_TEXTURE_2D, 0);
 }
 
+void Renderer::WaitForGpu() {
+  if (window_ && Window::ContextAlive()) glFinish();
+}
+
 bool Renderer::SaveScreenshot(const std::string& path) {
   if (!window_ || !Window::ContextAlive()) {
     Log::Error("No screenshot {}: there is no window to read", path);

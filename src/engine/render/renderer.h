@@ -62,6 +62,8 @@ class Renderer : public System {
   /// swap) to a PNG file. False, with an error logged, when it cannot.
   bool SaveScreenshot(const std::string& path);
   const RenderStats& Stats() const { return stats_; }
+  /// Blocks until the GPU has finished what was asked of it (for timing).
+  void WaitForGpu();
 
   // Components register themselves as they are enabled and disabled.
   void Add(MeshRenderer& renderer);

@@ -50,6 +50,7 @@ struct DrawItem {
   int program;
   bool receiveShadows;
   long triangles;
+  bool big;  // drawn after the rest of its list
 };
 
 enum DrawListIndex { kOpaque, kTransparent, kOverlayOpaque, kOverlayTransparent, kListCount };

@@ -17,8 +17,10 @@ uniform vec3 uCameraPos;
 uniform float uTime;
 uniform vec2 uSway;          // metres of sway per metre of height, cycles per second
 uniform float uOutlineWidth; // metres per metre of distance
+uniform mat4 uShadowMatrix;
 
 out vec3 vWorld;
+out vec3 vShadow;            // the sun's shadow map coordinates (linear: the map is orthographic)
 out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUv;
@@ -39,6 +41,10 @@ void main() {
 #endif
   vWorld = world;
   vNormal = uNormalMatrix * aNormal;
+#ifndef SHADOW_CASTER
+  // Pushed a little along the normal, against shadow acne on the surface itself.
+  vShadow = (uShadowMatrix * vec4(world + normalize(vNormal) * 0.04, 1.0)).xyz;
+#endif
   vColor = aColor;
   vUv = aUv;
   gl_Position = uViewProj * vec4(world, 1.0);
@@ -50,6 +56,7 @@ precision highp float;
 precision highp sampler2DShadow;
 
 in vec3 vWorld;
+in vec3 vShadow;
 in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUv;
@@ -77,14 +84,12 @@ uniform vec4 uLightPos[8];   // xyz, range
 uniform vec4 uLightColor[8]; // rgb * intensity, cosine of the cone's edge (-2 for points)
 uniform vec4 uLightDir[8];   // spot direction, cosine where the cone is full
 uniform sampler2DShadow uShadowMap;
-uniform mat4 uShadowMatrix;
 uniform vec4 uShadow;        // on, texel, strength, taps (1 or 4)
 uniform vec2 uShadowFade;    // centre distance, 1 / fade length
 
-float SunVisibility(vec3 n) {
+float SunVisibility(float dist) {
   if (uShadow.x < 0.5) return 1.0;
-  vec4 p = uShadowMatrix * vec4(vWorld + n * 0.04, 1.0);
-  vec3 s = p.xyz / p.w;
+  vec3 s = vShadow;
   if (s.x <= 0.0 || s.x >= 1.0 || s.y <= 0.0 || s.y >= 1.0 || s.z >= 1.0) return 1.0;
   float lit;
   if (uShadow.w > 1.5) {
@@ -94,14 +99,14 @@ float SunVisibility(vec3 n) {
   } else {
     lit = texture(uShadowMap, s);
   }
-  float fade = clamp((length(vWorld - uCameraPos) - uShadowFade.x) * uShadowFade.y, 0.0, 1.0);
+  float fade = clamp((dist - uShadowFade.x) * uShadowFade.y, 0.0, 1.0);
   return mix(1.0, lit, uShadow.z * (1.0 - fade));
 }
 
-vec3 Lighting(vec3 n) {
+vec3 Lighting(vec3 n, float dist) {
   vec3 light = uAmbient * (0.8 + 0.2 * n.y);
   float sun = max(dot(n, uSunDir), 0.0);
-  if (sun > 0.0) light += uSunColor * sun * SunVisibility(n);
+  if (sun > 0.0) light += uSunColor * sun * SunVisibility(dist);
   light += uMoonColor * max(dot(n, uMoonDir), 0.0);
   for (int i = 0; i < 8; ++i) {
     if (i >= uLightCount) break;
@@ -133,13 +138,14 @@ void main() {
   if (!gl_FrontFacing) n = -n;
   vec3 color = base.rgb;
   float alpha = base.a;
+  float dist = length(vWorld - uCameraPos);
 #ifdef WATER
   vec2 q = vWorld.xz;
   n = normalize(n + vec3(sin(q.x * 2.1 + uTime * 1.7) + sin(q.y * 1.3 - uTime * 1.2), 0.0,
                          cos(q.y * 2.3 + uTime * 1.5) + cos(q.x * 1.1 + uTime)) * 0.06);
 #endif
 #ifdef LIGHTING
-  color *= Lighting(n);
+  color *= Lighting(n, dist);
 #endif
 #ifdef WATER
   vec3 v = normalize(uCameraPos - vWorld);
@@ -149,7 +155,7 @@ void main() {
   color = mix(color, uFogColor * 0.6 + uAmbient * 0.4, fresnel * 0.5);
   alpha = mix(alpha, 1.0, fresnel * 0.6);
 #endif
-  float fog = uFog.z * clamp((length(vWorld - uCameraPos) - uFog.x) * uFog.y, 0.0, 1.0);
+  float fog = uFog.z * clamp((dist - uFog.x) * uFog.y, 0.0, 1.0);
   if (uAdditive > 0.5) {
     color = (color + uEmission.rgb) * alpha * (1.0 - fog);
     fragColor = vec4(color, 1.0);

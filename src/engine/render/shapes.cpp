@@ -1,5 +1,8 @@
 #include "engine/render/shapes.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace ember::shapes {
 namespace {
 
@@ -33,6 +36,22 @@ MeshData Box(const glm::vec3& size, const Color& color) {
       Triangle(m, corners[0], corners[1], corners[2], n, c);
       Triangle(m, corners[0], corners[2], corners[3], n, c);
     }
+  m.MakeFlat();
+  return m;
+}
+
+MeshData Cone(float radius, float height, int sides, const Color& color) {
+  MeshData m;
+  const glm::u8vec4 c = ToBytes(color);
+  const glm::vec3 apex(0, height, 0);
+  for (int i = 0; i < sides; ++i) {
+    const float a0 = 6.2831853f * i / sides, a1 = 6.2831853f * (i + 1) / sides;
+    const glm::vec3 p0(radius * std::cos(a0), 0, radius * std::sin(a0));
+    const glm::vec3 p1(radius * std::cos(a1), 0, radius * std::sin(a1));
+    const glm::vec3 out = (p0 + p1) * 0.5f;
+    Triangle(m, p0, p1, apex, glm::vec3(out.x, radius * radius / std::max(height, 1e-3f), out.z), c);
+    Triangle(m, glm::vec3(0), p1, p0, {0, -1, 0}, c);
+  }
   m.MakeFlat();
   return m;
 }

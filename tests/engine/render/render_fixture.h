@@ -21,7 +21,7 @@ class RenderFixture : public ::testing::Test {
   void SetUp() override {
     try {
       WindowOptions options;
-      options.size = {96, 96};
+      options.size = windowSize;
       options.hidden = true;
       options.vsync = false;
       window = std::make_unique<Window>(options);
@@ -82,6 +82,7 @@ class RenderFixture : public ::testing::Test {
   }
   static float Luma(const Color& c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
 
+  glm::ivec2 windowSize{96, 96};
   std::unique_ptr<Window> window;  // declared first, so the world goes before its context
   TestWorld t;
 };
