@@ -15,10 +15,25 @@ int liveContexts = 0;
 
 SDL_Window* AsWindow(void* w) { return static_cast<SDL_Window*>(w); }
 
+/// Keeps video and the GL driver loaded for the rest of the process: reloading
+/// the driver for every window is slow, and unloading it hides what it holds
+/// from the leak checker's stacks.
+bool KeepVideo() {
+  static bool kept = false;
+  if (kept) return true;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  if (SDL_GL_LoadLibrary(nullptr) != 0) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+  }
+  kept = true;
+  return true;
+}
+
 }  // namespace
 
 Window::Window(const WindowOptions& options) {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+  if (!KeepVideo() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     throw WindowError(fmt::format("No display to open a window on: {}", SDL_GetError()));
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
