@@ -147,6 +147,14 @@ void Renderer::Render() {
   stats_ = {};
   batches_->Update();
   stats_.staticBatches = staticBatches;
+  // A screen no camera covers shows black, not last frame's leftovers.
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDisable(GL_SCISSOR_TEST);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glDepthMask(GL_TRUE);
+  glStencilMask(0xff);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   std::vector<Camera*> order = cameras_;
   std::stable_sort(order.begin(), order.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
   for (Camera* camera : order) DrawCamera(*camera);

@@ -18,22 +18,24 @@ SDL_Window* AsWindow(void* w) { return static_cast<SDL_Window*>(w); }
 /// Keeps video and the GL driver loaded for the rest of the process: reloading
 /// the driver for every window is slow, and unloading it hides what it holds
 /// from the leak checker's stacks.
-bool KeepVideo() {
+void KeepVideo() {
   static bool kept = false;
-  if (kept) return true;
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  if (kept) return;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    throw WindowError(fmt::format("No display to open a window on: {}", SDL_GetError()));
   if (SDL_GL_LoadLibrary(nullptr) != 0) {
+    const std::string why = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return false;
+    throw WindowError(fmt::format("No OpenGL ES driver for this display: {}", why));
   }
   kept = true;
-  return true;
 }
 
 }  // namespace
 
 Window::Window(const WindowOptions& options) {
-  if (!KeepVideo() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+  KeepVideo();
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     throw WindowError(fmt::format("No display to open a window on: {}", SDL_GetError()));
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
