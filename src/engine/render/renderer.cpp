@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
@@ -118,6 +119,8 @@ bool Renderer::EnsureGpu() {
     }
     glUseProgram(0);
     glGenVertexArrays(1, &gpu->emptyVao);
+    const char* device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (device && (std::strstr(device, "llvmpipe") || std::strstr(device, "softpipe"))) gpu->flushEvery = 6000;
     gpu->generation = Window::ContextGeneration();
     gpu_ = std::move(gpu);
     batches_->Invalidate();
