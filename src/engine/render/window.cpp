@@ -4,6 +4,7 @@
 #include <SDL2/SDL.h>
 #include <fmt/format.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <utility>
 
@@ -21,6 +22,11 @@ SDL_Window* AsWindow(void* w) { return static_cast<SDL_Window*>(w); }
 void KeepVideo() {
   static bool kept = false;
   if (kept) return;
+#ifdef __SANITIZE_ADDRESS__
+  // The driver's shader cache writes from a thread of its own that is still busy
+  // as the process ends, and trips the leak checker there; checked builds do without.
+  setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
+#endif
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     throw WindowError(fmt::format("No display to open a window on: {}", SDL_GetError()));
   if (SDL_GL_LoadLibrary(nullptr) != 0) {
