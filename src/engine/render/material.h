@@ -14,7 +14,7 @@ struct Material {
   enum class Kind {
     Lit,      // vertex colour, sun, moon, point and spot lights, shadows, fog
     Unlit,    // vertex colour only, with fog (glow, distant cards)
-    Sky,      // gradient dome with sun, moon and stars; see SkyParams
+    Sky,      // gradient dome with sun, moon, stars and clouds; see `floats`
     Water,    // lit, transparent, gently moving
     Foliage,  // lit, sways in the wind by height
   };
