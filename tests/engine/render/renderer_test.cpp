@@ -120,6 +120,36 @@ TEST_F(Drawing, OverlayShowsThroughAWallAndOutlinesRingTheirObject) {
   }
 }
 
+TEST_F(Drawing, PointAndSpotLightsReachOnlyWhatIsNear) {
+  settings().ambientColor = Rgb(0x101010);
+  AddMesh("Ground", shapes::Grid(40, 8, Rgb(0xc0c0c0)), {0, 0, 0});
+  Camera& camera = AddCamera({0, 6, -6}, {0, 0, 2});
+  const struct {
+    Light::Type type;
+    glm::vec3 position, aim, lit, dark;
+  } cases[] = {
+      {Light::Type::Point, {-2, 1, 2}, {0, 0, 0}, {-2, 0, 2}, {3, 0, 2}},
+      // Straight down at (2, 0, 2): the cone covers about a metre around it.
+      {Light::Type::Spot, {2, 3, 2}, {2, 0, 2}, {2, 0, 2}, {-1, 0, 2}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    Object& o = t->CreateObject("Lamp");
+    o.transform.SetPosition(c.position);
+    if (c.type == Light::Type::Spot) o.transform.LookAt(c.aim);
+    auto& light = o.AddComponent<Light>();
+    light.type = c.type;
+    light.range = 5;
+    light.intensity = 2;
+    light.spotAngle = 40;
+    auto picture = Draw(camera);
+    EXPECT_GT(Luma(At(*picture, camera, c.lit)), 0.5f);
+    EXPECT_LT(Luma(At(*picture, camera, c.dark)), 0.1f);
+    t->Destroy(o);
+    t.Frames(1);  // gone at the end of the frame
+  }
+}
+
 std::shared_ptr<Material> Unlit(Color color, Material::Blend blend = Material::Blend::Opaque) {
   auto m = std::make_shared<Material>();
   m->kind = Material::Kind::Unlit;
