@@ -8,6 +8,17 @@ namespace ember::kits {
 
 float TouchControls::StickRadiusPixels() const { return stickRadius * GetWorld().Get<Input>().ScreenSize().y; }
 
+void TouchControls::OnEnable() {
+  if (captureMouse) GetWorld().Get<Input>().SetLookCapture(true);
+}
+
+void TouchControls::OnDisable() {
+  Input& input = GetWorld().Get<Input>();
+  input.SetLookCapture(false);
+  if (pointerFreed_) input.RestorePointer();
+  pointerFreed_ = false;
+}
+
 void TouchControls::Update() {
   move_ = glm::vec2(0);
   look_ = glm::vec2(0);
@@ -21,6 +32,7 @@ void TouchControls::ReadTouches() {
   const glm::vec2 screen = input.ScreenSize();
   bool stickSeen = false, lookSeen = false;
   for (const Touch& touch : input.Touches()) {
+    if (captureMouse && touch.id == kMouseTouchId) continue;  // a free mouse points at panels, it does not walk
     if (touch.phase == TouchPhase::Began && touch.id != stickId_ && touch.id != lookId_) {
       if (GetWorld().Get<Ui>().TouchClaimed(touch.id)) continue;  // a button has it
       if (touch.position.x < screen.x * stickZone) {
@@ -60,6 +72,18 @@ void TouchControls::ReadKeys() {
   run_ = input.KeyHeld(Key::Shift);
   jump_ = input.KeyPressed(Key::Space);
   interact_ = input.KeyPressed(Key::E);
+  if (captureMouse && input.HasKeyboard()) {
+    if (input.KeyPressed(Key::Escape) && !pointerFreed_) {
+      pointerFreed_ = true;
+      input.ReleasePointer();
+    } else if (pointerFreed_) {
+      const Touch* click = input.FindTouch(kMouseTouchId);
+      if (click && click->phase == TouchPhase::Began && !GetWorld().Get<Ui>().TouchClaimed(kMouseTouchId)) {
+        pointerFreed_ = false;
+        input.RestorePointer();
+      }
+    }
+  }
   if (input.PointerCaptured()) look_ += input.MouseDelta() * mouseLookDegrees;
 }
 

@@ -22,6 +22,12 @@ class TouchControls : public Component {
   /// Degrees per pixel of captured mouse motion on a desktop.
   float mouseLookDegrees = 0.12f;
 
+  /// On a desktop the mouse turns the view while captured; Esc frees it and a
+  /// click on the view takes it back.
+  bool captureMouse = true;
+
+  void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
 
   /// -1..1 on each axis: x strafes right, y walks forward.
@@ -52,6 +58,7 @@ class TouchControls : public Component {
   bool run_ = false;
   bool jump_ = false;
   bool interact_ = false;
+  bool pointerFreed_ = false;
 };
 
 }  // namespace ember::kits
