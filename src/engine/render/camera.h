@@ -17,7 +17,7 @@ struct Ray {
 /// is the enabled one tagged "MainCamera", or else the first enabled one.
 class Camera : public Component {
  public:
-  float fieldOfView = 60;   // vertical, degrees
+  float fieldOfView = 60;  // vertical, degrees
   float nearClip = 0.1f;
   float farClip = 250;
   int depth = 0;
@@ -25,7 +25,8 @@ class Camera : public Component {
   enum class Clear { Sky, Color, DepthOnly, Nothing } clear = Clear::Sky;
   Color clearColor = Rgb(0x1b2433);
   std::shared_ptr<RenderTexture> target;  // the screen when empty
-  /// 0..1 of the screen this camera covers.
+  /// The part of the target this camera covers, as fractions: the lower-left
+  /// corner (x, y) and the size (z, w).
   glm::vec4 viewport{0, 0, 1, 1};
 
   /// Uses the size of the target or the screen, in pixels, y down from the top.
@@ -37,6 +38,9 @@ class Camera : public Component {
   float Aspect() const;
 
   static Camera* Main(World& world);
+
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace ember

@@ -12,10 +12,13 @@ class Light : public Component {
   Type type = Type::Point;
   Color color{1};
   float intensity = 1;
-  float range = 10;        // metres, point and spot
-  float spotAngle = 40;    // full cone, degrees
-  bool shadows = false;    // directional only
+  float range = 10;      // metres, point and spot
+  float spotAngle = 40;  // full cone, degrees
+  bool shadows = false;  // directional only
   float shadowStrength = 1;
+
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace ember

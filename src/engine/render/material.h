@@ -12,19 +12,19 @@ namespace ember {
 /// vertices, tinted by `color`; sky, water, flames and glass have their own kinds.
 struct Material {
   enum class Kind {
-    Lit,          // vertex colour, sun, moon, point and spot lights, shadows, fog
-    Unlit,        // vertex colour only, with fog (glow, distant cards)
-    Sky,          // gradient dome with sun, moon and stars; see SkyParams
-    Water,        // lit, transparent, gently moving
-    Foliage,      // lit, sways in the wind by height
+    Lit,      // vertex colour, sun, moon, point and spot lights, shadows, fog
+    Unlit,    // vertex colour only, with fog (glow, distant cards)
+    Sky,      // gradient dome with sun, moon and stars; see SkyParams
+    Water,    // lit, transparent, gently moving
+    Foliage,  // lit, sways in the wind by height
   };
   enum class Blend { Opaque, Transparent, Additive };
 
   std::string name;
   Kind kind = Kind::Lit;
   Blend blend = Blend::Opaque;
-  Color color{1};               // multiplies the vertex colour; alpha for Transparent
-  Color emission{0, 0, 0, 0};   // added after lighting, not fogged away entirely
+  Color color{1};                    // multiplies the vertex colour; alpha for Transparent
+  Color emission{0, 0, 0, 0};        // added after lighting, not fogged away entirely
   std::shared_ptr<Texture> texture;  // multiplies the colour when set (uv)
   bool doubleSided = false;
   bool castShadows = true;

@@ -25,6 +25,9 @@ class MeshRenderer : public Component {
   bool overlay = false;
 
   Bounds WorldBounds() const;
+
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace ember

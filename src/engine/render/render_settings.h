@@ -16,8 +16,8 @@ struct RenderSettings : System {
   Color ambientColor = Rgb(0x5a6478);
   bool fog = true;
   Color fogColor = Rgb(0x8fa3b8);
-  float fogStart = 20;   // metres: linear fog from here
-  float fogEnd = 140;    // to fully fogged here
+  float fogStart = 20;               // metres: linear fog from here
+  float fogEnd = 140;                // to fully fogged here
   std::shared_ptr<Material> skybox;  // Kind::Sky
   Ref<Light> sun;
   Ref<Light> moon;

@@ -1,0 +1,82 @@
+#pragma once
+// Pieces of the renderer shared by its source files; nothing outside them.
+#include <GLES3/gl3.h>
+
+#include <array>
+#include <vector>
+
+#include "engine/core/bounds.h"
+#include "engine/render/camera.h"
+#include "engine/render/frustum.h"
+#include "engine/render/gl_program.h"
+#include "engine/render/gpu_mesh.h"
+#include "engine/render/material.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/renderer.h"
+
+namespace ember {
+
+/// What each quality level spends.
+struct QualityTier {
+  int maxLights;         // point and spot lights per camera
+  int shadowSize;        // texels a side; 0: no shadow
+  float shadowDistance;  // metres from the camera that receive the sun's shadow
+  int shadowTaps;        // 1 or 4 filtered lookups
+  float drawDistance;    // fraction of the fog's end (or the far clip) drawn at all
+};
+inline constexpr std::array<QualityTier, RenderSettings::kQualityLevels> kQualityTiers{{
+    {2, 0, 0, 1, 0.8f},
+    {4, 1024, 35, 1, 1.0f},
+    {8, 2048, 55, 4, 1.0f},
+}};
+
+enum Program { kLit, kUnlit, kWater, kFoliage, kCaster, kFoliageCaster, kOutline, kSky, kProgramCount };
+
+struct Renderer::Gpu {
+  std::array<GlProgram, kProgramCount> programs;
+  GLuint shadowTexture = 0, shadowFramebuffer = 0;
+  int shadowSize = 0;
+  GLuint emptyVao = 0;  // the sky's triangle has no attributes
+  uint64_t generation = 0;
+};
+
+/// One mesh to draw in a camera pass.
+struct DrawItem {
+  const Mesh::GpuState* gpu;
+  glm::mat4 model;
+  const Material* material;
+  MeshRenderer* renderer;  // null for a static batch
+  float distance;          // from the camera to the bounds' centre, metres
+  int program;
+  bool receiveShadows;
+  long triangles;
+  bool big;  // drawn after the rest of its list
+};
+
+enum DrawListIndex { kOpaque, kTransparent, kOverlayOpaque, kOverlayTransparent, kListCount };
+
+/// Everything one camera's pass works out before drawing.
+struct Renderer::View {
+  Camera* camera = nullptr;
+  RenderSettings* settings = nullptr;
+  const QualityTier* tier = nullptr;
+  glm::ivec4 rect{0};  // GL pixels: lower-left x, y, width, height
+  glm::mat4 view{1}, projection{1}, viewProj{1};
+  glm::vec3 position{0}, forward{0, 0, 1};
+  Frustum frustum;
+  float drawDistance = 0;
+  std::array<std::vector<DrawItem>, kListCount> lists;
+  std::vector<DrawItem> outlined;
+  // lights, packed for the shaders
+  int lightCount = 0;
+  std::array<glm::vec4, 8> lightPos{}, lightColor{}, lightDir{};
+  glm::vec3 sunDir{0, 1, 0}, sunColor{0}, moonDir{0, 1, 0}, moonColor{0};
+  bool sunOn = false, moonOn = false;
+  bool shadowOn = false;
+  glm::mat4 shadowMatrix{1};
+  std::array<int, kProgramCount> programFrame{};  // which programs have this view's uniforms
+};
+
+int ProgramFor(const Material& material);
+
+}  // namespace ember

@@ -1,0 +1,117 @@
+#include "engine/core/layers.h"
+#include "render_fixture.h"
+
+namespace ember {
+namespace {
+
+using test::RenderFixture;
+
+class Drawing : public RenderFixture {};
+
+TEST_F(Drawing, SunlitFaceIsBrighterThanTheShadedOne) {
+  AddBox("Box", {0, 0, 0}, Rgb(0xc0c0c0), glm::vec3(2));
+  AddSun({-1, 0.2f, 0});  // the light arrives on the -x face
+  Camera& camera = AddCamera({-4, 3, -4}, {0, 0, 0});
+  auto picture = Draw(camera);
+  const float sunlit = Luma(At(*picture, camera, {-1, 0, 0}));
+  const float shaded = Luma(At(*picture, camera, {0, 0, -1}));
+  EXPECT_GT(sunlit, shaded + 0.25f);
+  EXPECT_GT(shaded, 0.05f);  // ambient still shows the shaded face
+}
+
+TEST_F(Drawing, FogTintsDistantObjectsTowardTheFogColour) {
+  settings().fogColor = Rgb(0xd040d0);
+  settings().fogStart = 5;
+  settings().fogEnd = 120;
+  AddBox("Near", {-1.5f, 0, 8}, Rgb(0x20c020), glm::vec3(1.5f));
+  AddBox("Far", {25, 0, 100}, Rgb(0x20c020), glm::vec3(20));
+  AddSun({0, 1, -1});
+  Camera& camera = AddCamera({0, 0, 0}, {0, 0, 1});
+  auto distanceToFog = [&](const Color& c) { return glm::distance(glm::vec3(c), glm::vec3(settings().fogColor)); };
+  for (bool fog : {false, true}) {
+    settings().fog = fog;
+    auto picture = Draw(camera);
+    const Color nearColor = At(*picture, camera, {-1.5f, 0, 7.25f});
+    const Color farColor = At(*picture, camera, {25, 0, 90});
+    if (fog) {
+      EXPECT_LT(distanceToFog(farColor), 0.5f * distanceToFog(nearColor));
+    } else {
+      EXPECT_NEAR(glm::distance(nearColor, farColor), 0, 0.05f);
+    }
+  }
+}
+
+TEST_F(Drawing, BoxShadowDarkensTheGroundBelowFromQualityOne) {
+  AddMesh("Ground", shapes::Grid(40, 4, Rgb(0xa0a0a0)), {0, 0, 0});
+  AddBox("Box", {0, 2.5f, 0}, Rgb(0x806040));
+  AddSun({1, 2, 0});  // the shadow falls towards -x, 1.25 m from below the box
+  Camera& camera = AddCamera({0, 8, -6}, {0, 0, 0});
+  for (int quality : {0, 1, 2}) {
+    SCOPED_TRACE(quality);
+    settings().qualityLevel = quality;
+    auto picture = Draw(camera);
+    const float inShadow = Luma(At(*picture, camera, {-1.25f, 0, 0}));
+    const float open = Luma(At(*picture, camera, {3, 0, 0}));
+    if (quality == 0) {
+      EXPECT_NEAR(inShadow, open, 0.03f);
+      EXPECT_FALSE(renderer().Stats().shadowMap);
+    } else {
+      EXPECT_LT(inShadow, open * 0.6f);
+      EXPECT_GT(renderer().Stats().shadowDraws, 0);
+    }
+  }
+}
+
+TEST_F(Drawing, ObjectsBehindTheCameraAreNotDrawn) {
+  for (bool isStatic : {false, true}) {
+    SCOPED_TRACE(isStatic);
+    AddBox("Front", {0, 0, 5}, Rgb(0xffffff)).isStatic = isStatic;
+    AddBox("Behind", {0, 0, -5}, Rgb(0xffffff)).isStatic = isStatic;
+    AddBox("Far Left", {-200, 0, 5}, Rgb(0xffffff)).isStatic = isStatic;
+    Camera& camera = AddCamera({0, 0, 0}, {0, 0, 1});
+    Draw(camera);
+    EXPECT_EQ(renderer().Stats().draws, 1);
+    EXPECT_EQ(renderer().Stats().triangles, 12);
+    EXPECT_EQ(renderer().Stats().culled, 2);
+    for (Object* root : std::vector<Object*>(t->Roots())) t->Destroy(*root);
+    t.Frames(1);
+  }
+}
+
+TEST_F(Drawing, CullingMaskHidesALayer) {
+  MeshRenderer& box = AddBox("Creature", {0, 0, 4}, Rgb(0xffffff));
+  box.Owner().layer = Layers::Creature;
+  Camera& camera = AddCamera({0, 0, 0}, {0, 0, 1});
+  auto seen = [&] { return Luma(At(*Draw(camera), camera, {0, 0, 3.5f})) > 0.1f; };
+  EXPECT_TRUE(seen());
+  camera.cullingMask = Layers::All & ~(1u << Layers::Creature);
+  EXPECT_FALSE(seen());
+}
+
+TEST_F(Drawing, OverlayShowsThroughAWallAndOutlinesRingTheirObject) {
+  AddBox("Wall", {0, 0, 2}, Rgb(0x4040ff), {6, 6, 0.2f});
+  MeshRenderer& held = AddBox("Held", {0.8f, 0, 4}, Rgb(0xff2020));
+  held.overlay = true;
+  held.receiveShadows = false;  // the wall it pokes through would shade it
+  MeshRenderer& lamp = AddBox("Lamp", {-0.4f, 0, 1.5f}, Rgb(0x20ff20), glm::vec3(0.3f));
+  lamp.outline = true;
+  lamp.outlineColor = Rgb(0xffff00);
+  AddSun({0, 0.3f, -1});
+  Camera& camera = AddCamera({0, 0, 0}, {0, 0, 1}, 192);
+  auto picture = Draw(camera);
+  const Color inHand = At(*picture, camera, {0.8f, 0, 3.5f});
+  EXPECT_GT(inHand.r, 0.5f);
+  EXPECT_LT(inHand.b, 0.3f);
+  // Just outside the lamp's left edge, the highlight's yellow.
+  const glm::vec3 edge = camera.WorldToScreenPoint({-0.55f, 0, 1.35f});
+  bool ring = false;
+  for (int dx = 1; dx <= 4 && !ring; ++dx) {
+    const Color c = picture->GetPixel(static_cast<int>(edge.x) - dx, picture->Height() - 1 - static_cast<int>(edge.y));
+    ring = c.r > 0.8f && c.g > 0.8f && c.b < 0.3f;
+  }
+  EXPECT_TRUE(ring);
+  EXPECT_GT(At(*picture, camera, {-0.45f, 0, 1.35f}).g, 0.5f);  // the lamp itself stays green
+}
+
+}  // namespace
+}  // namespace ember
