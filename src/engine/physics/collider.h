@@ -23,7 +23,7 @@ class Collider : public Component {
   Rigidbody* AttachedRigidbody() const;
   Bounds WorldBounds() const;
 
-  struct Body;                 // the physics world's state, opaque outside it
+  struct Body;  // the physics world's state, opaque outside it
   Body* body = nullptr;
 
   void OnEnable() override;

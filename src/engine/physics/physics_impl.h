@@ -1,0 +1,80 @@
+#pragma once
+// The Bullet side of PhysicsWorld; included only by the physics folder.
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/physics/bullet_math.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
+
+namespace ember {
+
+enum class BodyKind { Static, Kinematic, Dynamic };
+
+/// One registered collider's state; lives from OnEnable to OnDisable.
+struct Collider::Body {
+  Collider* collider = nullptr;
+  Ref<Collider> ref;
+  uint64_t id = 0;  // registration order, for stable pair keys
+  BodyKind kind = BodyKind::Static;
+  glm::vec3 offset{0};     // shape origin in the object's space (unscaled)
+  glm::vec3 scale{1};      // the object scale the shape was built for
+  uint64_t version = 0;    // transform version the Bullet object was placed at
+  bool collapsed = false;  // scaled to nothing: out of the world, touches nothing
+  bool inWorld = false;
+  // The shape and what it points into; each body owns its own, never shared.
+  std::unique_ptr<btCollisionShape> shape;
+  std::unique_ptr<btTriangleIndexVertexArray> triangles;
+  std::vector<btScalar> vertices;
+  std::vector<int> indices;
+  std::vector<float> heights;
+  std::unique_ptr<btCollisionObject> object;  // a btRigidBody unless static
+
+  btRigidBody* Rigid() const { return btRigidBody::upcast(object.get()); }
+  bool IsTrigger() const { return collider->isTrigger; }
+  uint32_t LayerBit() const;
+};
+
+inline Collider::Body* BodyOf(const btCollisionObject* object) {
+  return object ? static_cast<Collider::Body*>(object->getUserPointer()) : nullptr;
+}
+
+/// Builds the shape for the collider at `scale`; false when it has no volume.
+bool BuildShape(Collider::Body& body, const glm::vec3& scale);
+
+struct PhysicsWorld::Impl {
+  explicit Impl(World& world);
+  ~Impl();
+
+  World& world;
+  btDefaultCollisionConfiguration configuration;
+  btCollisionDispatcher dispatcher{&configuration};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
+  std::vector<std::unique_ptr<Collider::Body>> bodies;
+  uint64_t nextId = 1;
+
+  using PairKey = std::pair<uint64_t, uint64_t>;  // lower id first
+  struct Pair {
+    Collider::Body* a;
+    Collider::Body* b;
+    Collision toA, toB;  // solid contacts only
+  };
+  std::map<PairKey, Pair> triggerPairs, contactPairs;
+
+  void Rebuild(Collider::Body& body);  // kind, shape and Bullet object anew
+  void Place(Collider::Body& body);    // follows the transform
+  void AddToWorld(Collider::Body& body);
+  void RemoveFromWorld(Collider::Body& body);
+  void Forget(Collider::Body& body);  // drops its pairs without telling anyone
+  void WriteBack();
+  void UpdateContacts();
+  void UpdateTriggers();
+  btTransform ObjectPose(const Collider::Body& body) const;
+};
+
+}  // namespace ember
