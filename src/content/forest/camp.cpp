@@ -33,7 +33,7 @@ constexpr Prop kProps[] = {
     {"Woodpile", "Woodpile", {-7.6f, -0.6f}, 90, true},
     {"Crate", "Crate", {6.8f, -1.2f}, 20, true},
     {"CrateSmall", "Crate", {7.4f, -2.2f}, 55, true},
-    {"Stump", "Stump", {3.4f, 3.3f}, 0, true},
+    {"Stump", "Stump", {1.2f, 4.2f}, 0, true},
 };
 
 /// Where the game's own pieces go, relative to the fire.
@@ -106,9 +106,19 @@ void BuildFence(Object& camp, const ForestPlan& plan, const ForestMaterials& mat
     const glm::vec2 d = to - from;
     return glm::degrees(glm::atan(-d.y, d.x));
   };
-  // The gate swings about its hinge post; the game opens it by turning "Gate".
+  // The gate swings about its hinge post, and stands open outward until the
+  // game closes it by turning "Gate" back to "GateClosedYaw".
   const glm::vec2 hinge = at(gateStart), latch = at(gateStart + gateStep);
-  Object& gate = Place(fence, plan, "Gate", "FenceGate", hinge, yawAlong(hinge, latch), materials.solid);
+  const float closedYaw = yawAlong(hinge, latch);
+  auto freeEnd = [&](float yaw) {
+    const float a = glm::radians(yaw);
+    return glm::length(hinge + 2.0f * glm::vec2(glm::cos(a), -glm::sin(a)));
+  };
+  const float openYaw = freeEnd(closedYaw + 100) > freeEnd(closedYaw - 100) ? closedYaw + 100 : closedYaw - 100;
+  Object& gate = Place(fence, plan, "Gate", "FenceGate", hinge, openYaw, materials.solid);
+  Object& closed = world.CreateObject("GateClosedYaw", &fence);
+  closed.transform.SetLocalPosition({hinge.x, plan.GroundHeight(hinge.x, hinge.y), hinge.y});
+  closed.transform.SetLocalEulerAngles({0, closedYaw, 0});
   AddBox(gate);
   int index = 0;
   const int segments = static_cast<int>((glm::two_pi<float>() - gateStep) / step);

@@ -21,7 +21,7 @@ ForestMaterials MakeForestMaterials() {
   m.solid = Make("Solid", Material::Kind::Lit);
   m.undergrowth = Make("Undergrowth", Material::Kind::Foliage);
   m.undergrowth->castShadows = false;
-  m.undergrowth->SetFloat("windStrength", 0.6f);
+  m.undergrowth->SetFloat("sway", 0.05f);
   m.water = Make("Water", Material::Kind::Water);
   m.water->blend = Material::Blend::Transparent;
   m.water->color = glm::vec4(glm::vec3(palette::kWater), 0.82f);
@@ -29,10 +29,10 @@ ForestMaterials MakeForestMaterials() {
   m.sky = Make("Sky", Material::Kind::Sky);
   m.sky->castShadows = false;
   m.sky->receiveFog = false;
-  // 0 is full day, 1 full night; the day cycle drives it.
-  m.sky->SetFloat("night", 0);
-  m.sky->SetFloat("starDensity", 0.6f);
+  // 1 is full day, 0 night; the day cycle drives it.
+  m.sky->SetFloat("day", 1);
   m.sky->SetFloat("cloudCover", 0.35f);
+  m.sky->SetFloat("sunSize", 3.0f);
   m.embers = Make("Embers", Material::Kind::Unlit);
   m.embers->emission = palette::kEmber * 0.8f;
   m.embers->castShadows = false;

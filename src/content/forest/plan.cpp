@@ -54,8 +54,10 @@ ForestPlan MakePlan(uint32_t seed) {
 
   plan.ground = ShapeGround(plan);
   l.campCenter = {0, plan.GroundHeight(0, 0), 0};
-  l.playerSpawn = {-1.5f, plan.GroundHeight(-1.5f, -3.2f), -3.2f};
-  l.spawnYaw = 195;  // out across the fence towards the southern woods
+  // Between the fire and the gate, looking out along the path to the lake.
+  const glm::vec2 spawn = gate * 0.62f;
+  l.playerSpawn = {spawn.x, plan.GroundHeight(spawn.x, spawn.y), spawn.y};
+  l.spawnYaw = l.gateAngle;
   l.lakeShore = {shore.x, plan.GroundHeight(shore.x, shore.y), shore.y};
   plan.placements = Scatter(plan);
   return plan;
