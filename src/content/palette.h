@@ -64,8 +64,8 @@ inline const Color kNight = Rgb(0x1a2438);
 inline const Color kNightDeep = Rgb(0x0b1120);
 inline const Color kMoonLight = Rgb(0x9fb3d9);
 inline const Color kSunLight = Rgb(0xffe2b0);
-inline const Color kWater = Rgb(0x3a6478);
-inline const Color kWaterDeep = Rgb(0x1f3d4d);
+inline const Color kWater = Rgb(0x5b93ad);
+inline const Color kWaterDeep = Rgb(0x2f5f78);
 inline const Color kCloud = Rgb(0xf2ece4);
 inline const Color kFog = Rgb(0xa9b4b8);
 

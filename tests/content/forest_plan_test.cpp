@@ -124,7 +124,7 @@ TEST(ForestPlan, TheWoodsAreDenseAndKeepOutOfTheCampAndLake) {
     }
     EXPECT_NEAR(p.position.y, plan.GroundHeight(xz.x, xz.y), 0.1f) << "floating or buried";
   }
-  EXPECT_GT(trees, 1200);
+  EXPECT_GT(trees, 1000);
   EXPECT_GT(grass, 2000);
 }
 

@@ -117,12 +117,14 @@ TEST(Catalogue, EveryModelIsClosedOutwardAndWithinItsBudget) {
 
 TEST(Catalogue, FarTreesKeepTheOutlineInAFewFaces) {
   const std::pair<const char*, const char*> pairs[] = {
-      {"PineA", "PineAFar"}, {"PineB", "PineBFar"}, {"PineC", "PineCFar"},      {"PineD", "PineDFar"},
-      {"Birch", "BirchFar"}, {"Oak", "OakFar"},     {"DeadTree", "DeadTreeFar"}};
+      {"PineA", "PineAFar"},       {"PineB", "PineBFar"},     {"PineC", "PineCFar"},
+      {"PineD", "PineDFar"},       {"Birch", "BirchFar"},     {"Oak", "OakFar"},
+      {"DeadTree", "DeadTreeFar"}, {"Boulder", "BoulderFar"}, {"Crag", "CragFar"}};
   for (auto [nearName, farName] : pairs) {
     SCOPED_TRACE(nearName);
     const MeshData &nearMesh = ModelData(nearName), &farMesh = ModelData(farName);
     EXPECT_GE(nearMesh.TriangleCount(), 60u);
+    EXPECT_LE(farMesh.TriangleCount(), 40u);
     EXPECT_LE(farMesh.TriangleCount() * 3, nearMesh.TriangleCount());
     const glm::vec3 a = nearMesh.ComputeBounds().Size(), b = farMesh.ComputeBounds().Size();
     EXPECT_NEAR(b.y, a.y, a.y * 0.2f) << "height";

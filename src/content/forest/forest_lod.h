@@ -18,8 +18,8 @@ class ForestLod : public Component {
     Ref<Object> undergrowth, nearTrees, farTrees;
   };
   std::vector<Chunk> chunks;
-  float undergrowthDistance = 30;  // metres from the camera to a chunk's centre
-  float nearDistance = 42;
+  float undergrowthDistance = 22;  // metres from the camera to a chunk's centre
+  float nearDistance = 30;
   float interval = 0.25f;  // seconds between checks
 
   /// Sets every chunk for a viewer at `position`.

@@ -32,7 +32,8 @@ void BuildForestScene(World& world) {
   eye.transform.SetEulerAngles({4, l.spawnYaw, 0});
   auto& camera = eye.AddComponent<Camera>();
   camera.fieldOfView = 60;
-  camera.farClip = 250;
+  // Nothing beyond the fog's end is seen, so nothing there is drawn.
+  camera.farClip = 130;
 }
 
 }  // namespace ember::forest

@@ -20,11 +20,11 @@ constexpr KindInfo kKinds[] = {
     {"DeadTree", "DeadTreeFar", Tier::Tree, Solid::Trunk, 0.3f, 5},
     {"Stump", "", Tier::Tree, Solid::Stone, 0.45f, 0.5f},
     {"Log", "", Tier::Tree, Solid::Stone, 1.3f, 0.45f},
-    {"Boulder", "Boulder", Tier::Tree, Solid::Stone, 1.3f, 1.8f},
+    {"Boulder", "BoulderFar", Tier::Tree, Solid::Stone, 1.3f, 1.8f},
     {"Rock", "", Tier::Tree, Solid::Stone, 0.75f, 0.9f},
     {"Slab", "", Tier::Tree, Solid::Stone, 1.0f, 0.8f},
     {"Stone", "", Tier::Undergrowth, Solid::None, 0, 0},
-    {"Crag", "Crag", Tier::Tree, Solid::Stone, 2.0f, 3.0f},
+    {"Crag", "CragFar", Tier::Tree, Solid::Stone, 2.0f, 3.0f},
     {"Bush", "", Tier::Undergrowth, Solid::None, 0, 0},
     {"BerryBush", "", Tier::Undergrowth, Solid::None, 0, 0},
     {"Fern", "", Tier::Undergrowth, Solid::None, 0, 0},
@@ -88,7 +88,8 @@ class Scatterer {
 };
 
 int ChooseTree(const Scatterer& s, glm::vec2 p, float roll) {
-  const float density = s.Density(p);
+  // Beyond the wall the trees only need to make a skyline through the fog.
+  const float density = s.Density(p) * (glm::length(p) > kPlayRadius + 5 ? 0.55f : 1.0f);
   if (roll > 0.25f + 0.75f * density) return -1;
   const float broad = s.Broadleaf(p) + (s.LakeDistance(p) < 14 ? 0.3f : 0);
   const float pick = glm::fract(roll * 7.31f);
@@ -105,10 +106,10 @@ const KindInfo& Info(Kind kind) { return kKinds[static_cast<size_t>(kind)]; }
 std::vector<Placement> Scatter(const ForestPlan& plan) {
   Scatterer s(plan);
   // Trees out to the hills beyond the wall, so the view never ends in bare ground.
-  s.Grid(4.6f, 0, kTerrainHalf - 4, {1.5f, 2.5f, 2.4f},
+  s.Grid(5.0f, 0, kTerrainHalf - 4, {1.5f, 2.5f, 2.4f},
          [&](glm::vec2 p, float roll) { return ChooseTree(s, p, roll); });
   // A thicket and crags along the wall: the forest closes in, and the wall hides in it.
-  s.Grid(3.2f, kPlayRadius - 5, kPlayRadius + 5, {0, 0, 0}, [](glm::vec2, float roll) {
+  s.Grid(3.6f, kPlayRadius - 5, kPlayRadius + 5, {0, 0, 2.4f}, [](glm::vec2, float roll) {
     if (roll < 0.12f) return static_cast<int>(Kind::Crag);
     return roll < 0.7f ? static_cast<int>(Kind::PineA) + static_cast<int>(roll * 40) % 4 : -1;
   });

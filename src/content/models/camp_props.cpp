@@ -187,7 +187,12 @@ MeshData WeaponRack() {
   }
   model.Add(Plank({1.3f, 0.08f, 0.08f}, pal::kWoodLight), {0, 1.25f, 0});
   model.Add(Plank({1.3f, 0.06f, 0.12f}, pal::kWoodLight), {0, 0.35f, 0.05f});
-  for (int i = 0; i < 4; ++i) model.Add(Box({0.04f, 0.1f, 0.06f}, pal::kIron), {-0.45f + i * 0.3f, 1.32f, 0});
+  // Two spears and a club lean on the bar, so it reads as a rack from afar.
+  for (float x : {-0.35f, 0.05f}) {
+    model.Add(Cylinder(0.022f, 0.018f, 1.7f, 4, pal::kWoodLight), {x, 0.02f, 0.12f}, {-9, 0, 0});
+    model.Add(Cone(0.04f, 0.22f, 4, pal::kIron), {x, 1.7f, 0.12f - 0.27f}, {-9, 0, 0});
+  }
+  model.Add(Cylinder(0.03f, 0.07f, 1.0f, 5, pal::kBark), {0.4f, 0.02f, 0.12f}, {-18, 0, 0});
   return model.Finish(0.05f, 28);
 }
 

@@ -29,6 +29,8 @@ constexpr ModelInfo kModels[] = {
     {"Slab", [] { return Rock(2); }, 120},
     {"Stone", [] { return Rock(3); }, 40},
     {"Crag", [] { return Rock(4); }, 120},
+    {"BoulderFar", [] { return RockFar(0); }, 24},
+    {"CragFar", [] { return RockFar(4); }, 24},
     {"Pebbles", Pebbles, 120},
     {"Bush", [] { return Bush(0); }, 120},
     {"BerryBush", [] { return Bush(1); }, 200},

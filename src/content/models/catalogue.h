@@ -35,6 +35,8 @@ MeshData Stump();
 MeshData Log();
 // Stone and plants.
 MeshData Rock(int variant);
+/// The same stone in a quarter of the faces, for the distance.
+MeshData RockFar(int variant);
 MeshData Pebbles();
 MeshData Bush(int variant);
 MeshData GrassTuft(int variant);

@@ -26,9 +26,25 @@ constexpr std::array<RockShape, 5> kRocks = {{
 
 }  // namespace
 
+MeshData RockOfDetail(int variant, int detail);
+
 MeshData Rock(int variant) {
+  return RockOfDetail(variant, kRocks[static_cast<size_t>(variant) % kRocks.size()].detail);
+}
+
+MeshData RockFar(int variant) {
+  // The coarse stone jitters differently, so stretch it over the fine one's box.
+  MeshData coarse = RockOfDetail(variant, 0);
+  const Bounds fine = Rock(variant).ComputeBounds(), have = coarse.ComputeBounds();
+  const glm::vec3 scale = fine.Size() / glm::max(have.Size(), glm::vec3(1e-4f));
+  for (Vertex& v : coarse.vertices) v.position = fine.min + (v.position - have.min) * scale;
+  coarse.MakeFlat();
+  return coarse;
+}
+
+MeshData RockOfDetail(int variant, int detail) {
   const RockShape& s = kRocks[static_cast<size_t>(variant) % kRocks.size()];
-  MeshData stone = Icosphere(1, s.detail, pal::kStone);
+  MeshData stone = Icosphere(1, detail, pal::kStone);
   Jitter(stone, s.roughness, 1.6f, 100 + variant);
   ShadeByHeight(stone, pal::kStoneDark, pal::kStoneLight);
   Model model;

@@ -127,6 +127,10 @@ MeshData Lathe(const std::vector<glm::vec2>& profile, int sides, const Color& co
   }
   auto cap = [&](size_t r, float dir) {
     if (profile[r].x <= 1e-5f) return;
+    if (sides == 3) {  // a triangle needs no centre
+      AddFace(m, rings[r][0], rings[r][1], rings[r][2], {0, dir, 0});
+      return;
+    }
     const uint32_t centre = AddCorner(m, {0, profile[r].y, 0}, color);
     for (int i = 0; i < sides; ++i) AddFace(m, centre, rings[r][i], rings[r][(i + 1) % sides], {0, dir, 0});
   };

@@ -62,10 +62,10 @@ MeshData Pine(int variant) {
 MeshData PineFar(int variant) {
   const PineShape& s = kPines[static_cast<size_t>(variant) % kPines.size()];
   Model model;
-  model.Add(Cylinder(s.radius * 0.1f, s.radius * 0.06f, s.height * 0.3f, 3, pal::kBark));
+  model.Add(Cone(s.radius * 0.1f, s.height * 0.4f, 3, pal::kBark));
   const float crownBase = s.height * 0.22f, crownHeight = s.height - crownBase;
   MeshData low = Cone(s.radius, crownHeight * 0.62f, 5, pal::kPineDark);
-  MeshData high = Cone(s.radius * 0.68f, crownHeight * 0.6f, 5, pal::kPine);
+  MeshData high = Cone(s.radius * 0.68f, crownHeight * 0.6f, 4, pal::kPine);
   ShadeByHeight(low, pal::kPineDark * 0.8f, pal::kPine);
   ShadeByHeight(high, pal::kPine * 0.9f, pal::kPineLight);
   model.Add(low, {0, crownBase, 0});
