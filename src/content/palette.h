@@ -5,6 +5,9 @@
 /// colours from here, so the whole place reads as one picture.
 namespace ember::palette {
 
+/// A colour darkened (below 1) or brightened, its alpha kept.
+inline Color Shade(const Color& c, float f) { return {glm::vec3(c) * f, c.a}; }
+
 // Foliage, dark to light.
 inline const Color kPineDark = Rgb(0x1f3b2c);
 inline const Color kPine = Rgb(0x2c5237);

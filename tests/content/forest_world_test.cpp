@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <chrono>
 
 #include "content/forest/forest_lod.h"
 #include "content/forest/forest_world.h"
@@ -150,15 +149,4 @@ TEST_F(ForestWorld, WoodsShowNearDetailRoundTheCameraOnly) {
 }
 
 }  // namespace
-}  // namespace ember::forest
-namespace ember::forest {
-TEST(ForestWorldTiming, DISABLED_Frames) {
-  test::TestWorld t;
-  BuildForestScene(t.world());
-  t.Frames(2);
-  auto start = std::chrono::steady_clock::now();
-  t.Frames(100);
-  printf("100 frames %.1f ms\n",
-         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-}
 }  // namespace ember::forest

@@ -21,7 +21,7 @@ Color GroundColor(const ForestPlan& plan, glm::vec3 p, glm::vec3 normal) {
   const float patch = 0.5f + 0.5f * models::Fractal2(p.x / 14.0f, p.z / 14.0f, 2, 77);
   const float fine = models::Fractal2(p.x / 3.0f, p.z / 3.0f, 1, 78);
   Color c = glm::mix(pal::kGrassDark, pal::kGrass, patch);
-  c = glm::mix(c, pal::kGrassDry, glm::clamp(fine * 0.8f, 0.0f, 0.5f));
+  c = glm::mix(c, pal::kGrassDry, glm::clamp(fine * 0.6f, 0.0f, 0.3f));
   // The forest floor beyond the clearing is darker, with needles and earth.
   const float woods = glm::smoothstep(l.clearingRadius + 2, l.clearingRadius + 14, glm::length(xz));
   c = glm::mix(c, glm::mix(pal::kGrassDark, pal::kEarth, 0.35f * patch), woods * 0.55f);

@@ -141,12 +141,12 @@ MeshData FenceGate() {
 
 MeshData Crate() {
   Model model;
-  model.Add(Box({0.7f, 0.6f, 0.7f}, pal::kWood, 0.02f), {0, 0.3f, 0});
+  model.Add(Box({0.7f, 0.6f, 0.7f}, pal::Shade(pal::kWood, 0.8f), 0.02f), {0, 0.3f, 0});
   // Battens round the top and bottom, one on each side.
   for (float y : {0.08f, 0.52f})
     for (int side = 0; side < 4; ++side) {
       const float yaw = side * 90.0f;
-      model.Add(Plank({0.74f, 0.08f, 0.03f}, pal::kWoodLight),
+      model.Add(Plank({0.74f, 0.08f, 0.03f}, pal::kWood),
                 {0.36f * glm::sin(glm::radians(yaw)), y, 0.36f * glm::cos(glm::radians(yaw))}, {0, yaw, 0});
     }
   return model.Finish(0.05f, 25);

@@ -80,7 +80,7 @@ MeshData Bush(int variant) {
   for (const glm::vec4& b : blobs) {
     MeshData leaves = Icosphere(b.w, 0, base);
     Jitter(leaves, b.w * 0.25f, 2.0f, seed++);
-    ShadeByHeight(leaves, base * 0.7f, glm::mix(base, pal::kLeafLight, 0.4f));
+    ShadeByHeight(leaves, pal::Shade(base, 0.7f), glm::mix(base, pal::kLeafLight, 0.4f));
     model.Add(leaves, glm::vec3(b), {0, seed * 29.0f, 0}, {1, 0.8f, 1});
   }
   if (variant % 2) {
@@ -137,7 +137,7 @@ MeshData Cloud(int variant) {
   for (const glm::vec4& p : puffs) {
     MeshData puff = Icosphere(p.w, 0, pal::kCloud);
     Jitter(puff, p.w * 0.15f, 0.3f, seed++);
-    ShadeByHeight(puff, pal::kCloud * 0.82f, pal::kCloud);
+    ShadeByHeight(puff, pal::Shade(pal::kCloud, 0.82f), pal::kCloud);
     model.Add(puff, glm::vec3(p) * glm::vec3(1 + variant * 0.2f, 1, 1) + glm::vec3(0, 3.5f, 0), {0, seed * 19.0f, 0},
               {1, 0.55f, 1});
   }

@@ -31,7 +31,7 @@ MeshData PineTier(float radius, float height, int sides, const Color& color, int
   MeshData tier =
       Lathe({{radius * 0.3f, height * 0.28f}, {radius, 0}, {radius * 0.5f, height * 0.55f}, {0, height}}, sides, color);
   Bulge(tier, radius * 0.16f, 1.7f, seed);
-  ShadeByHeight(tier, color * 0.75f, glm::mix(color, pal::kLeafLight, 0.25f));
+  ShadeByHeight(tier, pal::Shade(color, 0.75f), glm::mix(color, pal::kLeafLight, 0.25f));
   return tier;
 }
 
@@ -66,8 +66,8 @@ MeshData PineFar(int variant) {
   const float crownBase = s.height * 0.22f, crownHeight = s.height - crownBase;
   MeshData low = Cone(s.radius, crownHeight * 0.62f, 5, pal::kPineDark);
   MeshData high = Cone(s.radius * 0.68f, crownHeight * 0.6f, 4, pal::kPine);
-  ShadeByHeight(low, pal::kPineDark * 0.8f, pal::kPine);
-  ShadeByHeight(high, pal::kPine * 0.9f, pal::kPineLight);
+  ShadeByHeight(low, pal::Shade(pal::kPineDark, 0.8f), pal::kPine);
+  ShadeByHeight(high, pal::Shade(pal::kPine, 0.9f), pal::kPineLight);
   model.Add(low, {0, crownBase, 0});
   model.Add(high, {0, crownBase + crownHeight * 0.4f, 0}, {0, 36, 0});
   return model.Finish(0.06f, variant);
