@@ -167,11 +167,11 @@ void BuildCamp(Object& root, const ForestPlan& plan, const ForestMaterials& mate
   light.intensity = 0.8f;
   light.range = 5;
 
-  Place(camp, plan, "NoticeBoard", "NoticeBoard",
-        glm::vec2(glm::sin(glm::radians(plan.landmarks.gateAngle + 16)),
-                  glm::cos(glm::radians(plan.landmarks.gateAngle + 16))) *
-            (plan.landmarks.fenceRadius - 1.6f),
-        plan.landmarks.gateAngle + 16, materials.solid);
+  // Beside the gate, where everyone passes it on the way out.
+  const float boardBearing = glm::radians(plan.landmarks.gateAngle + 34);
+  const glm::vec2 board =
+      glm::vec2(glm::sin(boardBearing), glm::cos(boardBearing)) * (plan.landmarks.fenceRadius - 1.8f);
+  Place(camp, plan, "NoticeBoard", "NoticeBoard", board, FacingFire(board), materials.solid);
   AddBox(*camp.FindChild("NoticeBoard"));
   BuildFence(camp, plan, materials);
 

@@ -121,7 +121,7 @@ std::vector<Placement> Scatter(const ForestPlan& plan) {
     return static_cast<int>(kinds[static_cast<int>(roll * 100) % 4]);
   });
   // Undergrowth under the trees, thinning out on the paths.
-  s.Grid(4.0f, 0, kPlayRadius, {-4, 1.0f, 1.2f}, [&](glm::vec2 p, float roll) {
+  s.Grid(4.0f, 0, kPlayRadius, {-1.5f, 1.0f, 1.2f}, [&](glm::vec2 p, float roll) {
     if (roll > 0.2f + 0.45f * s.Density(p)) return -1;
     const Kind kinds[] = {Kind::Fern,      Kind::Bush,  Kind::Fern, Kind::BerryBush,
                           Kind::Mushrooms, Kind::Stone, Kind::Fern};

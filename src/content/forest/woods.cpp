@@ -68,7 +68,9 @@ void BuildWoods(Object& root, const ForestPlan& plan, const ForestMaterials& mat
     MeshData& target = info.tier == KindInfo::Tier::Undergrowth ? chunk.undergrowth : chunk.nearTrees;
     target.Append(models::ModelData(info.model), pose);
     if (!info.farModel.empty()) chunk.farTrees.Append(models::ModelData(info.farModel), pose);
-    if (info.solid != KindInfo::Solid::None) chunk.solids.push_back(&p);
+    // Beyond the wall nothing can be touched, so nothing there needs a collider.
+    const bool reachable = glm::length(glm::vec2(p.position.x, p.position.z)) < kPlayRadius + 3;
+    if (info.solid != KindInfo::Solid::None && reachable) chunk.solids.push_back(&p);
   }
   auto& lod = woods.AddComponent<ForestLod>();
   for (auto& [key, meshes] : chunks) {

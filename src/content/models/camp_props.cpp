@@ -124,8 +124,9 @@ MeshData FenceSegment() {
     model.Add(Cylinder(0.08f, 0.07f, 1.15f, 5, pal::kBarkDark), {x, 0, 0});
     model.Add(Cone(0.07f, 0.12f, 5, pal::kBarkDark), {x, 1.15f, 0});
   }
-  for (float y : {0.45f, 0.9f})
-    model.Add(Plank({3.0f, 0.1f, 0.06f}, pal::kWood), {1.5f, y, 0.08f}, {0, 0, (y - 0.7f) * 3});
+  // Weathered rails, greyer than the camp's fresh-cut wood.
+  const Color rail = glm::mix(pal::kWood, pal::kDeadWood, 0.55f);
+  for (float y : {0.45f, 0.9f}) model.Add(Plank({3.0f, 0.1f, 0.06f}, rail), {1.5f, y, 0.08f}, {0, 0, (y - 0.7f) * 3});
   return model.Finish(0.05f, 23);
 }
 
