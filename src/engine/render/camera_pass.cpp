@@ -184,6 +184,15 @@ void Renderer::Gather(View& v) {
                   static_cast<long>(batch->triangles),
                   IsBig(batch->bounds)};
     place(item, *batch->material, false);
+    // A static piece highlighted later (a crate in reach) keeps its place in the
+    // batch; only its outline is drawn on its own.
+    for (MeshRenderer* member : batch->members) {
+      if (!member->outline) continue;
+      const Mesh::GpuState* state = gpu::PrepareOutline(*member->mesh);
+      if (!state) continue;
+      v.outlined.push_back({state, member->worldSpace ? glm::mat4(1) : member->GetTransform().LocalToWorld(),
+                            batch->material.get(), member, item.distance, item.program, true, 0, false});
+    }
   }
   // Near things first, so that the depth test spares the pixels they hide; the
   // ground and other big pieces, which most things stand in front of, come last.

@@ -117,6 +117,10 @@ void Renderer::DrawList(View& v, int list) {
     glDrawElements(GL_TRIANGLES, item.gpu->count, GL_UNSIGNED_INT, nullptr);
     ++stats_.draws;
     stats_.triangles += item.triangles;
+    if (gpu_->flushEvery > 0 && (gpu_->sinceFlush += item.triangles) >= gpu_->flushEvery) {
+      glFlush();
+      gpu_->sinceFlush = 0;
+    }
   }
   glBindVertexArray(0);
   glDepthMask(GL_TRUE);

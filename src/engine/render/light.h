@@ -5,7 +5,10 @@
 namespace ember {
 
 /// A light. Directional lights shine along their object's forward axis; the
-/// sun (RenderSettings::sun) casts the shadow map.
+/// sun (RenderSettings::sun) casts the shadow map when its `shadows` is set.
+/// Only the sun and the moon of RenderSettings light as directional lights;
+/// the nearest point and spot lights in view light the scene (2, 4 or 8 of
+/// them by quality level), falling smoothly to nothing at `range`.
 class Light : public Component {
  public:
   enum class Type { Directional, Point, Spot };

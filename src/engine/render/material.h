@@ -14,7 +14,7 @@ struct Material {
   enum class Kind {
     Lit,      // vertex colour, sun, moon, point and spot lights, shadows, fog
     Unlit,    // vertex colour only, with fog (glow, distant cards)
-    Sky,      // gradient dome with sun, moon and stars; see SkyParams
+    Sky,      // gradient dome with sun, moon, stars and clouds; see `floats`
     Water,    // lit, transparent, gently moving
     Foliage,  // lit, sways in the wind by height
   };
@@ -29,7 +29,17 @@ struct Material {
   bool doubleSided = false;
   bool castShadows = true;
   bool receiveFog = true;
-  /// Named float properties a game script may drive (the sky's blend, say).
+  /// Named float properties a game script may drive. The renderer reads:
+  ///   Sky (RenderSettings::skybox; the sun's and moon's discs sit opposite the
+  ///   forward axis of RenderSettings::sun and ::moon, while those lights are enabled):
+  ///     "day"            0 night .. 1 full day; blends the gradient and fades the stars (1)
+  ///     "cloudCover"     0 clear .. 1 overcast (0.4)
+  ///     "cloudSpeed"     drift of the clouds, sky units a second (0.01)
+  ///     "starBrightness" 0 hides the stars (1)
+  ///     "sunSize", "moonSize"  angular diameters in degrees (2.5, 3)
+  ///     "horizonFog"     how far the fog colour takes the horizon, 0..1, when fog is on (1)
+  ///   `color` tints the whole sky.
+  ///   Foliage: "sway" metres of sway per metre of height (0.03), "swaySpeed" sways a second (0.25).
   std::unordered_map<std::string, float> floats;
 
   float GetFloat(const std::string& key, float fallback = 0) const {

@@ -14,7 +14,8 @@ class MeshRenderer : public Component {
   std::shared_ptr<Material> material;
   bool castShadows = true;
   bool receiveShadows = true;
-  /// Never moves after the scene is built: the renderer may batch it.
+  /// Never moves after the scene is built: the renderer merges it, as it is when
+  /// enabled, with its static neighbours (see Renderer::RebuildStatic).
   bool isStatic = false;
   /// The mesh is already in world coordinates (particles, trails, lines).
   bool worldSpace = false;

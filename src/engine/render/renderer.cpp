@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
@@ -118,6 +119,8 @@ bool Renderer::EnsureGpu() {
     }
     glUseProgram(0);
     glGenVertexArrays(1, &gpu->emptyVao);
+    const char* device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (device && (std::strstr(device, "llvmpipe") || std::strstr(device, "softpipe"))) gpu->flushEvery = 6000;
     gpu->generation = Window::ContextGeneration();
     gpu_ = std::move(gpu);
     batches_->Invalidate();
@@ -147,6 +150,14 @@ void Renderer::Render() {
   stats_ = {};
   batches_->Update();
   stats_.staticBatches = staticBatches;
+  // A screen no camera covers shows black, not last frame's leftovers.
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDisable(GL_SCISSOR_TEST);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glDepthMask(GL_TRUE);
+  glStencilMask(0xff);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   std::vector<Camera*> order = cameras_;
   std::stable_sort(order.begin(), order.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
   for (Camera* camera : order) DrawCamera(*camera);

@@ -32,6 +32,16 @@ struct RenderStats {
 /// and settings of the world. Without a window it draws nothing, but still
 /// keeps the lists that Camera::Main and the screen size rely on.
 ///
+/// Use: open a Window, `world.Get<Renderer>().SetWindow(&window)`, then each
+/// loop `world.Frame(dt); window.Swap();`. Pictures for tests and autoplay:
+/// SaveScreenshot() after the frame and before the swap, or a camera with a
+/// RenderTexture target and ReadBack().
+///
+/// Static renderers are merged into chunks of ground per material (see
+/// StaticBatches); the rest are drawn one by one. Each pass culls by the view's
+/// frustum and by a draw distance: the fog's end (or the far clip), shortened
+/// at quality 0.
+///
 /// Frame order: systems draw in ascending Order(). The renderer is kOrder; the
 /// interface uses a higher order and draws over the picture. When Render()
 /// returns, GL is left so: framebuffer 0 bound, viewport = the whole drawable,

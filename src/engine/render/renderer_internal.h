@@ -38,6 +38,11 @@ struct Renderer::Gpu {
   int shadowSize = 0;
   GLuint emptyVao = 0;  // the sky's triangle has no attributes
   uint64_t generation = 0;
+  /// On a software rasteriser, handing over work every so many triangles lets
+  /// its threads fill pixels while the next draws are still being set up. On a
+  /// tiling GPU (phones) a flush mid-frame would cost dearly, so 0 there.
+  long flushEvery = 0;
+  long sinceFlush = 0;
 };
 
 /// One mesh to draw in a camera pass.

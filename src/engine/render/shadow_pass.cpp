@@ -91,7 +91,7 @@ void Renderer::DrawShadowMap(View& v) {
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 3.0f);
   glFrontFace(GL_CW);
-  glDisable(GL_CULL_FACE);  // thin shapes (leaves, planks) cast from either side
+  glCullFace(GL_BACK);
 
   const float time = static_cast<float>(GetWorld().time.time);
   const uint32_t mask = cam.cullingMask;
@@ -108,6 +108,11 @@ void Renderer::DrawShadowMap(View& v) {
     glUniformMatrix4fv(p[U::Model], 1, GL_FALSE, glm::value_ptr(model));
     glUniformMatrix3fv(p[U::NormalMatrix], 1, GL_FALSE, glm::value_ptr(glm::inverseTranspose(glm::mat3(model))));
     glUniform2f(p[U::Sway], m.GetFloat("sway", 0.03f), m.GetFloat("swaySpeed", 0.25f));
+    // Double-sided sheets cast from either side; closed shapes need only their front.
+    if (m.doubleSided)
+      glDisable(GL_CULL_FACE);
+    else
+      glEnable(GL_CULL_FACE);
     glBindVertexArray(state.vao);
     glDrawElements(GL_TRIANGLES, state.count, GL_UNSIGNED_INT, nullptr);
     ++stats_.shadowDraws;

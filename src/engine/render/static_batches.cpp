@@ -6,7 +6,7 @@
 namespace ember {
 
 bool StaticBatches::Batchable(const MeshRenderer& r) {
-  return r.isStatic && r.mesh && r.material && !r.outline && !r.overlay && !r.mesh->Dynamic() &&
+  return r.isStatic && r.mesh && r.material && !r.overlay && !r.mesh->Dynamic() &&
          r.material->kind != Material::Kind::Sky;
 }
 

@@ -56,7 +56,8 @@ class RenderTexture {
   int Height() const { return height_; }
   /// The last drawn picture as a readable texture (copied back from the GPU).
   std::shared_ptr<Texture> ReadBack();
-  /// The drawn picture as a texture that materials can sample directly.
+  /// The drawn picture as a texture that materials can sample directly; set
+  /// when a camera first draws into this target.
   std::shared_ptr<Texture> colorTexture;
 
   struct GpuState;

@@ -4,6 +4,7 @@
 #include <SDL2/SDL.h>
 #include <fmt/format.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <utility>
 
@@ -15,9 +16,31 @@ int liveContexts = 0;
 
 SDL_Window* AsWindow(void* w) { return static_cast<SDL_Window*>(w); }
 
+/// Keeps video and the GL driver loaded for the rest of the process: reloading
+/// the driver for every window is slow, and unloading it hides what it holds
+/// from the leak checker's stacks.
+void KeepVideo() {
+  static bool kept = false;
+  if (kept) return;
+#ifdef __SANITIZE_ADDRESS__
+  // The driver's shader cache writes from a thread of its own that is still busy
+  // as the process ends, and trips the leak checker there; checked builds do without.
+  setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
+#endif
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    throw WindowError(fmt::format("No display to open a window on: {}", SDL_GetError()));
+  if (SDL_GL_LoadLibrary(nullptr) != 0) {
+    const std::string why = SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw WindowError(fmt::format("No OpenGL ES driver for this display: {}", why));
+  }
+  kept = true;
+}
+
 }  // namespace
 
 Window::Window(const WindowOptions& options) {
+  KeepVideo();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     throw WindowError(fmt::format("No display to open a window on: {}", SDL_GetError()));
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -36,21 +37,29 @@ TEST_F(ForestPicture, DISABLED_Timing) {
     settings().qualityLevel = quality;
     t.Frames(3);
     renderer().WaitForGpu();
-    constexpr int kFrames = 40;
-    const auto start = std::chrono::steady_clock::now();
-    double cpu = 0;
-    for (int i = 0; i < kFrames; ++i) {
-      const auto frameStart = std::chrono::steady_clock::now();
-      t.Frames(1);
-      cpu += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count();
-      renderer().WaitForGpu();
+    // The median of several runs, as the machine is shared.
+    std::vector<double> totals, cpus;
+    for (int run = 0; run < 7; ++run) {
+      constexpr int kFrames = 15;
+      const auto start = std::chrono::steady_clock::now();
+      double cpu = 0;
+      for (int i = 0; i < kFrames; ++i) {
+        const auto frameStart = std::chrono::steady_clock::now();
+        t.Frames(1);
+        cpu += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count();
+        renderer().WaitForGpu();
+      }
+      totals.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
+                       kFrames);
+      cpus.push_back(cpu / kFrames);
     }
-    const double total = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    std::sort(totals.begin(), totals.end());
+    std::sort(cpus.begin(), cpus.end());
+    const double total = totals[totals.size() / 2], cpu = cpus[cpus.size() / 2];
     const RenderStats& s = renderer().Stats();
     std::printf(
         "quality %d: %.1f ms a frame (%.2f ms submitting), %ld triangles in %d draws, shadow %ld in %d, %d batches\n",
-        quality, total / kFrames, cpu / kFrames, s.triangles, s.draws, s.shadowTriangles, s.shadowDraws,
-        s.staticBatches);
+        quality, total, cpu, s.triangles, s.draws, s.shadowTriangles, s.shadowDraws, s.staticBatches);
   }
 }
 

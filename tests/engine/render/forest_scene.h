@@ -97,7 +97,7 @@ struct ForestScene {
     }
     add("Flames", shapes::Cone(0.45f, 0.9f, 6, Rgb(0xffb347)), {0, 0.05f, 3}, flame, false).castShadows = false;
     add("Log", shapes::Box({2.4f, 0.4f, 0.45f}, Rgb(0x6b4a32)), {0.3f, 0.2f, 5.2f}, lit, false, 10);
-    add("Crate", shapes::Box({0.8f, 0.8f, 0.8f}, Rgb(0xa07a48)), {-2.6f, 0.35f, 4.2f}, lit, false, 25);
+    add("Crate", shapes::Box({0.8f, 0.8f, 0.8f}, Rgb(0xa07a48)), {-2.6f, 0.35f, 4.2f}, lit, false, 25).outline = true;
     auto water = std::make_shared<Material>();
     water->kind = Material::Kind::Water;
     water->blend = Material::Blend::Transparent;

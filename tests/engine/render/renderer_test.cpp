@@ -89,28 +89,99 @@ TEST_F(Drawing, CullingMaskHidesALayer) {
 }
 
 TEST_F(Drawing, OverlayShowsThroughAWallAndOutlinesRingTheirObject) {
-  AddBox("Wall", {0, 0, 2}, Rgb(0x4040ff), {6, 6, 0.2f});
-  MeshRenderer& held = AddBox("Held", {0.8f, 0, 4}, Rgb(0xff2020));
-  held.overlay = true;
-  held.receiveShadows = false;  // the wall it pokes through would shade it
-  MeshRenderer& lamp = AddBox("Lamp", {-0.4f, 0, 1.5f}, Rgb(0x20ff20), glm::vec3(0.3f));
-  lamp.outline = true;
-  lamp.outlineColor = Rgb(0xffff00);
-  AddSun({0, 0.3f, -1});
-  Camera& camera = AddCamera({0, 0, 0}, {0, 0, 1}, 192);
-  auto picture = Draw(camera);
-  const Color inHand = At(*picture, camera, {0.8f, 0, 3.5f});
-  EXPECT_GT(inHand.r, 0.5f);
-  EXPECT_LT(inHand.b, 0.3f);
-  // Just outside the lamp's left edge, the highlight's yellow.
-  const glm::vec3 edge = camera.WorldToScreenPoint({-0.55f, 0, 1.35f});
-  bool ring = false;
-  for (int dx = 1; dx <= 4 && !ring; ++dx) {
-    const Color c = picture->GetPixel(static_cast<int>(edge.x) - dx, picture->Height() - 1 - static_cast<int>(edge.y));
-    ring = c.r > 0.8f && c.g > 0.8f && c.b < 0.3f;
+  for (bool lampStatic : {false, true}) {
+    SCOPED_TRACE(lampStatic);
+    for (Object* root : std::vector<Object*>(t->Roots())) t->Destroy(*root);
+    t.Frames(1);
+    AddBox("Wall", {0, 0, 2}, Rgb(0x4040ff), {6, 6, 0.2f});
+    MeshRenderer& held = AddBox("Held", {0.8f, 0, 4}, Rgb(0xff2020));
+    held.overlay = true;
+    held.receiveShadows = false;  // the wall it pokes through would shade it
+    MeshRenderer& lamp = AddBox("Lamp", {-0.4f, 0, 1.5f}, Rgb(0x20ff20), glm::vec3(0.3f));
+    lamp.isStatic = lampStatic;
+    lamp.outline = true;
+    lamp.outlineColor = Rgb(0xffff00);
+    AddSun({0, 0.3f, -1});
+    Camera& camera = AddCamera({0, 0, 0}, {0, 0, 1}, 192);
+    auto picture = Draw(camera);
+    const Color inHand = At(*picture, camera, {0.8f, 0, 3.5f});
+    EXPECT_GT(inHand.r, 0.5f);
+    EXPECT_LT(inHand.b, 0.3f);
+    // Just outside the lamp's left edge, the highlight's yellow.
+    const glm::vec3 edge = camera.WorldToScreenPoint({-0.55f, 0, 1.35f});
+    bool ring = false;
+    for (int dx = 1; dx <= 4 && !ring; ++dx) {
+      const Color c =
+          picture->GetPixel(static_cast<int>(edge.x) - dx, picture->Height() - 1 - static_cast<int>(edge.y));
+      ring = c.r > 0.8f && c.g > 0.8f && c.b < 0.3f;
+    }
+    EXPECT_TRUE(ring);
+    EXPECT_GT(At(*picture, camera, {-0.45f, 0, 1.35f}).g, 0.5f);  // the lamp itself stays green
   }
-  EXPECT_TRUE(ring);
-  EXPECT_GT(At(*picture, camera, {-0.45f, 0, 1.35f}).g, 0.5f);  // the lamp itself stays green
+}
+
+TEST_F(Drawing, PointAndSpotLightsReachOnlyWhatIsNear) {
+  settings().ambientColor = Rgb(0x101010);
+  AddMesh("Ground", shapes::Grid(40, 8, Rgb(0xc0c0c0)), {0, 0, 0});
+  Camera& camera = AddCamera({0, 6, -6}, {0, 0, 2});
+  const struct {
+    Light::Type type;
+    glm::vec3 position, aim, lit, dark;
+  } cases[] = {
+      {Light::Type::Point, {-2, 1, 2}, {0, 0, 0}, {-2, 0, 2}, {3, 0, 2}},
+      // Straight down at (2, 0, 2): the cone covers about a metre around it.
+      {Light::Type::Spot, {2, 3, 2}, {2, 0, 2}, {2, 0, 2}, {-1, 0, 2}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    Object& o = t->CreateObject("Lamp");
+    o.transform.SetPosition(c.position);
+    if (c.type == Light::Type::Spot) o.transform.LookAt(c.aim);
+    auto& light = o.AddComponent<Light>();
+    light.type = c.type;
+    light.range = 5;
+    light.intensity = 2;
+    light.spotAngle = 40;
+    auto picture = Draw(camera);
+    EXPECT_GT(Luma(At(*picture, camera, c.lit)), 0.5f);
+    EXPECT_LT(Luma(At(*picture, camera, c.dark)), 0.1f);
+    t->Destroy(o);
+    t.Frames(1);  // gone at the end of the frame
+  }
+}
+
+std::shared_ptr<Material> Unlit(Color color, Material::Blend blend = Material::Blend::Opaque) {
+  auto m = std::make_shared<Material>();
+  m->kind = Material::Kind::Unlit;
+  m->blend = blend;
+  m->color = color;
+  return m;
+}
+
+TEST_F(Drawing, TransparentSurfacesBlendFromBackToFront) {
+  // Added near first, so that only sorting puts the far one underneath.
+  AddMesh("Near", shapes::Box({2, 2, 0.01f}, Rgb(0xffffff)), {0, 0, 3},
+          Unlit(Color(1, 0, 0, 0.5f), Material::Blend::Transparent));
+  AddMesh("Far", shapes::Box({2, 2, 0.01f}, Rgb(0xffffff)), {0, 0, 6},
+          Unlit(Color(0, 0, 1, 0.5f), Material::Blend::Transparent));
+  Camera& camera = AddCamera({0, 0, 0}, {0, 0, 1});
+  const Color c = At(*Draw(camera), camera, {0, 0, 3});
+  EXPECT_NEAR(c.r, 0.5f, 0.03f);
+  EXPECT_NEAR(c.b, 0.25f, 0.03f);
+}
+
+TEST_F(Drawing, TextureChangesReachThePicture) {
+  auto texture = std::make_shared<Texture>(2, 2, "swatch");
+  for (auto& p : texture->MutablePixels()) p = ToBytes(Rgb(0xff0000));
+  auto material = Unlit(Color(1));
+  material->texture = texture;
+  AddMesh("Card", shapes::Box({2, 2, 0.01f}, Rgb(0xffffff)), {0, 0, 3}, material);
+  Camera& camera = AddCamera({0, 0, 0}, {0, 0, 1});
+  EXPECT_GT(At(*Draw(camera), camera, {0, 0, 3}).r, 0.9f);
+  for (auto& p : texture->MutablePixels()) p = ToBytes(Rgb(0x00ff00));
+  const Color after = At(*Draw(camera), camera, {0, 0, 3});
+  EXPECT_LT(after.r, 0.1f);
+  EXPECT_GT(after.g, 0.9f);
 }
 
 }  // namespace
