@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/physics/physics_impl.h"
+#include "engine/physics/rigidbody.h"
 
 namespace ember {
 namespace {
@@ -33,6 +34,9 @@ void Tell(World& world, const Ref<Collider>& side, const Ref<Collider>& other,
   if (!Registered(side) || !Registered(other)) return;
   std::vector<Ref<Component>> components;
   for (auto& c : side->Owner().Components()) components.emplace_back(c.get());
+  // A body hears what its child colliders touch, as one thing.
+  if (Rigidbody* body = side->AttachedRigidbody(); body && &body->Owner() != &side->Owner())
+    for (auto& c : body->Owner().Components()) components.emplace_back(c.get());
   for (auto& ref : components) {
     if (!Registered(side) || !Registered(other)) return;
     if (Component* c = ref.Get(); c && c->IsActiveAndEnabled()) world.Call(*c, [&] { call(*c); });

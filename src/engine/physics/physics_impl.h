@@ -17,6 +17,7 @@ enum class BodyKind { Static, Kinematic, Dynamic };
 /// One registered collider's state; lives from OnEnable to OnDisable.
 struct Collider::Body {
   Collider* collider = nullptr;
+  const Transform* transform = nullptr;  // the collider's, read every sync
   Ref<Collider> ref;
   uint64_t id = 0;  // registration order, for stable pair keys
   BodyKind kind = BodyKind::Static;

@@ -22,6 +22,29 @@ PhysicsWorld::Impl& Prepared(World& world) {
 bool StartsInside(const btCollisionObject& object, const btVector3& point, float margin) {
   const btCollisionShape* shape = object.getCollisionShape();
   if (!shape->isConvex()) return false;
+  btVector3 min, max;  // the cheap test first: most rays start far from most shapes
+  shape->getAabb(object.getWorldTransform(), min, max);
+  const btVector3 grow(margin, margin, margin);
+  if (!TestPointAgainstAabb2(min - grow, max + grow, point)) return false;
+  // Exact answers for the primitives; the general one (GJK and EPA) costs tens of microseconds.
+  const btVector3 local = object.getWorldTransform().invXform(point);
+  switch (shape->getShapeType()) {
+    case BOX_SHAPE_PROXYTYPE: {
+      const btVector3 half = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin() + grow;
+      return btFabs(local.x()) < half.x() && btFabs(local.y()) < half.y() && btFabs(local.z()) < half.z();
+    }
+    case SPHERE_SHAPE_PROXYTYPE:
+      return local.length() < static_cast<const btSphereShape*>(shape)->getRadius() + margin;
+    case CAPSULE_SHAPE_PROXYTYPE: {
+      const auto* capsule = static_cast<const btCapsuleShape*>(shape);
+      const int axis = capsule->getUpAxis();
+      btVector3 nearest = local;
+      nearest[axis] = btClamped(local[axis], -capsule->getHalfHeight(), capsule->getHalfHeight());
+      return (local - nearest).length() < capsule->getRadius() + margin;
+    }
+    default:
+      break;
+  }
   btGjkEpaSolver2::sResults results;
   return btGjkEpaSolver2::SignedDistance(point, 0, static_cast<const btConvexShape*>(shape), object.getWorldTransform(),
                                          results) < margin;

@@ -32,7 +32,10 @@ BodyKind KindOf(Collider& collider) {
 
 uint32_t Collider::Body::LayerBit() const { return 1u << (collider->Owner().layer & 31); }
 
-PhysicsWorld::Impl::Impl(World& w) : world(w) { dynamics.setGravity(btVector3(0, -9.81f, 0)); }
+PhysicsWorld::Impl::Impl(World& w) : world(w) {
+  dynamics.setGravity(btVector3(0, -9.81f, 0));
+  dynamics.setForceUpdateAllAabbs(false);  // Place() updates what it moves
+}
 
 PhysicsWorld::Impl::~Impl() {
   for (auto& body : bodies) {
@@ -51,11 +54,16 @@ btTransform PhysicsWorld::Impl::ObjectPose(const Collider::Body& body) const {
 
 void PhysicsWorld::Impl::AddToWorld(Collider::Body& body) {
   if (body.inWorld || !body.object) return;
-  // Layers are checked by the queries and the trigger pass; Bullet lets all touch.
+  // Layers are checked by the queries and the trigger pass, which look past these
+  // filters; the filters only keep still things from testing one another each step.
+  const bool still = body.kind != BodyKind::Dynamic;
+  const int group = still ? btBroadphaseProxy::StaticFilter : btBroadphaseProxy::DefaultFilter;
+  const int mask =
+      still ? btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter : btBroadphaseProxy::AllFilter;
   if (btRigidBody* rigid = body.Rigid())
-    dynamics.addRigidBody(rigid, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    dynamics.addRigidBody(rigid, group, mask);
   else
-    dynamics.addCollisionObject(body.object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    dynamics.addCollisionObject(body.object.get(), group, mask);
   body.inWorld = true;
 }
 
@@ -143,6 +151,7 @@ void PhysicsWorld::Register(Collider& collider) {
   if (collider.body) return;
   auto body = std::make_unique<Collider::Body>();
   body->collider = &collider;
+  body->transform = &collider.GetTransform();
   body->ref = Ref<Collider>(collider);
   body->id = impl_->nextId++;
   collider.body = body.get();
@@ -172,7 +181,7 @@ void PhysicsWorld::RigidbodyChanged(Object& object) {
 
 void PhysicsWorld::SyncTransforms() {
   for (auto& body : impl_->bodies) {
-    const Transform& t = body->collider->GetTransform();
+    const Transform& t = *body->transform;
     if (t.Version() == body->version) continue;
     if (!dynamic_cast<CharacterMover*>(body->collider) && !SameScale(t.LossyScale(), body->scale))
       impl_->Rebuild(*body);
@@ -193,6 +202,7 @@ void PhysicsWorld::FixedStep(float dt) {
   }
   impl_->dynamics.stepSimulation(dt, 0, dt);
   impl_->WriteBack();
+  SyncTransforms();  // what rides on a moved body is where triggers will look
   impl_->UpdateContacts();
   impl_->UpdateTriggers();
 }

@@ -4,7 +4,10 @@
 namespace ember {
 
 /// Makes the colliders on its object move: by physics, or by the transform
-/// when kinematic.
+/// when kinematic. The first solid convex collider on its own object is the
+/// simulated shape; other colliders there and on its children ride along.
+/// Mass and shape are read when the body is made; drag, gravity and rotation
+/// freezing every step.
 class Rigidbody : public Component {
  public:
   float mass = 1;

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+
 #include "engine/physics/physics.h"
+#include "engine/render/mesh.h"
 #include "support/physics_scene.h"
 #include "support/test_world.h"
 
@@ -81,6 +85,40 @@ TEST(Raycast, CollidersFollowMovedAndScaledObjects) {
   hit = Physics::Raycast(s.tw.world(), {0, 1, 0}, {0, 0, 1});
   ASSERT_TRUE(hit);
   EXPECT_NEAR(hit->distance, 6 + 1 - 1, 1e-3f);
+}
+
+/// A unit cube as triangles, faces wound outwards.
+std::shared_ptr<Mesh> Cube() {
+  MeshData data;
+  for (int i = 0; i < 8; ++i) {
+    Vertex v;
+    v.position = {(i & 1) ? 0.5f : -0.5f, (i & 2) ? 0.5f : -0.5f, (i & 4) ? 0.5f : -0.5f};
+    data.vertices.push_back(v);
+  }
+  data.indices = {2, 6, 7, 2, 7, 3, 0, 1, 5, 0, 5, 4, 1, 3, 7, 1, 7, 5,
+                  0, 4, 6, 0, 6, 2, 4, 5, 7, 4, 7, 6, 0, 2, 3, 0, 3, 1};
+  return std::make_shared<Mesh>(std::move(data), "cube");
+}
+
+TEST(Raycast, HitsMeshCollidersAsTrianglesOrHulls) {
+  for (bool convex : {false, true}) {
+    SCOPED_TRACE(convex);
+    TestWorld tw;
+    Object& rock = tw->CreateObject("Rock");
+    rock.transform.SetPosition({0, 0, 10});
+    rock.transform.SetLocalScale({2, 2, 2});
+    auto& mesh = rock.AddComponent<MeshCollider>();
+    mesh.mesh = Cube();
+    mesh.convex = convex;
+    tw.Frames(1);
+    auto front = Physics::Raycast(tw.world(), {0, 0, 0}, {0, 0, 1});
+    ASSERT_TRUE(front);
+    EXPECT_NEAR(front->distance, 9, 0.05f);  // the hull keeps a small margin
+    EXPECT_NEAR(front->normal.z, -1, 1e-3f);
+    auto top = Physics::Raycast(tw.world(), {0.5f, 5, 10.5f}, {0, -1, 0});
+    ASSERT_TRUE(top);
+    EXPECT_NEAR(top->point.y, 1, 0.05f);
+  }
 }
 
 TEST(Raycast, SphereCastAndOverlapSphere) {

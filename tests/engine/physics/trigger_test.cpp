@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/physics/character_mover.h"
 #include "engine/physics/physics_world.h"
@@ -136,6 +137,20 @@ TEST(Triggers, CallbacksMayRemoveTheOtherSide) {
     EXPECT_EQ(s.tw->Find("Visitor"), nullptr);
     EXPECT_EQ(s.zoneLog.calls, Calls{"Enter Visitor"});
   }
+}
+
+class Thrower : public Component {
+ public:
+  void OnTriggerEnter(Collider&) override { throw std::runtime_error("bad zone rule"); }
+};
+
+TEST(Triggers, AThrowIsLoggedWithThePathAndTheOtherSideStillHears) {
+  TriggerScene s;
+  s.zone.Owner().AddComponent<Thrower>();
+  s.tw.ExpectError("Zone: bad zone rule");
+  s.MoveVisitor({0, 0, 0});
+  s.ExpectBoth({"Enter Visitor"}, {"Enter Zone"});
+  EXPECT_EQ(s.tw.Errors().size(), 1u);
 }
 
 TEST(Triggers, SeeAWalkingCharacterAndStaticColliders) {
