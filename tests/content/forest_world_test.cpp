@@ -100,7 +100,6 @@ TEST_F(ForestWorld, AWalkerFollowsThePathFromCampToLake) {
   const Path& path = DefaultPlan().paths[0];
   const float speed = 3.0f, dt = 0.02f;
   float fall = 0;
-  int moves = 0;
   for (size_t i = 1; i < path.points.size(); ++i) {
     const glm::vec2 target = path.points[i];
     for (int step = 0; step < 1500; ++step) {
@@ -110,8 +109,7 @@ TEST_F(ForestWorld, AWalkerFollowsThePathFromCampToLake) {
       fall = mover.IsGrounded() ? -0.5f : fall - 9.8f * dt;
       const glm::vec2 flat = glm::normalize(to) * glm::min(speed * dt, glm::length(to));
       mover.Move({flat.x, fall * dt, flat.y});
-      // The mover sweeps the world itself; the frames only keep the rest running.
-      if (++moves % 10 == 0) t.Frames(1, dt);
+      t.Frames(1, dt);
     }
   }
   const glm::vec3 end = walker.transform.Position();
