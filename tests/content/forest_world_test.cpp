@@ -50,8 +50,23 @@ TEST_F(ForestWorld, RegistersTheEnvTemplateWithGroundSkyAndLights) {
                            "Camp/WeaponRack", "Camp/Anchors/Bed", "Lake/Water", "Lake/ShoreSpot"})
     EXPECT_NE(env->FindChild(name), nullptr) << name;
   EXPECT_EQ(env->FindChild("Lake/Water")->GetComponent<MeshRenderer>()->material->kind, Material::Kind::Water);
-  // Scenery never moves, so the renderer may merge all of it.
-  for (MeshRenderer* r : env->GetComponentsInChildren<MeshRenderer>(true)) ASSERT_TRUE(r->isStatic) << r->Path();
+  // Scenery never moves, so the renderer may merge all of it; only the trees
+  // that can be felled stand apart, each with a collider, a trunk and a stump.
+  Object* choppable = env->FindChild("Camp/ChoppableTrees");
+  ASSERT_NE(choppable, nullptr);
+  EXPECT_GE(choppable->Children().size(), 4u);
+  for (Object* tree : choppable->Children()) {
+    EXPECT_NE(tree->GetComponent<CapsuleCollider>(), nullptr);
+    ASSERT_NE(tree->FindChild("Trunk"), nullptr);
+    ASSERT_NE(tree->FindChild("Stump"), nullptr);
+    EXPECT_FALSE(tree->FindChild("Stump")->ActiveSelf());
+    EXPECT_NE(tree->FindChild("DropPoint"), nullptr);
+  }
+  for (MeshRenderer* r : env->GetComponentsInChildren<MeshRenderer>(true)) {
+    if (!r->Owner().IsChildOf(*choppable)) {
+      ASSERT_TRUE(r->isStatic) << r->Path();
+    }
+  }
 }
 
 TEST_F(ForestWorld, SpawnStandsOnTheGroundAndInNoCollider) {

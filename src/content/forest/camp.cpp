@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <glm/gtc/constants.hpp>
 
+#include "content/forest/choppable.h"
 #include "content/models/catalogue.h"
 #include "content/palette.h"
 #include "engine/core/world.h"
@@ -174,6 +175,7 @@ void BuildCamp(Object& root, const ForestPlan& plan, const ForestMaterials& mate
   Place(camp, plan, "NoticeBoard", "NoticeBoard", board, FacingFire(board), materials.solid);
   AddBox(*camp.FindChild("NoticeBoard"));
   BuildFence(camp, plan, materials);
+  BuildChoppableTrees(camp, plan, materials);
 
   Object& anchors = world.CreateObject("Anchors", &camp);
   for (const Anchor& a : kAnchors) {
