@@ -119,7 +119,7 @@ TEST(ForestPlan, TheWoodsAreDenseAndKeepOutOfTheCampAndLake) {
     }
     if (p.kind == Kind::GrassA || p.kind == Kind::GrassB || p.kind == Kind::GrassC) ++grass;
     const glm::vec2 fromLake = xz - Xz(l.lakeCenter);
-    if (p.kind != Kind::Pebbles) {
+    if (p.kind != Kind::Pebbles && p.kind != Kind::Reeds) {
       EXPECT_GT(glm::length(fromLake), plan.ShoreRadius(glm::atan(fromLake.x, fromLake.y))) << "in the lake";
     }
     EXPECT_NEAR(p.position.y, plan.GroundHeight(xz.x, xz.y), 0.1f) << "floating or buried";

@@ -62,6 +62,7 @@ enum class Kind : uint8_t {
   GrassC,
   Mushrooms,
   Pebbles,
+  Reeds,
 };
 
 struct Placement {

@@ -33,6 +33,7 @@ constexpr KindInfo kKinds[] = {
     {"GrassC", "", Tier::Undergrowth, Solid::None, 0, 0},
     {"Mushrooms", "", Tier::Undergrowth, Solid::None, 0, 0},
     {"Pebbles", "", Tier::Undergrowth, Solid::None, 0, 0},
+    {"Reeds", "", Tier::Undergrowth, Solid::None, 0, 0},
 };
 
 /// Room around the camp, the lake and the paths, metres.
@@ -140,6 +141,15 @@ std::vector<Placement> Scatter(const ForestPlan& plan) {
     const glm::vec2 p = glm::vec2(l.lakeCenter.x, l.lakeCenter.z) + r * glm::vec2(glm::sin(bearing), glm::cos(bearing));
     if (plan.DistanceToPaths(p) < 1.5f) continue;
     out.push_back({Kind::Pebbles, {p.x, plan.GroundHeight(p.x, p.y) - 0.03f, p.y}, i * 47.0f, 1.0f + 0.1f * (i % 4)});
+  }
+  // Reeds in the shallows, in clumps with gaps between.
+  for (int i = 0; i < 40; ++i) {
+    if (i % 5 == 3) continue;
+    const float bearing = glm::two_pi<float>() * i / 40 + 0.05f * (i % 4);
+    const float r = plan.ShoreRadius(bearing) - 0.6f - 0.5f * (i % 3);
+    const glm::vec2 p = glm::vec2(l.lakeCenter.x, l.lakeCenter.z) + r * glm::vec2(glm::sin(bearing), glm::cos(bearing));
+    if (plan.DistanceToPaths(p) < 4.0f) continue;  // the path's end stays open water
+    out.push_back({Kind::Reeds, {p.x, plan.GroundHeight(p.x, p.y) - 0.03f, p.y}, i * 71.0f, 0.9f + 0.05f * (i % 5)});
   }
   return out;
 }

@@ -39,6 +39,7 @@ constexpr ModelInfo kModels[] = {
     {"GrassC", [] { return GrassTuft(2); }, 60},
     {"Fern", Fern, 60},
     {"Mushrooms", Mushrooms, 200},
+    {"Reeds", Reeds, 80},
     {"CloudA", [] { return Cloud(0); }, 120},
     {"CloudB", [] { return Cloud(1); }, 120},
     {"CampfireStones", CampfireStones, 400},

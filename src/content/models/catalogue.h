@@ -42,6 +42,7 @@ MeshData Bush(int variant);
 MeshData GrassTuft(int variant);
 MeshData Fern();
 MeshData Mushrooms();
+MeshData Reeds();
 MeshData Cloud(int variant);
 // The camp.
 MeshData CampfireStones();

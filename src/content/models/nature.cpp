@@ -130,6 +130,22 @@ MeshData Mushrooms() {
   return model.Finish(0.05f, 15);
 }
 
+MeshData Reeds() {
+  Model model;
+  for (int i = 0; i < 7; ++i) {
+    const float a = i * 2.2f, r = 0.06f + 0.05f * (i % 3), height = 0.9f + 0.12f * (i % 4);
+    const glm::vec3 at(r * glm::sin(a), 0, r * glm::cos(a));
+    const glm::vec3 lean(6.0f * glm::cos(a), 0, -6.0f * glm::sin(a));
+    model.Add(Cone(0.02f, height, 3, pal::kGrassDry), at, lean);
+    // Every other stem carries a brown seed head.
+    if (i % 2 == 0) {
+      const glm::vec3 top = at + glm::vec3(Pose({0, 0, 0}, lean) * glm::vec4(0, height * 0.72f, 0, 0));
+      model.Add(Cylinder(0.03f, 0.03f, 0.14f, 3, pal::kBark), top, lean);
+    }
+  }
+  return model.Finish(0.06f, 31);
+}
+
 MeshData Cloud(int variant) {
   Model model;
   const glm::vec4 puffs[] = {{0, 0, 0, 6}, {6, -1, 1, 4.5f}, {-6, -1, -1, 5}, {2, 2, -1, 4}, {-3, 1.5f, 2, 3.5f}};
