@@ -93,6 +93,8 @@ TEST_F(ForestPictures, DISABLED_SavesViews) {
       {"forest_spawn.png", l.playerSpawn + up, l.lakeShore + up, SkyTime::Afternoon},
       {"forest_camp.png", glm::vec3(6, 3.2f, -9), l.campCenter + glm::vec3(0, 0.5f, 0), SkyTime::Afternoon},
       {"forest_south.png", l.campCenter + up, glm::vec3(0, 2, -40), SkyTime::Afternoon},
+      {"forest_woods.png", glm::vec3(-16, DefaultPlan().GroundHeight(-16, 22) + 1.7f, 22), glm::vec3(-38, 3, 58),
+       SkyTime::Afternoon},
       {"forest_lake.png", l.lakeShore + up + glm::vec3(0, 0.5f, 0), l.lakeCenter + glm::vec3(6, 1, 8),
        SkyTime::Afternoon},
       {"forest_from_lake.png", l.lakeShore + up, l.campCenter + up, SkyTime::Afternoon},
