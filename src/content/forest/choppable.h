@@ -1,0 +1,14 @@
+#pragma once
+#include "content/forest/materials.h"
+#include "content/forest/plan.h"
+#include "engine/core/object.h"
+
+namespace ember::forest {
+
+/// Trees just outside the fence that the player can fell: each is its own
+/// object ("Camp/ChoppableTrees/Tree N") with a collider, a "Trunk" that may
+/// shake and tip over (so it is not static), a hidden "Stump" and a
+/// "DropPoint" where logs fall. The game adds the felling rules.
+void BuildChoppableTrees(Object& camp, const ForestPlan& plan, const ForestMaterials& materials);
+
+}  // namespace ember::forest

@@ -1,0 +1,171 @@
+#include <array>
+
+#include "content/models/catalogue.h"
+#include "content/models/model.h"
+#include "content/models/shapes.h"
+#include "content/palette.h"
+
+namespace ember::models {
+namespace {
+
+namespace pal = palette;
+
+/// One pine shape: trunk height, tier count, widest radius, tier height.
+struct PineShape {
+  float height;
+  int tiers;
+  float radius;
+  int sides;
+};
+constexpr std::array<PineShape, 4> kPines = {{
+    {9.0f, 4, 2.3f, 8},   // tall and full
+    {7.0f, 3, 2.6f, 8},   // broad
+    {4.5f, 3, 1.5f, 7},   // young
+    {11.0f, 5, 2.2f, 7},  // old and slender
+}};
+
+const Color kTierColours[] = {pal::kPineDark, pal::kPine, pal::kPineLight};
+
+/// A drooping skirt of needles: under-side, rim, then up to the tip.
+MeshData PineTier(float radius, float height, int sides, const Color& color, int seed) {
+  MeshData tier =
+      Lathe({{radius * 0.3f, height * 0.28f}, {radius, 0}, {radius * 0.5f, height * 0.55f}, {0, height}}, sides, color);
+  Bulge(tier, radius * 0.16f, 1.7f, seed);
+  ShadeByHeight(tier, pal::Shade(color, 0.75f), glm::mix(color, pal::kLeafLight, 0.25f));
+  return tier;
+}
+
+MeshData Trunk(float radiusBottom, float radiusTop, float height, int sides, const Color& color, int seed) {
+  MeshData trunk = Cylinder(radiusBottom, radiusTop, height, sides, color);
+  Jitter(trunk, radiusBottom * 0.15f, 2.0f, seed);
+  return trunk;
+}
+
+}  // namespace
+
+MeshData Pine(int variant) {
+  const PineShape& s = kPines[static_cast<size_t>(variant) % kPines.size()];
+  Model model;
+  model.Add(Trunk(s.radius * 0.1f, s.radius * 0.05f, s.height * 0.45f, 6, pal::kBark, variant));
+  const float crownBase = s.height * 0.22f, crownHeight = s.height - crownBase;
+  for (int t = 0; t < s.tiers; ++t) {
+    const float f = static_cast<float>(t) / s.tiers;
+    const float radius = s.radius * (1.0f - 0.72f * f);
+    const float tierHeight = crownHeight * (t + 1 == s.tiers ? 0.42f : 0.36f);
+    const float y = crownBase + crownHeight * f * 0.82f;
+    model.Add(PineTier(radius, tierHeight, s.sides, kTierColours[(t + variant) % 3], variant * 13 + t), {0, y, 0},
+              {0, 37.0f * t + variant * 11.0f, 0});
+  }
+  return model.Finish(0.07f, variant);
+}
+
+MeshData PineFar(int variant) {
+  const PineShape& s = kPines[static_cast<size_t>(variant) % kPines.size()];
+  Model model;
+  model.Add(Cone(s.radius * 0.1f, s.height * 0.4f, 3, pal::kBark));
+  const float crownBase = s.height * 0.22f, crownHeight = s.height - crownBase;
+  MeshData low = Cone(s.radius, crownHeight * 0.62f, 5, pal::kPineDark);
+  MeshData high = Cone(s.radius * 0.68f, crownHeight * 0.6f, 4, pal::kPine);
+  ShadeByHeight(low, pal::Shade(pal::kPineDark, 0.8f), pal::kPine);
+  ShadeByHeight(high, pal::Shade(pal::kPine, 0.9f), pal::kPineLight);
+  model.Add(low, {0, crownBase, 0});
+  model.Add(high, {0, crownBase + crownHeight * 0.4f, 0}, {0, 36, 0});
+  return model.Finish(0.06f, variant);
+}
+
+MeshData Birch() {
+  Model model;
+  // The white trunk carries dark bands: stacked segments of alternating colour.
+  const float bands[] = {0, 1.2f, 1.45f, 3.0f, 3.2f, 4.8f};
+  for (int i = 0; i + 1 < 6; ++i) {
+    const float r0 = 0.16f - bands[i] * 0.015f, r1 = 0.16f - bands[i + 1] * 0.015f;
+    model.Add(Cylinder(r0, r1, bands[i + 1] - bands[i], 6, i % 2 ? pal::kBirchMark : pal::kBirchBark),
+              {0, bands[i], 0});
+  }
+  model.Add(Cylinder(0.05f, 0.02f, 1.4f, 4, pal::kBirchBark), {0, 3.6f, 0}, {0, 0, 35});
+  const glm::vec4 blobs[] = {{0, 5.6f, 0, 1.4f},
+                             {0.8f, 4.9f, 0.3f, 1.0f},
+                             {-0.7f, 5.0f, -0.4f, 1.05f},
+                             {0.2f, 6.5f, 0.2f, 0.9f},
+                             {-0.3f, 4.4f, 0.6f, 0.8f}};
+  int seed = 40;
+  for (const glm::vec4& b : blobs) {
+    MeshData leaves = Icosphere(b.w, 0, seed % 2 ? pal::kLeafLight : pal::kLeaf);
+    Jitter(leaves, b.w * 0.22f, 1.3f, seed++);
+    model.Add(leaves, glm::vec3(b), {0, seed * 17.0f, 0}, {1, 0.85f, 1});
+  }
+  return model.Finish(0.08f, 3);
+}
+
+MeshData BirchFar() {
+  Model model;
+  model.Add(Cylinder(0.14f, 0.08f, 4.8f, 3, pal::kBirchBark));
+  model.Add(Icosphere(1.6f, 0, pal::kLeaf), {0, 5.4f, 0}, {0, 0, 0}, {1, 1.1f, 1});
+  return model.Finish(0.08f, 4);
+}
+
+MeshData Oak() {
+  Model model;
+  MeshData trunk = Lathe({{0.65f, 0}, {0.42f, 0.4f}, {0.36f, 2.4f}, {0.3f, 3.2f}}, 7, pal::kBarkDark);
+  Jitter(trunk, 0.06f, 2.0f, 7);
+  model.Add(trunk);
+  model.Add(Cylinder(0.2f, 0.1f, 2.2f, 5, pal::kBark), {0, 2.6f, 0}, {0, 0, 48});
+  model.Add(Cylinder(0.2f, 0.1f, 2.0f, 5, pal::kBark), {0, 2.8f, 0}, {0, 0, -44});
+  const glm::vec4 blobs[] = {{0, 5.4f, 0, 2.3f},
+                             {1.8f, 4.6f, 0.4f, 1.6f},
+                             {-1.7f, 4.7f, -0.3f, 1.7f},
+                             {0.3f, 4.8f, 1.6f, 1.5f},
+                             {-0.2f, 4.9f, -1.6f, 1.5f}};
+  int seed = 70;
+  for (const glm::vec4& b : blobs) {
+    MeshData leaves = Icosphere(b.w, 0, seed % 2 ? pal::kLeaf : pal::kMoss);
+    Jitter(leaves, b.w * 0.2f, 1.0f, seed++);
+    model.Add(leaves, glm::vec3(b), {0, seed * 23.0f, 0}, {1, 0.8f, 1});
+  }
+  return model.Finish(0.08f, 5);
+}
+
+MeshData OakFar() {
+  Model model;
+  model.Add(Cylinder(0.5f, 0.3f, 3.4f, 3, pal::kBarkDark));
+  model.Add(Icosphere(2.9f, 0, pal::kLeaf), {0, 5.0f, 0}, {0, 0, 0}, {1.15f, 0.8f, 1.15f});
+  return model.Finish(0.08f, 6);
+}
+
+MeshData DeadTree() {
+  Model model;
+  MeshData trunk = Lathe({{0.32f, 0}, {0.22f, 0.3f}, {0.16f, 3.5f}, {0.05f, 6.0f}, {0, 6.4f}}, 6, pal::kDeadWood);
+  Jitter(trunk, 0.05f, 1.5f, 9);
+  model.Add(trunk);
+  const glm::vec4 branches[] = {
+      {2.2f, 50, 20, 1.6f}, {3.1f, -55, 140, 1.3f}, {4.0f, 40, 250, 1.1f}, {4.7f, -35, 320, 0.8f}};
+  for (const glm::vec4& b : branches) model.Add(Cone(0.08f, b.w, 4, pal::kDeadWood), {0, b.x, 0}, {0, b.z, b.y});
+  return model.Finish(0.06f, 8);
+}
+
+MeshData DeadTreeFar() {
+  Model model;
+  model.Add(Cone(0.26f, 6.4f, 3, pal::kDeadWood));
+  model.Add(Cone(0.08f, 1.6f, 3, pal::kDeadWood), {0, 2.2f, 0}, {0, 20, 50});
+  model.Add(Cone(0.07f, 1.3f, 3, pal::kDeadWood), {0, 3.1f, 0}, {0, 140, -55});
+  return model.Finish(0.05f, 9);
+}
+
+MeshData Stump() {
+  Model model;
+  MeshData body = Lathe({{0.5f, 0}, {0.36f, 0.12f}, {0.31f, 0.5f}}, 7, pal::kBark);
+  Jitter(body, 0.04f, 3.0f, 11);
+  model.Add(body);
+  model.Add(Cylinder(0.28f, 0.27f, 0.03f, 7, pal::kWoodCut), {0, 0.49f, 0});
+  return model.Finish(0.06f, 10);
+}
+
+MeshData Log() {
+  Model model;
+  model.Add(Cylinder(0.24f, 0.21f, 2.6f, 7, pal::kBark), {-1.3f, 0.22f, 0}, {0, 0, -90});
+  model.Add(Cylinder(0.2f, 0.2f, 0.03f, 7, pal::kWoodCut), {-1.31f, 0.22f, 0}, {0, 0, 90});
+  model.Add(Cylinder(0.18f, 0.18f, 0.03f, 7, pal::kWoodCut), {1.31f, 0.22f, 0}, {0, 0, -90});
+  return model.Finish(0.06f, 12);
+}
+
+}  // namespace ember::models
