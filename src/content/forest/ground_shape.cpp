@@ -1,12 +1,10 @@
 #include <glm/gtc/constants.hpp>
 
 #include "content/forest/plan.h"
-#include "content/models/noise.h"
+#include "engine/core/noise.h"
 
 namespace ember::forest {
 namespace {
-
-using models::Fractal2;
 
 /// Rolling ground: a metre or two of relief, never below 0.2 m.
 float Rolling(float x, float z, int seed) {

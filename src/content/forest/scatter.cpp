@@ -1,7 +1,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include "content/forest/kinds.h"
-#include "content/models/noise.h"
+#include "engine/core/noise.h"
 #include "engine/core/random.h"
 
 namespace ember::forest {
@@ -71,9 +71,9 @@ class Scatterer {
   }
 
   /// 0..1: thick woods where high, glades where low.
-  float Density(glm::vec2 p) const { return 0.5f + 0.5f * models::Fractal2(p.x / 30.0f, p.y / 30.0f, 2, seed_); }
+  float Density(glm::vec2 p) const { return 0.5f + 0.5f * Fractal2(p.x / 30.0f, p.y / 30.0f, 2, seed_); }
   /// 0..1: where birches and oaks take over from pines.
-  float Broadleaf(glm::vec2 p) const { return 0.5f + 0.5f * models::Fractal2(p.x / 55.0f, p.y / 55.0f, 2, seed_ + 3); }
+  float Broadleaf(glm::vec2 p) const { return 0.5f + 0.5f * Fractal2(p.x / 55.0f, p.y / 55.0f, 2, seed_ + 3); }
   float LakeDistance(glm::vec2 p) const {
     const Landmarks& l = plan_.landmarks;
     return glm::distance(p, glm::vec2(l.lakeCenter.x, l.lakeCenter.z)) - l.lakeRadius;

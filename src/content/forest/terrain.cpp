@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "content/models/noise.h"
 #include "content/models/shapes.h"
 #include "content/palette.h"
 #include "engine/core/layers.h"
+#include "engine/core/noise.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
@@ -18,8 +18,8 @@ namespace pal = palette;
 Color GroundColor(const ForestPlan& plan, glm::vec3 p, glm::vec3 normal) {
   const Landmarks& l = plan.landmarks;
   const glm::vec2 xz(p.x, p.z);
-  const float patch = 0.5f + 0.5f * models::Fractal2(p.x / 14.0f, p.z / 14.0f, 2, 77);
-  const float fine = models::Fractal2(p.x / 3.0f, p.z / 3.0f, 1, 78);
+  const float patch = 0.5f + 0.5f * Fractal2(p.x / 14.0f, p.z / 14.0f, 2, 77);
+  const float fine = Fractal2(p.x / 3.0f, p.z / 3.0f, 1, 78);
   Color c = glm::mix(pal::kGrassDark, pal::kGrass, patch);
   c = glm::mix(c, pal::kGrassDry, glm::clamp(fine * 0.6f, 0.0f, 0.3f));
   // The forest floor beyond the clearing is darker, with needles and earth.

@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-#include "content/models/noise.h"
+#include "engine/core/noise.h"
 #include "engine/core/transform.h"
 
 namespace ember::models {

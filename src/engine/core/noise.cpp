@@ -1,4 +1,4 @@
-#include "content/models/noise.h"
+#include "engine/core/noise.h"
 
 // The noise library's symbols are renamed so that another part of the program
 // may carry its own copy without a clash at link time.
@@ -12,7 +12,7 @@
 #define STB_PERLIN_IMPLEMENTATION
 #include <stb/stb_perlin.h>
 
-namespace ember::models {
+namespace ember {
 
 float Noise3(const glm::vec3& p, int seed) { return stb_perlin_noise3_seed(p.x, p.y, p.z, 0, 0, 0, seed); }
 
@@ -27,4 +27,4 @@ float Fractal2(float x, float z, int octaves, int seed) {
   return sum / total;
 }
 
-}  // namespace ember::models
+}  // namespace ember

@@ -1,0 +1,28 @@
+#include "content/modes.h"
+
+#include <array>
+
+#include "content/forest/forest_scene.h"
+#include "content/forest/forest_world.h"
+#include "content/sound/catalogue.h"
+
+namespace ember::content {
+
+bool KnownMode(const std::string& mode) {
+  static const std::array<const char*, 5> modes = {"forest", "checkpoint", "crime-scene", "garage", "ads-panel"};
+  for (const char* m : modes)
+    if (mode == m) return true;
+  return false;
+}
+
+bool ModeInBuild(const std::string& mode) { return mode == "forest"; }
+
+bool InstallMode(World& world, const std::string& mode) {
+  if (!ModeInBuild(mode)) return false;
+  RegisterSounds(world.resources);
+  forest::RegisterForestTemplates(world);
+  world.scenes.Add("GamePlay", forest::BuildGamePlayScene);
+  return true;
+}
+
+}  // namespace ember::content

@@ -1,0 +1,159 @@
+#include <fmt/format.h>
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "content/modes.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/device/game_loop.h"
+#include "engine/input/input.h"
+#include "engine/input/platform.h"
+#include "engine/prefs/prefs.h"
+#include "engine/render/renderer.h"
+#include "engine/render/window.h"
+#include "engine/ui/ui_renderer.h"
+#include "tools/autoplay/driver.h"
+
+using namespace ember;
+using namespace emberwood::autoplay;
+
+namespace {
+
+constexpr float kFrameSeconds = 1.0f / 30;  // each frame counts this much, however fast it runs
+
+struct Run {
+  std::string name;
+  uint64_t seed = 1;
+  std::string dataDir;
+  std::string shotsDir;
+  std::string size = "1280x720";
+};
+
+int Play(const Run& run, const Script& script) {
+  glm::ivec2 size{1280, 720};
+  if (std::sscanf(run.size.c_str(), "%dx%d", &size.x, &size.y) != 2 || size.x < 64 || size.y < 64) {
+    std::fprintf(stderr, "autoplay: --size takes WIDTHxHEIGHT, not '%s'\n", run.size.c_str());
+    return 2;
+  }
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  std::unique_ptr<Window> window;
+  try {
+    if (std::string failure = Platform::Init(); !failure.empty()) throw WindowError(failure);
+    WindowOptions options;
+    options.size = size;
+    options.hidden = true;
+    options.vsync = false;
+    window = std::make_unique<Window>(options);
+  } catch (const WindowError& error) {
+    std::fprintf(stderr, "autoplay: %s\n", error.what());
+    return 1;
+  }
+
+  int errors = 0;
+  const int listener =
+      Log::AddListener([&](LogLevel level, const std::string&) { errors += level == LogLevel::Error; });
+  auto clock = std::make_shared<ManualWallClock>();
+  bool succeeded = false;
+  {
+    World world(WorldOptions{run.seed, clock});
+    if (!content::InstallMode(world, script.mode)) {
+      std::fprintf(stderr, "autoplay: the %s mode is not part of this build\n", script.mode.c_str());
+      return 2;
+    }
+    world.Get<Renderer>().SetWindow(window.get());
+    world.Get<UiRenderer>();
+    Input& input = world.Get<Input>();
+    input.SetScreenSize(window->DrawableSize());
+    Window* shown = window.get();
+    input.onScreenResized.AddListener([shown](glm::vec2) { shown->Resized(); });
+    world.Get<AudioSystem>().Open(AudioOutput::Silent);
+    world.Get<Prefs>().Open(Prefs::PathFor(run.dataDir, script.mode));
+    world.drawFrames = false;
+    world.LoadSceneNow(0);
+
+    world.BeginBuild();
+    Object& host = world.CreateObject("Autoplay");
+    world.DontDestroyOnLoad(host);
+    Driver& driver = host.AddComponent<Driver>();
+    driver.script = &script;
+    driver.shotsDir = run.shotsDir;
+    world.EndBuild();
+
+    GameLoop loop(world, window.get());
+    std::string pendingShot;
+    driver.takeShot = [&](const std::string& path) { pendingShot = path; };
+    loop.afterDraw = [&] {
+      if (pendingShot.empty() || !world.drawFrames) return;
+      world.Get<Renderer>().SaveScreenshot(pendingShot);
+      pendingShot.clear();
+    };
+    while (!driver.Finished() && !world.QuitRequested()) {
+      if (world.time.time > script.timeLimit) driver.Fail(fmt::format("no goal after {} s of play", script.timeLimit));
+      world.drawFrames = !pendingShot.empty();
+      clock->Advance(kFrameSeconds);
+      loop.Step(kFrameSeconds);
+    }
+    if (!pendingShot.empty()) {  // the last milestone's picture
+      world.drawFrames = true;
+      clock->Advance(kFrameSeconds);
+      loop.Step(kFrameSeconds);
+    }
+    succeeded = driver.Succeeded();
+    world.Shutdown();
+    world.Get<Renderer>().SetWindow(nullptr);
+  }
+  Log::RemoveListener(listener);
+  if (errors > 0) {
+    std::printf("autoplay %s: %d error(s) logged\n", script.name.c_str(), errors);
+    return 1;
+  }
+  return succeeded ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Run run;
+  bool list = false;
+  CLI::App app{"Plays the shipped scenes headless, by touches on the screen."};
+  app.add_option("name", run.name, "The script to play");
+  app.add_option("--seed", run.seed, "Seed of the game's random source");
+  app.add_option("--data-dir", run.dataDir, "Folder for the save (a fresh one when empty)");
+  app.add_option("--shots", run.shotsDir, "Saves a picture at each milestone into this folder");
+  app.add_option("--size", run.size, "Screen size, WxH");
+  app.add_flag("--list", list, "Names the scripts");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    std::fputs(app.help().c_str(), stdout);
+    return 0;
+  } catch (const CLI::ParseError& error) {
+    std::string what = error.what();
+    if (auto newline = what.find('\n'); newline != std::string::npos) what.resize(newline);
+    std::fprintf(stderr, "autoplay: %s (see --help)\n", what.c_str());
+    return 2;
+  }
+  if (list) {
+    for (const Script& s : Scripts()) std::printf("%-20s %s\n", s.name.c_str(), s.goal.c_str());
+    return 0;
+  }
+  const Script* script = FindScript(run.name);
+  if (!script) {
+    std::fprintf(stderr, "autoplay: no script named '%s' (see --list)\n", run.name.c_str());
+    return 2;
+  }
+  std::filesystem::path fresh;
+  if (run.dataDir.empty()) {
+    fresh = std::filesystem::temp_directory_path() / fmt::format("emberwood-autoplay-{}-{}", run.name, getpid());
+    run.dataDir = fresh.string();
+  }
+  if (!run.shotsDir.empty()) std::filesystem::create_directories(run.shotsDir);
+  const int code = Play(run, *script);
+  if (!fresh.empty()) std::filesystem::remove_all(fresh);
+  return code;
+}

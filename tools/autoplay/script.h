@@ -1,0 +1,31 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/routine.h"
+#include "engine/core/world.h"
+
+namespace emberwood::autoplay {
+
+class Driver;
+
+/// One automated play-through. It reads any state it likes to decide, but acts
+/// only by touches on the screen, through the driver's fingers.
+struct Script {
+  std::string name;
+  std::string mode = "forest";
+  std::string goal;       // one line: what reaching the end means
+  float timeLimit = 600;  // game seconds before it counts as failed
+  std::function<ember::Routine(Driver&)> play;
+};
+
+/// Scripts register themselves at start-up.
+std::vector<Script>& Scripts();
+struct RegisterScript {
+  explicit RegisterScript(Script script) { Scripts().push_back(std::move(script)); }
+};
+const Script* FindScript(const std::string& name);
+
+}  // namespace emberwood::autoplay

@@ -1,0 +1,103 @@
+// Prints one "name value unit" line per figure. Frame figures are medians of
+// many frames of the forest at 1280x720 on whatever GL the machine has,
+// drawing included and finished before the clock stops.
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include "content/forest/plan.h"
+#include "content/modes.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/input/platform.h"
+#include "engine/prefs/prefs.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/renderer.h"
+#include "engine/render/window.h"
+#include "engine/ui/ui_renderer.h"
+#include "kits/firstperson/first_person_controller.h"
+
+using namespace ember;
+
+namespace {
+
+constexpr int kWarmFrames = 10;
+constexpr int kMeasuredFrames = 60;
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+/// The forest scene with the player at the camp, facing the trees.
+struct ForestBench {
+  World world{WorldOptions{5, std::make_shared<ManualWallClock>()}};
+
+  ForestBench(Window& window, const std::filesystem::path& dataDir) {
+    content::InstallMode(world, "forest");
+    world.Get<Renderer>().SetWindow(&window);
+    world.Get<UiRenderer>();
+    world.Get<Input>().SetScreenSize(window.DrawableSize());
+    world.Get<AudioSystem>().Open(AudioOutput::Silent);
+    world.Get<Prefs>().Open(Prefs::PathFor(dataDir, "forest"));
+    world.LoadSceneNow(0);
+  }
+  ~ForestBench() {
+    world.Shutdown();
+    world.Get<Renderer>().SetWindow(nullptr);
+  }
+
+  double FrameMs(Window& window, int quality) {
+    world.Get<RenderSettings>().qualityLevel = quality;
+    std::vector<double> times;
+    for (int i = 0; i < kWarmFrames + kMeasuredFrames; ++i) {
+      const auto start = std::chrono::steady_clock::now();
+      world.Frame(1.0f / 30);
+      world.Get<Renderer>().WaitForGpu();
+      const auto end = std::chrono::steady_clock::now();
+      window.Swap();
+      if (i >= kWarmFrames) times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+    }
+    return Median(times);
+  }
+};
+
+}  // namespace
+
+int main() {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  Log::SetConsole(false);
+  std::unique_ptr<Window> window;
+  try {
+    if (std::string failure = Platform::Init(); !failure.empty()) throw WindowError(failure);
+    WindowOptions options;
+    options.size = {1280, 720};
+    options.hidden = true;
+    options.vsync = false;
+    window = std::make_unique<Window>(options);
+  } catch (const WindowError& error) {
+    std::fprintf(stderr, "bench: %s\n", error.what());
+    return 1;
+  }
+  const std::filesystem::path dataDir =
+      std::filesystem::temp_directory_path() / fmt::format("emberwood-bench-{}", getpid());
+  {
+    ForestBench forest(*window, dataDir);
+    const double high = forest.FrameMs(*window, RenderSettings::kQualityLevels - 1);
+    const RenderStats stats = forest.world.Get<Renderer>().Stats();
+    const double low = forest.FrameMs(*window, 0);
+    std::printf("forest_frame_ms %.2f ms\n", high);
+    std::printf("forest_frame_low_ms %.2f ms\n", low);
+    std::printf("forest_triangles %ld triangles\n", stats.triangles);
+    std::printf("draw_calls %d calls\n", stats.draws);
+  }
+  std::filesystem::remove_all(dataDir);
+  return 0;
+}
