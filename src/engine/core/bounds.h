@@ -26,7 +26,9 @@ struct Bounds {
     Encapsulate(b.min);
     Encapsulate(b.max);
   }
-  bool Contains(const glm::vec3& p) const { return glm::all(glm::greaterThanEqual(p, min)) && glm::all(glm::lessThanEqual(p, max)); }
+  bool Contains(const glm::vec3& p) const {
+    return glm::all(glm::greaterThanEqual(p, min)) && glm::all(glm::lessThanEqual(p, max));
+  }
   bool Intersects(const Bounds& o) const {
     return glm::all(glm::lessThanEqual(min, o.max)) && glm::all(glm::greaterThanEqual(max, o.min));
   }
