@@ -1,0 +1,4 @@
+#pragma once
+
+/// Fields of GameManager: the crafting table, its recipes and the grinder.
+struct CraftingFields {};

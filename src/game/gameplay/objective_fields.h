@@ -1,0 +1,4 @@
+#pragma once
+
+/// Fields of GameManager: the objective panel, notification and talk text.
+struct ObjectiveFields {};

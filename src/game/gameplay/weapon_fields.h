@@ -1,0 +1,4 @@
+#pragma once
+
+/// Fields of GameManager: the attack button and the forest weapons.
+struct WeaponFields {};
