@@ -5,17 +5,11 @@
 
 #include "app/options.h"
 #include "content/modes.h"
-#include "engine/audio/audio_system.h"
+#include "content/session.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/device/device.h"
 #include "engine/device/game_loop.h"
-#include "engine/input/input.h"
-#include "engine/input/platform.h"
-#include "engine/prefs/prefs.h"
-#include "engine/render/renderer.h"
-#include "engine/render/window.h"
-#include "engine/ui/ui_renderer.h"
 
 using namespace ember;
 
@@ -31,11 +25,10 @@ int main(int argc, char** argv) {
   }
   std::unique_ptr<Window> window;
   try {
-    if (std::string failure = Platform::Init(); !failure.empty()) throw WindowError(failure);
     WindowOptions wanted;
     wanted.size = {options.width, options.height};
     wanted.fullscreen = options.fullscreen;
-    window = std::make_unique<Window>(wanted);
+    window = content::OpenGameWindow(wanted);
   } catch (const WindowError& error) {
     std::fprintf(stderr, "emberwood: %s\n", error.what());
     return 1;
@@ -44,15 +37,7 @@ int main(int argc, char** argv) {
   int exitCode = 0;
   {
     World world(WorldOptions{static_cast<uint64_t>(SystemWallClock().Now() * 1000)});
-    content::InstallMode(world, options.mode);
-    world.Get<Renderer>().SetWindow(window.get());
-    world.Get<UiRenderer>();
-    Input& input = world.Get<Input>();
-    input.SetScreenSize(window->DrawableSize());
-    Window* shown = window.get();
-    input.onScreenResized.AddListener([shown](glm::vec2) { shown->Resized(); });
-    world.Get<AudioSystem>().Open(AudioOutput::Device);
-    world.Get<Prefs>().Open(Prefs::PathFor(options.dataDir, options.mode));
+    content::StartSession(world, *window, {options.mode, options.dataDir, AudioOutput::Device});
     world.Get<Device>().SetSleepTimeout(SleepTimeout::NeverSleep);
     try {
       world.LoadSceneNow(0);
@@ -63,8 +48,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "emberwood: %s\n", error.what());
       exitCode = 1;
     }
-    world.Shutdown();
-    world.Get<Renderer>().SetWindow(nullptr);
+    content::EndSession(world);
   }
   return exitCode;
 }

@@ -7,16 +7,12 @@
 #include <memory>
 
 #include "content/modes.h"
-#include "engine/audio/audio_system.h"
+#include "content/session.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/device/game_loop.h"
-#include "engine/input/input.h"
-#include "engine/input/platform.h"
-#include "engine/prefs/prefs.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
-#include "engine/ui/ui_renderer.h"
 #include "tools/autoplay/driver.h"
 
 using namespace ember;
@@ -43,12 +39,11 @@ int Play(const Run& run, const Script& script) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   std::unique_ptr<Window> window;
   try {
-    if (std::string failure = Platform::Init(); !failure.empty()) throw WindowError(failure);
     WindowOptions options;
     options.size = size;
     options.hidden = true;
     options.vsync = false;
-    window = std::make_unique<Window>(options);
+    window = content::OpenGameWindow(options);
   } catch (const WindowError& error) {
     std::fprintf(stderr, "autoplay: %s\n", error.what());
     return 1;
@@ -61,18 +56,11 @@ int Play(const Run& run, const Script& script) {
   bool succeeded = false;
   {
     World world(WorldOptions{run.seed, clock});
-    if (!content::InstallMode(world, script.mode)) {
+    if (!content::ModeInBuild(script.mode)) {
       std::fprintf(stderr, "autoplay: the %s mode is not part of this build\n", script.mode.c_str());
       return 2;
     }
-    world.Get<Renderer>().SetWindow(window.get());
-    world.Get<UiRenderer>();
-    Input& input = world.Get<Input>();
-    input.SetScreenSize(window->DrawableSize());
-    Window* shown = window.get();
-    input.onScreenResized.AddListener([shown](glm::vec2) { shown->Resized(); });
-    world.Get<AudioSystem>().Open(AudioOutput::Silent);
-    world.Get<Prefs>().Open(Prefs::PathFor(run.dataDir, script.mode));
+    content::StartSession(world, *window, {script.mode, run.dataDir, AudioOutput::Silent});
     world.drawFrames = false;
     world.LoadSceneNow(0);
 
@@ -104,8 +92,7 @@ int Play(const Run& run, const Script& script) {
       loop.Step(kFrameSeconds);
     }
     succeeded = driver.Succeeded();
-    world.Shutdown();
-    world.Get<Renderer>().SetWindow(nullptr);
+    content::EndSession(world);
   }
   Log::RemoveListener(listener);
   if (errors > 0) {

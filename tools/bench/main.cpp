@@ -10,19 +10,12 @@
 #include <filesystem>
 #include <vector>
 
-#include "content/forest/plan.h"
-#include "content/modes.h"
-#include "engine/audio/audio_system.h"
+#include "content/session.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "engine/input/input.h"
-#include "engine/input/platform.h"
-#include "engine/prefs/prefs.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
-#include "engine/ui/ui_renderer.h"
-#include "kits/firstperson/first_person_controller.h"
 
 using namespace ember;
 
@@ -41,18 +34,10 @@ struct ForestBench {
   World world{WorldOptions{5, std::make_shared<ManualWallClock>()}};
 
   ForestBench(Window& window, const std::filesystem::path& dataDir) {
-    content::InstallMode(world, "forest");
-    world.Get<Renderer>().SetWindow(&window);
-    world.Get<UiRenderer>();
-    world.Get<Input>().SetScreenSize(window.DrawableSize());
-    world.Get<AudioSystem>().Open(AudioOutput::Silent);
-    world.Get<Prefs>().Open(Prefs::PathFor(dataDir, "forest"));
+    content::StartSession(world, window, {"forest", dataDir, AudioOutput::Silent});
     world.LoadSceneNow(0);
   }
-  ~ForestBench() {
-    world.Shutdown();
-    world.Get<Renderer>().SetWindow(nullptr);
-  }
+  ~ForestBench() { content::EndSession(world); }
 
   double FrameMs(Window& window, int quality) {
     world.Get<RenderSettings>().qualityLevel = quality;
@@ -76,12 +61,11 @@ int main() {
   Log::SetConsole(false);
   std::unique_ptr<Window> window;
   try {
-    if (std::string failure = Platform::Init(); !failure.empty()) throw WindowError(failure);
     WindowOptions options;
     options.size = {1280, 720};
     options.hidden = true;
     options.vsync = false;
-    window = std::make_unique<Window>(options);
+    window = content::OpenGameWindow(options);
   } catch (const WindowError& error) {
     std::fprintf(stderr, "bench: %s\n", error.what());
     return 1;

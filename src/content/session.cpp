@@ -1,0 +1,34 @@
+#include "content/session.h"
+
+#include "content/modes.h"
+#include "engine/input/input.h"
+#include "engine/input/platform.h"
+#include "engine/prefs/prefs.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/ui_renderer.h"
+
+namespace ember::content {
+
+std::unique_ptr<Window> OpenGameWindow(const WindowOptions& options) {
+  if (std::string failure = Platform::Init(); !failure.empty()) throw WindowError(failure);
+  return std::make_unique<Window>(options);
+}
+
+void StartSession(World& world, Window& window, const SessionOptions& options) {
+  InstallMode(world, options.mode);
+  world.Get<Renderer>().SetWindow(&window);
+  world.Get<UiRenderer>();
+  Input& input = world.Get<Input>();
+  input.SetScreenSize(window.DrawableSize());
+  Window* shown = &window;
+  input.onScreenResized.AddListener([shown](glm::vec2) { shown->Resized(); });
+  world.Get<AudioSystem>().Open(options.audio);
+  world.Get<Prefs>().Open(Prefs::PathFor(options.dataDir, options.mode));
+}
+
+void EndSession(World& world) {
+  world.Shutdown();
+  world.Get<Renderer>().SetWindow(nullptr);
+}
+
+}  // namespace ember::content
