@@ -5,6 +5,8 @@
 #include "content/models/shapes.h"
 #include "content/palette.h"
 
+#include <vector>
+
 namespace ember::models {
 namespace {
 
@@ -39,6 +41,26 @@ MeshData Trunk(float radiusBottom, float radiusTop, float height, int sides, con
   MeshData trunk = Cylinder(radiusBottom, radiusTop, height, sides, color);
   Jitter(trunk, radiusBottom * 0.15f, 2.0f, seed);
   return trunk;
+}
+
+/// A broadleaf crown: lumpy balls of leaves, alternating two greens.
+struct Canopy {
+  std::vector<glm::vec4> blobs;  // centre (x, y, z) and radius (w), metres
+  Color odd, even;
+  float lumpiness;  // share of each radius the surface strays
+  float lumpFrequency;
+  float squash;    // height over width of each ball
+  float turnStep;  // degrees each ball turns from the last, so facets differ
+  int seed;
+};
+
+void AddCanopy(Model& model, const Canopy& canopy) {
+  int seed = canopy.seed;
+  for (const glm::vec4& b : canopy.blobs) {
+    MeshData leaves = Icosphere(b.w, 0, seed % 2 ? canopy.odd : canopy.even);
+    Jitter(leaves, b.w * canopy.lumpiness, canopy.lumpFrequency, seed++);
+    model.Add(leaves, glm::vec3(b), {0, seed * canopy.turnStep, 0}, {1, canopy.squash, 1});
+  }
 }
 
 }  // namespace
@@ -83,17 +105,18 @@ MeshData Birch() {
               {0, bands[i], 0});
   }
   model.Add(Cylinder(0.05f, 0.02f, 1.4f, 4, pal::kBirchBark), {0, 3.6f, 0}, {0, 0, 35});
-  const glm::vec4 blobs[] = {{0, 5.6f, 0, 1.4f},
-                             {0.8f, 4.9f, 0.3f, 1.0f},
-                             {-0.7f, 5.0f, -0.4f, 1.05f},
-                             {0.2f, 6.5f, 0.2f, 0.9f},
-                             {-0.3f, 4.4f, 0.6f, 0.8f}};
-  int seed = 40;
-  for (const glm::vec4& b : blobs) {
-    MeshData leaves = Icosphere(b.w, 0, seed % 2 ? pal::kLeafLight : pal::kLeaf);
-    Jitter(leaves, b.w * 0.22f, 1.3f, seed++);
-    model.Add(leaves, glm::vec3(b), {0, seed * 17.0f, 0}, {1, 0.85f, 1});
-  }
+  AddCanopy(model, {{{0, 5.6f, 0, 1.4f},
+                     {0.8f, 4.9f, 0.3f, 1.0f},
+                     {-0.7f, 5.0f, -0.4f, 1.05f},
+                     {0.2f, 6.5f, 0.2f, 0.9f},
+                     {-0.3f, 4.4f, 0.6f, 0.8f}},
+                    pal::kLeafLight,
+                    pal::kLeaf,
+                    0.22f,
+                    1.3f,
+                    0.85f,
+                    17.0f,
+                    40});
   return model.Finish(0.08f, 3);
 }
 
@@ -111,17 +134,18 @@ MeshData Oak() {
   model.Add(trunk);
   model.Add(Cylinder(0.2f, 0.1f, 2.2f, 5, pal::kBark), {0, 2.6f, 0}, {0, 0, 48});
   model.Add(Cylinder(0.2f, 0.1f, 2.0f, 5, pal::kBark), {0, 2.8f, 0}, {0, 0, -44});
-  const glm::vec4 blobs[] = {{0, 5.4f, 0, 2.3f},
-                             {1.8f, 4.6f, 0.4f, 1.6f},
-                             {-1.7f, 4.7f, -0.3f, 1.7f},
-                             {0.3f, 4.8f, 1.6f, 1.5f},
-                             {-0.2f, 4.9f, -1.6f, 1.5f}};
-  int seed = 70;
-  for (const glm::vec4& b : blobs) {
-    MeshData leaves = Icosphere(b.w, 0, seed % 2 ? pal::kLeaf : pal::kMoss);
-    Jitter(leaves, b.w * 0.2f, 1.0f, seed++);
-    model.Add(leaves, glm::vec3(b), {0, seed * 23.0f, 0}, {1, 0.8f, 1});
-  }
+  AddCanopy(model, {{{0, 5.4f, 0, 2.3f},
+                     {1.8f, 4.6f, 0.4f, 1.6f},
+                     {-1.7f, 4.7f, -0.3f, 1.7f},
+                     {0.3f, 4.8f, 1.6f, 1.5f},
+                     {-0.2f, 4.9f, -1.6f, 1.5f}},
+                    pal::kLeaf,
+                    pal::kMoss,
+                    0.2f,
+                    1.0f,
+                    0.8f,
+                    23.0f,
+                    70});
   return model.Finish(0.08f, 5);
 }
 
