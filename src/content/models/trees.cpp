@@ -1,11 +1,10 @@
 #include <array>
+#include <vector>
 
 #include "content/models/catalogue.h"
 #include "content/models/model.h"
 #include "content/models/shapes.h"
 #include "content/palette.h"
-
-#include <vector>
 
 namespace ember::models {
 namespace {
