@@ -19,7 +19,7 @@ const Color kBuy = Rgb(0x3b82f6);
 const Color kCancel = Rgb(0x2c323d);
 const Color kNote = Rgb(0x262b35);
 
-constexpr glm::vec2 kSheetSize{860, 560};
+constexpr glm::vec2 kSheetSize{860, 576};
 constexpr float kPadding = 48;
 constexpr float kButtonHeight = 120;  // more than a tenth of the reference height
 
@@ -114,7 +114,7 @@ StoreDialog& OpenStoreDialog(World& world, const Product& product) {
   noteBox.anchorMin = {0, 0};
   noteBox.anchorMax = {1, 0};
   noteBox.pivot = {0.5f, 0};
-  noteBox.anchoredPosition = {0, kPadding + 228};
+  noteBox.anchoredPosition = {0, kPadding + 240};
   noteBox.sizeDelta = {-2 * kPadding, 68};
   Image& note = noteBox.Owner().AddComponent<Image>();
   note.color = kNote;
@@ -128,6 +128,7 @@ StoreDialog& OpenStoreDialog(World& world, const Product& product) {
   dialog.buy = AddSheetButton(s, "Buy", kBuy, 1, Key::Enter);
   dialog.title = title;
   dialog.price = price;
+  dialog.note = noteText;
   Ref<StoreDialog> self = dialog;
   dialog.buy->onClick.AddListener([self] { self->Answer(true); }, "store dialog");
   dialog.cancel->onClick.AddListener([self] { self->Answer(false); }, "store dialog");

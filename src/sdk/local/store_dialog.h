@@ -21,7 +21,7 @@ class StoreDialog : public Component {
   /// Raised with true for "Buy", false for "Cancel", before the dialog goes.
   Event<bool> onAnswer;
   Ref<Button> buy, cancel;
-  Ref<Text> title, price;
+  Ref<Text> title, price, note;
 
   void Answer(bool bought);
   bool Answered() const { return answered_; }
