@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <functional>
-#include <mutex>
 #include <vector>
 
 #include "engine/core/time.h"
@@ -9,9 +8,10 @@
 namespace ember::sdk {
 
 /// Answers of the services, run on the main thread at the start of a frame,
-/// in the order they were posted. A provider may post from any thread; the
-/// local providers post with a delay, as a real round trip takes. Delays are
-/// real seconds, so answers still come while game time is stopped.
+/// in the order they were posted. Providers post on the main thread (one that
+/// hears from another thread brings the answer over first); the local ones
+/// post with a delay, as a real round trip takes. Delays are real seconds, so
+/// answers still come while game time is stopped.
 class Deliveries {
  public:
   static constexpr double kAnswerSeconds = 0.25;  // a typical round trip
@@ -37,13 +37,10 @@ class Deliveries {
     const void* owner;
     double dueTime;
     int64_t dueFrame;
-    uint64_t order;
     std::function<void()> call;
   };
   const Time& time_;
-  mutable std::mutex mutex_;
   std::vector<Delivery> pending_;
-  uint64_t nextOrder_ = 0;
 };
 
 }  // namespace ember::sdk
