@@ -1,11 +1,13 @@
 #include "content/session.h"
 
+#include "content/deployment/deployment_settings.h"
 #include "content/modes.h"
 #include "engine/input/input.h"
 #include "engine/input/platform.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/ui_renderer.h"
+#include "sdk/local/local_services.h"
 
 namespace ember::content {
 
@@ -24,6 +26,8 @@ void StartSession(World& world, Window& window, const SessionOptions& options) {
   input.onScreenResized.AddListener([shown](glm::vec2) { shown->Resized(); });
   world.Get<AudioSystem>().Open(options.audio);
   world.Get<Prefs>().Open(Prefs::PathFor(options.dataDir, options.mode));
+  // The outside services: local providers that send nothing off the machine.
+  sdk::InstallLocalServices(world, {options.dataDir, StoreCatalog(Deployment())});
 }
 
 void EndSession(World& world) {
