@@ -1,0 +1,15 @@
+#pragma once
+
+namespace ember::sdk::local {
+
+/// Failures the local ad providers put on, to try the game's handling of them.
+/// All off by default; filled from the data folder's services file.
+struct AdSwitches {
+  bool noNetwork = false;           // every request fails as unreachable
+  bool noFill = false;              // every ad request comes back empty
+  bool failDisplay = false;         // loaded ads fail when shown
+  bool failStartup = false;         // the services' start-up and the consent update fail
+  bool consentNotRequired = false;  // the player's region needs no consent form
+};
+
+}  // namespace ember::sdk::local

@@ -1,0 +1,25 @@
+#include "sdk/local/local_ad_providers.h"
+
+#include "sdk/ad_services.h"
+#include "sdk/local/local_consent.h"
+#include "sdk/local/local_mediation.h"
+#include "sdk/local/local_mobile_ads.h"
+
+namespace ember::sdk::local {
+
+void InstallLocalAdProviders(World& world, const LocalAdSetup& setup) {
+  auto& consent = world.Get<LocalConsent>();
+  consent.Configure(setup.switches,
+                    ConsentFile(setup.dataDir.empty() ? std::filesystem::path() : ConsentFile::In(setup.dataDir)));
+  auto& ads = world.Get<LocalMobileAds>();
+  ads.Configure(setup.switches, &consent);
+  auto& mediation = world.Get<LocalMediation>();
+  mediation.Configure(setup.switches);
+
+  auto& services = world.Get<AdServices>();
+  services.Provide(static_cast<ConsentManager&>(consent));
+  services.Provide(static_cast<MobileAds&>(ads));
+  services.Provide(static_cast<AdMediation&>(mediation));
+}
+
+}  // namespace ember::sdk::local
