@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/options.h"
+#include "content/deployment/deployment_settings.h"
 #include "content/modes.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
@@ -16,6 +17,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
 #include "engine/ui/ui_renderer.h"
+#include "sdk/local/local_services.h"
 
 using namespace ember;
 
@@ -53,6 +55,8 @@ int main(int argc, char** argv) {
     input.onScreenResized.AddListener([shown](glm::vec2) { shown->Resized(); });
     world.Get<AudioSystem>().Open(AudioOutput::Device);
     world.Get<Prefs>().Open(Prefs::PathFor(options.dataDir, options.mode));
+    // The outside services: local providers that send nothing off the machine.
+    sdk::InstallLocalServices(world, {options.dataDir, content::StoreCatalog(content::Deployment())});
     world.Get<Device>().SetSleepTimeout(SleepTimeout::NeverSleep);
     try {
       world.LoadSceneNow(0);

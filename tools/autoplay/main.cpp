@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "content/deployment/deployment_settings.h"
 #include "content/modes.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
@@ -17,6 +18,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
 #include "engine/ui/ui_renderer.h"
+#include "sdk/local/local_services.h"
 #include "tools/autoplay/driver.h"
 
 using namespace ember;
@@ -73,6 +75,7 @@ int Play(const Run& run, const Script& script) {
     input.onScreenResized.AddListener([shown](glm::vec2) { shown->Resized(); });
     world.Get<AudioSystem>().Open(AudioOutput::Silent);
     world.Get<Prefs>().Open(Prefs::PathFor(run.dataDir, script.mode));
+    sdk::InstallLocalServices(world, {run.dataDir, content::StoreCatalog(content::Deployment())});
     world.drawFrames = false;
     world.LoadSceneNow(0);
 
