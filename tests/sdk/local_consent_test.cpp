@@ -106,5 +106,16 @@ TEST(LocalConsent, WithoutConsentNoAdIsServedButTheMediationStartsAndRewards) {
   EXPECT_EQ(earned, 1);
 }
 
+// The switches come from the data folder's services file, as the other local services read it.
+TEST(LocalAdSwitches, ComeFromTheServicesFile) {
+  const ServicesConfig config = ParseServicesConfig(
+      R"({"noNetwork": true, "ads": {"noFill": true, "failDisplay": true, "failStartUp": true, "consentRequired": false}})");
+  const AdSwitches s = AdSwitchesFrom(config);
+  EXPECT_TRUE(s.noNetwork && s.noFill && s.failDisplay && s.failStartup && s.consentNotRequired);
+  const AdSwitches defaults = AdSwitchesFrom(ParseServicesConfig("{}"));
+  EXPECT_FALSE(defaults.noNetwork || defaults.noFill || defaults.failDisplay || defaults.failStartup ||
+               defaults.consentNotRequired);
+}
+
 }  // namespace
 }  // namespace ember::sdk::local::test

@@ -1,4 +1,5 @@
 #pragma once
+#include "sdk/local/services_config.h"
 
 namespace ember::sdk::local {
 
@@ -11,5 +12,8 @@ struct AdSwitches {
   bool failStartup = false;         // the services' start-up and the consent update fail
   bool consentNotRequired = false;  // the player's region needs no consent form
 };
+
+/// The ad switches of services.json: "noNetwork" and the "ads" object.
+AdSwitches AdSwitchesFrom(const ServicesConfig& config);
 
 }  // namespace ember::sdk::local

@@ -22,4 +22,8 @@ void InstallLocalAdProviders(World& world, const LocalAdSetup& setup) {
   services.Provide(static_cast<AdMediation&>(mediation));
 }
 
+void InstallLocalAdProviders(World& world, const std::filesystem::path& dataDir, const ServicesConfig& config) {
+  InstallLocalAdProviders(world, {dataDir, AdSwitchesFrom(config)});
+}
+
 }  // namespace ember::sdk::local

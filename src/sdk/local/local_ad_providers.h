@@ -3,6 +3,7 @@
 
 #include "engine/core/world.h"
 #include "sdk/local/ad_switches.h"
+#include "sdk/local/services_config.h"
 
 namespace ember::sdk::local {
 
@@ -16,5 +17,8 @@ struct LocalAdSetup {
 /// Installs the local consent, mobile ads and mediation services in the world
 /// and provides them through sdk::AdServices.
 void InstallLocalAdProviders(World& world, const LocalAdSetup& setup);
+/// The same with the switches of services.json, as the other local services
+/// read it: the application passes what InstallLocalServices returned.
+void InstallLocalAdProviders(World& world, const std::filesystem::path& dataDir, const ServicesConfig& config);
 
 }  // namespace ember::sdk::local
