@@ -19,18 +19,19 @@ struct Look {
   const char* title;
   Icon icon;
   const char* close;
+  Icon closeIcon;
 };
 
 Look LookOf(FullScreenAdView::Kind kind) {
   switch (kind) {
     case FullScreenAdView::Kind::Interstitial:
-      return {"Test interstitial", Icon::Video, "Close"};
+      return {"Test interstitial", Icon::Video, "Close", Icon::Close};
     case FullScreenAdView::Kind::Rewarded:
-      return {"Test rewarded ad", Icon::Gift, "Skip"};
+      return {"Test rewarded ad", Icon::Gift, "Skip", Icon::Close};
     case FullScreenAdView::Kind::AppOpen:
-      return {"Test app-open ad", Icon::Home, "Continue"};
+      return {"Test app-open ad", Icon::Home, "Continue", Icon::Play};
   }
-  return {"Test ad", Icon::Video, "Close"};
+  return {"Test ad", Icon::Video, "Close", Icon::Close};
 }
 
 std::string CountdownLine(float secondsLeft) {
@@ -101,7 +102,7 @@ FullScreenAdView& BuildFullScreenAd(World& world, FullScreenAdView::Kind kind, c
   badge.anchoredPosition = {40, 40};
 
   Ref<FullScreenAdView> self(ad);
-  Button& close = AddAdButton(card.Owner(), "CloseButton", look.close, Icon::Close, ad_colors::kInk,
+  Button& close = AddAdButton(card.Owner(), "CloseButton", look.close, look.closeIcon, ad_colors::kInk,
                               ad_colors::kActionInk, Key::Escape, [self] { self->Close(); });
   UiRect& closeBox = *close.GetComponent<UiRect>();
   closeBox.anchorMin = closeBox.anchorMax = closeBox.pivot = {1, 0};
@@ -115,12 +116,12 @@ FullScreenAdView& BuildFullScreenAd(World& world, FullScreenAdView::Kind kind, c
   AddAdLabel(title, look.title, 92, FontStyle::Bold, ad_colors::kInk).wrap = false;
 
   UiRect& picture = AddAdBox(card.Owner(), "Picture");
-  picture.Anchor({0.5f, 0}, {0, 296}, {kCard.x - 120, 270});
+  picture.Anchor({0.5f, 0}, {0, 292}, {kCard.x - 120, 250});
   picture.pivot = {0.5f, 0};
   AddPanel(picture, Rgb(0xdfe6f1), 24);
   if (kind == FullScreenAdView::Kind::Rewarded) {
     UiRect& ringBox = AddAdBox(picture.Owner(), "Ring");
-    ringBox.Anchor({0.5f, 0}, {-250, 30}, {210, 210});
+    ringBox.Anchor({0.5f, 0}, {-250, 25}, {200, 200});
     ringBox.pivot = {0.5f, 0};
     Image& track = AddPanel(ringBox, Rgb(0xb9c4d6), 0);
     track.fill = Image::Fill::Radial;
