@@ -117,6 +117,21 @@ TEST(FullScreenAds, StopTheGameAndTakeEveryTouchUntilClosed) {
   }
 }
 
+TEST(FullScreenAds, TheLastAdToCloseGivesTheGameItsTimeBack) {
+  AdRig rig;
+  rig.t->time.timeScale = 0.7f;
+  FullScreenAdView& first = BuildFullScreenAd(rig.t.world(), FullScreenAdView::Kind::Interstitial, "test");
+  rig.t.Frames(1);
+  FullScreenAdView& second = BuildFullScreenAd(rig.t.world(), FullScreenAdView::Kind::AppOpen, "test");
+  rig.t.Frames(1);
+  first.Close();
+  rig.t.Frames(1);
+  EXPECT_EQ(rig.t->time.timeScale, 0) << "an ad is still up";
+  second.Close();
+  rig.t.Frames(1);
+  EXPECT_EQ(rig.t->time.timeScale, 0.7f);
+}
+
 TEST(FullScreenAds, RewardedCountdownGrantsOnlyWhenItRunsOut) {
   for (const char* format : {"rewarded", "mediation rewarded"}) {
     for (float closeAfter : {4.5f, 5.3f}) {

@@ -135,8 +135,22 @@ TEST(LocalMobileAds, HiddenBannerStaysLoadedAndComesBackOnShow) {
   EXPECT_FALSE(banner->Visible()) << "hidden before it loaded";
   banner->Show();
   EXPECT_TRUE(banner->Visible());
+  int clicks = 0;
+  banner->clicked.AddListener([&] { ++clicks; });
+  rig.Tap(*static_cast<LocalBannerView&>(*banner).Art()->FindChild("Frame"));
+  t.Frames(3);
+  EXPECT_EQ(clicks, 1);
   banner->Hide();
   EXPECT_FALSE(banner->Visible());
+}
+
+TEST(LocalMobileAds, TellsWhenTheAppGoesBehindAndComesBack) {
+  AdRig rig;
+  std::vector<AppState> states;
+  rig.ads().appStateChanged.AddListener([&](AppState s) { states.push_back(s); });
+  rig.t->SetPaused(true);
+  rig.t->SetPaused(false);
+  EXPECT_EQ(states, (std::vector<AppState>{AppState::Background, AppState::Foreground}));
 }
 
 TEST(LocalMobileAds, FailedDisplayReportsAndLeavesTheGameRunning) {

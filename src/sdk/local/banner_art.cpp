@@ -118,6 +118,7 @@ Object& BuildBannerArt(World& world, AdSize size, AdPosition position, const std
     frame.sizeDelta.x = -2 * kMargin;
     frame.anchoredPosition.x = 0;
   }
+  frame.Owner().AddComponent<Button>();  // a tap on the ad is its click
   if (medium)
     DrawMediumRectangle(frame, source);
   else

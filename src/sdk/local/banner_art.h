@@ -8,7 +8,8 @@ namespace ember::sdk::local {
 
 /// Draws a test banner or medium rectangle on a canvas of its own: banners in
 /// the strip the game keeps free at the top or bottom edge, the medium
-/// rectangle in its corner. `source` names the service that served it.
+/// rectangle in its corner. `source` names the service that served it. The
+/// child "Frame" holds the ad and a Button for its taps.
 Object& BuildBannerArt(World& world, AdSize size, AdPosition position, const std::string& source);
 
 /// The box a banner-type ad takes, in canvas units: anchor (also the pivot),

@@ -40,10 +40,18 @@ std::string CountdownLine(float secondsLeft) {
 
 }  // namespace
 
+FullScreenAdView* FullScreenAdView::OtherPausing() const {
+  for (FullScreenAdView* other : GetWorld().FindObjectsOfType<FullScreenAdView>(true))
+    if (other != this && other->paused_) return other;
+  return nullptr;
+}
+
 void FullScreenAdView::OnEnable() {
   if (paused_ || closed_ || !pauseGame) return;
+  // Over another ad, the game's own time scale is the one that ad kept.
+  const FullScreenAdView* under = OtherPausing();
   Time& time = GetWorld().time;
-  savedTimeScale_ = time.timeScale;
+  savedTimeScale_ = under ? under->savedTimeScale_ : time.timeScale;
   time.timeScale = 0;
   paused_ = true;
 }
@@ -77,7 +85,8 @@ void FullScreenAdView::OnDestroy() { Restore(); }
 void FullScreenAdView::Restore() {
   if (!paused_) return;
   paused_ = false;
-  GetWorld().time.timeScale = savedTimeScale_;
+  // The last ad to go gives the game its time back.
+  if (!OtherPausing()) GetWorld().time.timeScale = savedTimeScale_;
 }
 
 FullScreenAdView& BuildFullScreenAd(World& world, FullScreenAdView::Kind kind, const std::string& source) {

@@ -40,6 +40,7 @@ class FullScreenAdView : public Component {
 
  private:
   void Restore();
+  FullScreenAdView* OtherPausing() const;
 
   float secondsLeft_ = kRewardSeconds;
   float savedTimeScale_ = 1;

@@ -37,6 +37,8 @@ class LocalMobileAds : public System, public MobileAds {
   void LoadAppOpen(const std::string& adUnitId, const AdRequest& request, AdLoaded<AppOpenAd> done) override;
 
   bool Initialized() const { return initialized_; }
+  bool PausesAppOnBackground() const { return pauseOnBackground_; }
+  bool EventsOnMainThread() const { return mainThread_; }
   const std::vector<std::string>& TestDevices() const { return testDevices_; }
   const AdSwitches& Switches() const { return switches_; }
 
@@ -60,7 +62,6 @@ class LocalMobileAds : public System, public MobileAds {
   std::vector<std::string> testDevices_;
   bool pauseOnBackground_ = false;
   bool mainThread_ = true;
-  bool starting_ = false;
   bool initialized_ = false;
   int served_ = 0;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);

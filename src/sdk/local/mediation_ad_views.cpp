@@ -1,5 +1,6 @@
 #include "sdk/local/mediation_ad_views.h"
 
+#include "engine/ui/button.h"
 #include "sdk/local/banner_art.h"
 #include "sdk/local/full_screen_ad_view.h"
 
@@ -78,7 +79,15 @@ void LocalMediationBanner::Load() {
           loadFailed.Invoke(error);
           return;
         }
-        if (art_.Empty()) art_ = BuildBannerArt(service_->GetWorld(), options_.size, options_.position, kSource);
+        if (art_.Empty()) {
+          art_ = BuildBannerArt(service_->GetWorld(), options_.size, options_.position, kSource);
+          std::weak_ptr<void> token = token_;
+          art_->FindChild("Frame")->GetComponent<Button>()->onClick.AddListener([this, token] {
+            if (!token.expired())
+              service_->Post(
+                  LocalMediation::kEventDelay, [this] { clicked.Invoke(Info()); }, token_);
+          });
+        }
         art_->SetActive(shown_);
         loaded.Invoke(Info());
         if (shown_) Displayed();

@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "engine/core/log.h"
+#include "engine/ui/button.h"
 #include "sdk/local/banner_art.h"
 #include "sdk/local/full_screen_ad_view.h"
 
@@ -108,7 +109,15 @@ void LocalBannerView::Loaded() {
     return;
   }
   response_ = service_->NextResponse();
-  if (art_.Empty()) art_ = BuildBannerArt(service_->GetWorld(), size_, position_, kSource);
+  if (art_.Empty()) {
+    art_ = BuildBannerArt(service_->GetWorld(), size_, position_, kSource);
+    std::weak_ptr<void> token = token_;
+    art_->FindChild("Frame")->GetComponent<Button>()->onClick.AddListener([this, token] {
+      if (!token.expired())
+        service_->Post(
+            LocalMobileAds::kEventDelay, [this] { clicked.Invoke(); }, token_);
+    });
+  }
   ShowArt(!hidden_);
   loaded.Invoke();
   if (!hidden_) {
