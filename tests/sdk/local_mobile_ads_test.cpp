@@ -93,7 +93,8 @@ TEST(LocalMobileAds, NothingIsServedWithoutConsentOrNetworkOrFill) {
     auto& t = rig.t;
     MobileAds& ads = rig.ads();
     if (!c.switches.consentNotRequired) rig.AnswerConsent(c.consent);
-    t->Get<Device>().reachability = c.offline ? Reachability::NotReachable : Reachability::ViaLocalNetwork;
+    EXPECT_EQ(t->Get<Device>().InternetReachable(), !c.switches.noNetwork) << "the game sees what the ads see";
+    if (c.offline) t->Get<Device>().reachability = Reachability::NotReachable;
     std::optional<bool> started;
     ads.Initialize([&](std::optional<InitializationStatus> status) { started = status.has_value(); });
     t.Advance(1);

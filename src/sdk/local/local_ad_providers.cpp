@@ -1,5 +1,6 @@
 #include "sdk/local/local_ad_providers.h"
 
+#include "engine/device/device.h"
 #include "sdk/ad_services.h"
 #include "sdk/local/local_consent.h"
 #include "sdk/local/local_mediation.h"
@@ -15,6 +16,10 @@ void InstallLocalAdProviders(World& world, const LocalAdSetup& setup) {
   ads.Configure(setup.switches, &consent);
   auto& mediation = world.Get<LocalMediation>();
   mediation.Configure(setup.switches);
+
+  // Acting out no network means the whole machine seems offline, so that the
+  // game's own reachability test agrees with what the services answer.
+  if (setup.switches.noNetwork) world.Get<Device>().reachability = Reachability::NotReachable;
 
   auto& services = world.Get<AdServices>();
   services.Provide(static_cast<ConsentManager&>(consent));

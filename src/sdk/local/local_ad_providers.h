@@ -15,7 +15,8 @@ struct LocalAdSetup {
 };
 
 /// Installs the local consent, mobile ads and mediation services in the world
-/// and provides them through sdk::AdServices.
+/// and provides them through sdk::AdServices. With the no-network switch the
+/// device reports the internet unreachable too.
 void InstallLocalAdProviders(World& world, const LocalAdSetup& setup);
 /// The same with the switches of services.json, as the other local services
 /// read it: the application passes what InstallLocalServices returned.
