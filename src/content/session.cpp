@@ -7,6 +7,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/ui_renderer.h"
+#include "sdk/local/local_ad_providers.h"
 #include "sdk/local/local_services.h"
 
 namespace ember::content {
@@ -27,7 +28,8 @@ void StartSession(World& world, Window& window, const SessionOptions& options) {
   world.Get<AudioSystem>().Open(options.audio);
   world.Get<Prefs>().Open(Prefs::PathFor(options.dataDir, options.mode));
   // The outside services: local providers that send nothing off the machine.
-  sdk::InstallLocalServices(world, {options.dataDir, StoreCatalog(Deployment())});
+  const sdk::ServicesConfig config = sdk::InstallLocalServices(world, {options.dataDir, StoreCatalog(Deployment())});
+  sdk::local::InstallLocalAdProviders(world, options.dataDir, config);
 }
 
 void EndSession(World& world) {
