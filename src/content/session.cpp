@@ -29,7 +29,7 @@ void StartSession(World& world, Window& window, const SessionOptions& options) {
   world.Get<Prefs>().Open(Prefs::PathFor(options.dataDir, options.mode));
   // The outside services: local providers that send nothing off the machine.
   const sdk::ServicesConfig config = sdk::InstallLocalServices(world, {options.dataDir, StoreCatalog(Deployment())});
-  sdk::local::InstallLocalAdProviders(world, options.dataDir, config);
+  sdk::InstallLocalAdProviders(world, options.dataDir, config);
 }
 
 void EndSession(World& world) {

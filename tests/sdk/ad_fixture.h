@@ -16,7 +16,7 @@
 #include "sdk/local/local_mobile_ads.h"
 #include "support/test_world.h"
 
-namespace ember::sdk::local::test {
+namespace ember::sdk::test {
 
 /// The local ad services in a headless test world of their own, on a
 /// 1920x1080 screen, with shortcuts to answer the consent form, start the
@@ -70,4 +70,4 @@ class AdRig {
   int64_t touch_ = 0;
 };
 
-}  // namespace ember::sdk::local::test
+}  // namespace ember::sdk::test

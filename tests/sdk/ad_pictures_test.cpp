@@ -16,7 +16,7 @@
 #include "sdk/local/local_consent.h"
 #include "support/test_world.h"
 
-namespace ember::sdk::local::test {
+namespace ember::sdk::test {
 namespace {
 
 /// Every test ad over the forest scene in a hidden window, to look at; run by
@@ -123,4 +123,4 @@ TEST_F(AdPictures, DISABLED_SavesEachFormatOverTheForest) {
 }
 
 }  // namespace
-}  // namespace ember::sdk::local::test
+}  // namespace ember::sdk::test

@@ -3,7 +3,7 @@
 #include "sdk/local/mediation_ad_views.h"
 #include "sdk/local/mobile_ad_views.h"
 
-namespace ember::sdk::local::test {
+namespace ember::sdk::test {
 namespace {
 
 // Every banner stays inside the strip the game keeps free at its edge, from
@@ -66,4 +66,4 @@ TEST(BannerStrip, BannersKeepToTheFreeStripOnEveryScreen) {
 }
 
 }  // namespace
-}  // namespace ember::sdk::local::test
+}  // namespace ember::sdk::test

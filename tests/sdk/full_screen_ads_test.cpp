@@ -7,7 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 
-namespace ember::sdk::local::test {
+namespace ember::sdk::test {
 namespace {
 
 /// Loads the format through the services and returns a call that shows it;
@@ -191,4 +191,4 @@ TEST(FullScreenAds, FailedDisplayAndNoFillReportFailures) {
 }
 
 }  // namespace
-}  // namespace ember::sdk::local::test
+}  // namespace ember::sdk::test

@@ -3,7 +3,7 @@
 #include "ad_fixture.h"
 #include "support/temp_folder.h"
 
-namespace ember::sdk::local::test {
+namespace ember::sdk::test {
 namespace {
 
 using ember::test::ReadFile;
@@ -118,4 +118,4 @@ TEST(LocalAdSwitches, ComeFromTheServicesFile) {
 }
 
 }  // namespace
-}  // namespace ember::sdk::local::test
+}  // namespace ember::sdk::test

@@ -5,7 +5,7 @@
 #include "engine/device/device.h"
 #include "sdk/local/mobile_ad_views.h"
 
-namespace ember::sdk::local::test {
+namespace ember::sdk::test {
 namespace {
 
 /// What a load answered, counted as it arrives.
@@ -176,4 +176,4 @@ TEST(LocalMobileAds, FailedDisplayReportsAndLeavesTheGameRunning) {
 }
 
 }  // namespace
-}  // namespace ember::sdk::local::test
+}  // namespace ember::sdk::test

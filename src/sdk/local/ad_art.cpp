@@ -4,7 +4,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/icon_image.h"
 
-namespace ember::sdk::local {
+namespace ember::sdk {
 
 Object& AddAdCanvas(World& world, std::string name, int sortOrder) {
   Object& root = world.CreateObject(std::move(name));
@@ -75,4 +75,4 @@ Button& AddAdButton(Object& parent, std::string name, std::string label, Icon ic
   return button;
 }
 
-}  // namespace ember::sdk::local
+}  // namespace ember::sdk

@@ -12,7 +12,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 
-namespace ember::sdk::local {
+namespace ember::sdk {
 
 // What the local test ads are drawn with. Their own pale look stands apart
 // from the game's dark panels, so that a test ad is never taken for the game.
@@ -50,4 +50,4 @@ UiRect& AddTestBadge(Object& parent, float height);
 Button& AddAdButton(Object& parent, std::string name, std::string label, Icon icon, Color face, Color ink, Key key,
                     std::function<void()> action);
 
-}  // namespace ember::sdk::local
+}  // namespace ember::sdk

@@ -1,6 +1,6 @@
 #include "sdk/local/ad_switches.h"
 
-namespace ember::sdk::local {
+namespace ember::sdk {
 
 AdSwitches AdSwitchesFrom(const ServicesConfig& config) {
   AdSwitches s;
@@ -12,4 +12,4 @@ AdSwitches AdSwitchesFrom(const ServicesConfig& config) {
   return s;
 }
 
-}  // namespace ember::sdk::local
+}  // namespace ember::sdk

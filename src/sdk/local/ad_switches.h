@@ -1,7 +1,7 @@
 #pragma once
 #include "sdk/local/services_config.h"
 
-namespace ember::sdk::local {
+namespace ember::sdk {
 
 /// Failures the local ad providers put on, to try the game's handling of them.
 /// All off by default; filled from the data folder's services file.
@@ -16,4 +16,4 @@ struct AdSwitches {
 /// The ad switches of services.json: "noNetwork" and the "ads" object.
 AdSwitches AdSwitchesFrom(const ServicesConfig& config);
 
-}  // namespace ember::sdk::local
+}  // namespace ember::sdk

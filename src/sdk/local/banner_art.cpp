@@ -4,7 +4,7 @@
 #include "sdk/banner_strip.h"
 #include "sdk/local/ad_art.h"
 
-namespace ember::sdk::local {
+namespace ember::sdk {
 namespace {
 
 constexpr float kMargin = 6;  // canvas units between the ad and the screen's edge
@@ -126,4 +126,4 @@ Object& BuildBannerArt(World& world, AdSize size, AdPosition position, const std
   return root;
 }
 
-}  // namespace ember::sdk::local
+}  // namespace ember::sdk

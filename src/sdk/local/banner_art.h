@@ -4,7 +4,7 @@
 #include "engine/core/world.h"
 #include "sdk/ad_types.h"
 
-namespace ember::sdk::local {
+namespace ember::sdk {
 
 /// Draws a test banner or medium rectangle on a canvas of its own: banners in
 /// the strip the game keeps free at the top or bottom edge, the medium
@@ -22,4 +22,4 @@ struct BannerPlacement {
 };
 BannerPlacement PlaceBanner(AdSize size, AdPosition position);
 
-}  // namespace ember::sdk::local
+}  // namespace ember::sdk

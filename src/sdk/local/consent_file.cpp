@@ -6,7 +6,7 @@
 
 #include "engine/core/log.h"
 
-namespace ember::sdk::local {
+namespace ember::sdk {
 
 std::optional<bool> ConsentFile::Read() const {
   if (path_.empty()) return std::nullopt;
@@ -42,4 +42,4 @@ bool ConsentFile::Write(bool adsAllowed) const {
   return true;
 }
 
-}  // namespace ember::sdk::local
+}  // namespace ember::sdk

@@ -2,7 +2,7 @@
 #include <filesystem>
 #include <optional>
 
-namespace ember::sdk::local {
+namespace ember::sdk {
 
 /// The player's answer to the consent form, kept in the data folder as
 /// consent.json: {"adsAllowed": true}. Outside the preference store on
@@ -23,4 +23,4 @@ class ConsentFile {
   std::filesystem::path path_;
 };
 
-}  // namespace ember::sdk::local
+}  // namespace ember::sdk

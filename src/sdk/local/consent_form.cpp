@@ -4,7 +4,7 @@
 #include "engine/ui/pointer_release.h"
 #include "sdk/local/ad_art.h"
 
-namespace ember::sdk::local {
+namespace ember::sdk {
 
 Object& BuildConsentForm(World& world, std::function<void(bool adsAllowed)> answer) {
   constexpr glm::vec2 kCard{1120, 640};
@@ -61,4 +61,4 @@ Object& BuildConsentForm(World& world, std::function<void(bool adsAllowed)> answ
   return root;
 }
 
-}  // namespace ember::sdk::local
+}  // namespace ember::sdk

@@ -10,7 +10,7 @@
 #include "engine/ui/pointer_release.h"
 #include "sdk/local/ad_art.h"
 
-namespace ember::sdk::local {
+namespace ember::sdk {
 namespace {
 
 constexpr glm::vec2 kCard{1240, 720};
@@ -176,4 +176,4 @@ FullScreenAdView& BuildFullScreenAd(World& world, FullScreenAdView::Kind kind, c
   return ad;
 }
 
-}  // namespace ember::sdk::local
+}  // namespace ember::sdk

@@ -7,7 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
-namespace ember::sdk::local {
+namespace ember::sdk {
 
 /// A test ad covering the screen: it stops the game's time while shown
 /// (restored when it goes), and its canvas over everything takes every touch.
@@ -52,4 +52,4 @@ class FullScreenAdView : public Component {
 /// Builds the ad on its own top canvas; the component starts when it wakes.
 FullScreenAdView& BuildFullScreenAd(World& world, FullScreenAdView::Kind kind, const std::string& source);
 
-}  // namespace ember::sdk::local
+}  // namespace ember::sdk

@@ -6,7 +6,7 @@
 #include "sdk/local/local_mediation.h"
 #include "sdk/local/local_mobile_ads.h"
 
-namespace ember::sdk::local {
+namespace ember::sdk {
 
 void InstallLocalAdProviders(World& world, const LocalAdSetup& setup) {
   auto& consent = world.Get<LocalConsent>();
@@ -31,4 +31,4 @@ void InstallLocalAdProviders(World& world, const std::filesystem::path& dataDir,
   InstallLocalAdProviders(world, {dataDir, AdSwitchesFrom(config)});
 }
 
-}  // namespace ember::sdk::local
+}  // namespace ember::sdk

@@ -5,7 +5,7 @@
 #include "sdk/local/ad_switches.h"
 #include "sdk/local/services_config.h"
 
-namespace ember::sdk::local {
+namespace ember::sdk {
 
 struct LocalAdSetup {
   /// The data folder: the consent answer is kept in its consent.json. Empty
@@ -22,4 +22,4 @@ void InstallLocalAdProviders(World& world, const LocalAdSetup& setup);
 /// read it: the application passes what InstallLocalServices returned.
 void InstallLocalAdProviders(World& world, const std::filesystem::path& dataDir, const ServicesConfig& config);
 
-}  // namespace ember::sdk::local
+}  // namespace ember::sdk

@@ -3,7 +3,7 @@
 #include "engine/core/log.h"
 #include "sdk/local/consent_form.h"
 
-namespace ember::sdk::local {
+namespace ember::sdk {
 
 void LocalConsent::Configure(const AdSwitches& switches, ConsentFile file) {
   switches_ = switches;
@@ -67,4 +67,4 @@ void LocalConsent::Answer(bool adsAllowed) {
 
 void LocalConsent::BeginFrame() { mailbox_.Deliver(GetWorld().time.unscaledTime); }
 
-}  // namespace ember::sdk::local
+}  // namespace ember::sdk

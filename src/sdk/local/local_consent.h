@@ -8,7 +8,7 @@
 #include "sdk/local/consent_file.h"
 #include "sdk/local/mailbox.h"
 
-namespace ember::sdk::local {
+namespace ember::sdk {
 
 /// The consent service that serves by default: it asks with its own form and
 /// remembers the answer in the data folder's consent.json. With the
@@ -44,4 +44,4 @@ class LocalConsent : public System, public ConsentManager {
   std::function<void(AdError)> dismissed_;
 };
 
-}  // namespace ember::sdk::local
+}  // namespace ember::sdk

@@ -7,7 +7,7 @@
 #include "sdk/local/full_screen_ad_view.h"
 #include "sdk/local/mediation_ad_views.h"
 
-namespace ember::sdk::local {
+namespace ember::sdk {
 
 void LocalMediation::Post(double delay, std::function<void()> call, std::weak_ptr<void> owner) {
   mailbox_.Post(GetWorld().time.unscaledTime + delay, std::move(call), std::move(owner));
@@ -124,4 +124,4 @@ std::unique_ptr<MediationBanner> LocalMediation::CreateBanner(const MediationBan
 
 void LocalMediation::BeginFrame() { mailbox_.Deliver(GetWorld().time.unscaledTime); }
 
-}  // namespace ember::sdk::local
+}  // namespace ember::sdk

@@ -9,7 +9,7 @@
 #include "sdk/local/ad_switches.h"
 #include "sdk/local/mailbox.h"
 
-namespace ember::sdk::local {
+namespace ember::sdk {
 
 /// The ad-mediation service that serves by default: a rewarded video with a
 /// five-second count, interstitials and banners, all test ads drawn by the
@@ -76,4 +76,4 @@ class LocalMediation : public System, public AdMediation {
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
-}  // namespace ember::sdk::local
+}  // namespace ember::sdk

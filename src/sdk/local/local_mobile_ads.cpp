@@ -6,7 +6,7 @@
 #include "engine/device/device.h"
 #include "sdk/local/mobile_ad_views.h"
 
-namespace ember::sdk::local {
+namespace ember::sdk {
 
 void LocalMobileAds::Configure(const AdSwitches& switches, const ConsentManager* consent) {
   switches_ = switches;
@@ -98,4 +98,4 @@ void LocalMobileAds::Paused(bool paused) {
   appStateChanged.Invoke(paused ? AppState::Background : AppState::Foreground);
 }
 
-}  // namespace ember::sdk::local
+}  // namespace ember::sdk

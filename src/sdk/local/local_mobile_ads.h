@@ -9,7 +9,7 @@
 #include "sdk/local/mailbox.h"
 #include "sdk/mobile_ads.h"
 
-namespace ember::sdk::local {
+namespace ember::sdk {
 
 /// The mobile ads service that serves by default: test ads drawn by the game,
 /// answering on the main thread a little later, sending nothing anywhere.
@@ -67,4 +67,4 @@ class LocalMobileAds : public System, public MobileAds {
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
-}  // namespace ember::sdk::local
+}  // namespace ember::sdk

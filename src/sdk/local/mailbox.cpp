@@ -5,7 +5,7 @@
 
 #include "engine/core/log.h"
 
-namespace ember::sdk::local {
+namespace ember::sdk {
 
 void Mailbox::Post(double atRealTime, std::function<void()> call, std::weak_ptr<void> owner) {
   const bool owned = !owner.expired();
@@ -34,4 +34,4 @@ void Mailbox::Deliver(double now) {
   }
 }
 
-}  // namespace ember::sdk::local
+}  // namespace ember::sdk

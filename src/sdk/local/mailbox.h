@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace ember::sdk::local {
+namespace ember::sdk {
 
 /// Answers held back until a moment of real time, the way an outside service
 /// answers some frames after it was asked. Delivered on the main thread, in
@@ -30,4 +30,4 @@ class Mailbox {
   uint64_t nextOrder_ = 0;
 };
 
-}  // namespace ember::sdk::local
+}  // namespace ember::sdk

@@ -4,7 +4,7 @@
 #include "sdk/local/banner_art.h"
 #include "sdk/local/full_screen_ad_view.h"
 
-namespace ember::sdk::local {
+namespace ember::sdk {
 namespace {
 constexpr const char* kSource = "local ad mediation";
 }  // namespace
@@ -129,4 +129,4 @@ bool LocalMediationBanner::Visible() const {
   return art && art->ActiveSelf();
 }
 
-}  // namespace ember::sdk::local
+}  // namespace ember::sdk

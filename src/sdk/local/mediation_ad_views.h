@@ -5,7 +5,7 @@
 #include "engine/core/ref.h"
 #include "sdk/local/local_mediation.h"
 
-namespace ember::sdk::local {
+namespace ember::sdk {
 
 /// A test interstitial of the local mediation service.
 class LocalMediationInterstitial : public MediationInterstitial {
@@ -53,4 +53,4 @@ class LocalMediationBanner : public MediationBanner {
   bool shown_ = false;
 };
 
-}  // namespace ember::sdk::local
+}  // namespace ember::sdk

@@ -7,7 +7,7 @@
 #include "sdk/local/banner_art.h"
 #include "sdk/local/full_screen_ad_view.h"
 
-namespace ember::sdk::local {
+namespace ember::sdk {
 namespace {
 
 constexpr const char* kSource = "local mobile ads";
@@ -146,4 +146,4 @@ void LocalBannerView::ShowArt(bool shown) {
   if (Object* art = art_.Get()) art->SetActive(shown);
 }
 
-}  // namespace ember::sdk::local
+}  // namespace ember::sdk

@@ -5,7 +5,7 @@
 #include "engine/core/ref.h"
 #include "sdk/local/local_mobile_ads.h"
 
-namespace ember::sdk::local {
+namespace ember::sdk {
 
 /// Made-up revenue of one test impression, in millionths of a dollar.
 inline constexpr int64_t kBannerMicros = 450;
@@ -49,4 +49,4 @@ std::unique_ptr<InterstitialAd> MakeLocalInterstitial(LocalMobileAds& service);
 std::unique_ptr<RewardedAd> MakeLocalRewarded(LocalMobileAds& service);
 std::unique_ptr<AppOpenAd> MakeLocalAppOpen(LocalMobileAds& service);
 
-}  // namespace ember::sdk::local
+}  // namespace ember::sdk
