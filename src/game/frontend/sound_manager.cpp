@@ -21,6 +21,7 @@ void SoundManager::Awake() {
 
 void SoundManager::Start() {
   if (FX) FX->ignoreListenerPause = true;
+  RestoreVolumes();
 }
 
 void SoundManager::OneShot(const Clip& clip, float volumeScale) {
@@ -118,4 +119,12 @@ void SoundManager::SoundAndMusicSet() {
   MainMenu->volume = music;
   GamePlay->volume = music;
   FX->volume = prefs.GetFloat("Sound");
+}
+
+void SoundManager::RestoreVolumes() {
+  Prefs& prefs = GetWorld().Get<Prefs>();
+  SoundVol = prefs.HasKey("Sound") ? prefs.GetFloat("Sound") : kDefaultSound;
+  MusicVol = prefs.HasKey("Music") ? prefs.GetFloat("Music") : kDefaultMusic;
+  SoundSetter();
+  MusicSetter();
 }

@@ -75,6 +75,11 @@ class SoundManager : public ember::Component {
   void SoundSetter();
   void MusicSetter();
   void SoundAndMusicSet();
+  /// Applies the stored volumes; a volume never stored starts audible
+  /// (kDefaultSound, kDefaultMusic), so a fresh install is heard.
+  void RestoreVolumes();
+  static constexpr float kDefaultSound = 1;
+  static constexpr float kDefaultMusic = 0.6f;
 
  private:
   void OneShot(const Clip& clip, float volumeScale);
