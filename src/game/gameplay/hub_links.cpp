@@ -1,5 +1,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
+#include "game/frontend/sound_manager.h"
 #include "game/gameplay/game_manager.h"
 #include "game/gameplay/store.h"
 #include "kits/firstperson/first_person_controller.h"
@@ -17,13 +18,29 @@ void SetActive(const Ref<Object>& object, bool on) {
 
 void GameManager::StartPlayer() {}
 
-void GameManager::StartMusic() {}
+void GameManager::StartMusic() {
+  if (!SoundManager::Instance) return;
+  SoundManager::Instance->PlayGamePlay();
+  SoundManager::Instance->playDayMusic();
+}
 
-void GameManager::PauseMusic() {}
+void GameManager::PauseMusic() {
+  if (!SoundManager::Instance) return;
+  SoundManager::Instance->StopAllBg();
+  SoundManager::Instance->PlayClick();
+}
 
-void GameManager::PlayClick() {}
+// A scene started on its own (tests, tools) has no audio service: the click is skipped.
+void GameManager::PlayClick() {
+  if (SoundManager::Instance) SoundManager::Instance->PlayClick();
+}
 
-void GameManager::PlayAudio(std::shared_ptr<AudioClip>) {}
+void GameManager::PlayAudio(std::shared_ptr<AudioClip> clip) { PlayEffect(clip, 1.2f); }
+
+void GameManager::PlayEffect(const std::shared_ptr<AudioClip>& clip, float volumeScale) {
+  if (clip && SoundManager::Instance && SoundManager::Instance->FX)
+    SoundManager::Instance->FX->PlayOneShot(clip, volumeScale);
+}
 
 void GameManager::RestoreEquipmentUi() {
   if (FpeGamemenu) FpeGamemenu->smoothLook = true;
@@ -53,7 +70,6 @@ void GameManager::TurnPlayer(bool on) {
   SetActive(IndicationCanves, on);
 }
 
-void GameManager::PlayEffect(const std::shared_ptr<AudioClip>&, float) {}
 
 bool GameManager::LogsInHand() const { return false; }
 
