@@ -12,6 +12,7 @@
 #include "engine/ui/selectable.h"
 #include "game/frontend/menu_controller.h"
 #include "game/frontend/sound_manager.h"
+#include "game/services/my_ads_functions.h"
 #include "support/test_world.h"
 
 namespace ember::test {
@@ -65,6 +66,25 @@ TEST_F(MainMenu, FirstStartShowsTheWelcomeOverTheMainScreenOnce) {
   MenuController& again = Start();
   EXPECT_EQ(Shown(again), (std::vector<bool>{true, false, false, false, false, false}));
   EXPECT_EQ(Unlocked(again), (std::vector<bool>{true, true, true, false, false}));
+}
+
+TEST_F(MainMenu, WithTheFacadeTheFirstStartSkipsTheAppOpenAdAndLaterOnesTakeIt) {
+  // The facade comes from the gameplay scene and outlives it, as after a first game.
+  w->scenes.Add("WithAds", [](World& world) {
+    Object& o = world.CreateObject("MyAdsFunctions");
+    world.DontDestroyOnLoad(o);
+    o.AddComponent<MyAdsFunctions>().adTimerStart = true;
+  });
+  w->LoadSceneNow(w->scenes.IndexOf("WithAds"));
+  w.Frames(1);
+  prefs().SetInt("CanShowAd", 1);  // left by the splash
+  Start();
+  EXPECT_EQ(prefs().GetInt("FirstSessionCheck"), 1);
+  EXPECT_EQ(prefs().GetInt("CanShowAd"), 0);
+  EXPECT_FALSE(MyAdsFunctions::instance->adTimerStart);  // no periodic ad in the menu
+  prefs().SetInt("CanShowAd", 1);
+  Start();
+  EXPECT_EQ(prefs().GetInt("CanShowAd"), 0);  // asked for this time, and reset
 }
 
 TEST_F(MainMenu, StoredIndicesOutsideTheirListsAreBroughtIntoRange) {

@@ -2,6 +2,7 @@
 
 #include "engine/prefs/prefs.h"
 #include "game/frontend/scene_loaders.h"
+#include "game/services/my_ads_functions.h"
 #include "support/test_world.h"
 
 namespace ember::test {
@@ -73,6 +74,30 @@ TEST_F(SceneFlow, SplashLoadersWaitTheirTimeThenLoadTheirScene) {
   EXPECT_EQ(After(1.3f), "Start");
   w.Advance(0.4f);
   EXPECT_EQ(w->ActiveSceneName(), "MainMenu");
+}
+
+TEST_F(SceneFlow, InterstitialOnTheWayFollowsToGameAndTheRemoteSwitch) {
+  struct Case {
+    bool splash;
+    int toGame;
+    bool playButtonAd;
+    bool interstitial;
+  };
+  for (Case c : {Case{false, 1, false, false}, Case{false, 1, true, true}, Case{false, 0, false, true},
+                 Case{true, 1, false, false}, Case{true, 1, true, true}, Case{true, 0, false, true}}) {
+    prefs().SetInt("ToGame", c.toGame);
+    Ref<MyAdsFunctions> ads;
+    place = [&ads, c](Object& o) {
+      // The facade wakes first, as a service the scene starts with.
+      auto& facade = o.AddComponent<MyAdsFunctions>();
+      facade.playBtnAdEnable = c.playButtonAd;
+      facade.adTimer = 5;  // an interstitial request with none ready starts the count again
+      ads = facade;
+      o.AddComponent<Loading>().IsSplash = c.splash;
+    };
+    After(0.1f);
+    EXPECT_EQ(ads->adTimer == 0, c.interstitial) << c.splash << c.toGame << c.playButtonAd;
+  }
 }
 
 }  // namespace
