@@ -1,6 +1,6 @@
 // From launch through the menu's screens: the first-entry screen, the
 // profile (a new avatar and name), the settings, the level screen and its
-// mission panel, then the loading screen into the game.
+// mission panel, the loading screen into the game, then pause and back.
 #include <fmt/format.h>
 
 #include <functional>
@@ -8,6 +8,8 @@
 
 #include "engine/input/input.h"
 #include "engine/prefs/prefs.h"
+#include "engine/ui/button.h"
+#include "engine/ui/icon_image.h"
 #include "engine/ui/text_field.h"
 #include "engine/ui/ui_rect.h"
 #include "tools/autoplay/driver.h"
@@ -37,27 +39,38 @@ Object* FindShown(World& world, const std::string& name) {
   return nullptr;
 }
 
+/// The shown button that carries `icon`.
+Object* FindIcon(World& world, Icon icon) {
+  for (IconImage* image : world.FindObjectsOfType<IconImage>())
+    if (image->icon == icon)
+      if (Object* parent = image->Owner().Parent(); parent && parent->GetComponent<Button>()) return parent;
+  return nullptr;
+}
+
+/// Taps the middle of an element as drawn; false when it has no box.
+Routine TapObject(Driver& d, Object* target, bool* done) {
+  *done = false;
+  auto* rect = target ? target->GetComponent<UiRect>() : nullptr;
+  if (!rect) co_return;
+  const glm::vec2 at = rect->DrawnRect().Center() / d.GetWorld().Get<Input>().ScreenSize();
+  co_await d.StartRoutine(d.Tap(at));
+  co_await RealSeconds(0.4);  // let the screen settle; real time, as a paused game stands still
+  *done = true;
+}
+
 /// Taps the middle of a shown element, found by name; false when none is shown.
 /// Names come as plain pointers: no string temporary sits in a co_await.
 Routine TapOn(Driver& d, const char* label, bool* done) {
   const std::string name = label;
   World& world = d.GetWorld();
   *done = false;
-  co_await Seconds(0.1);  // the last picture is drawn before the finger lands
+  co_await RealSeconds(0.1);  // the last picture is drawn before the finger lands
   bool reached = false;
   // Named first: a temporary holding a string inside co_await is freed twice by GCC 12.
   std::function<bool()> shown = [&world, name] { return FindShown(world, name) != nullptr; };
   co_await d.StartRoutine(d.WaitFor(shown, 5, &reached));
-  Object* target = FindShown(world, name);
-  auto* rect = target ? target->GetComponent<UiRect>() : nullptr;
-  if (!rect) {
-    d.Fail(fmt::format("no '{}' on the screen", name));
-    co_return;
-  }
-  const glm::vec2 at = rect->DrawnRect().Center() / world.Get<Input>().ScreenSize();
-  co_await d.StartRoutine(d.Tap(at));
-  co_await Seconds(0.4);  // let the screen settle, as a player would look
-  *done = true;
+  co_await d.StartRoutine(TapObject(d, FindShown(world, name), done));
+  if (!*done) d.Fail(fmt::format("no '{}' on the screen", name));
 }
 
 Routine WaitScene(Driver& d, const char* sceneName, float seconds, bool* reached) {
@@ -141,13 +154,29 @@ Routine Menu(Driver& d) {
                        prefs.GetInt("SelectedAvatar")));
     co_return;
   }
-  // The pause button belongs to the gameplay HUD; until it is there the
-  // script ends on entering the game.
+  // Pause from the HUD, then back to the menu through the loading screen.
+  Object* pause = FindIcon(world, Icon::Pause);
+  if (!pause) {
+    d.Fail("no pause button in the game");
+    co_return;
+  }
+  co_await d.StartRoutine(TapObject(d, pause, &ok));
+  if (!ok) co_return;
+  d.Shot("paused");
+  co_await d.StartRoutine(TapOn(d, "Menu Button", &ok));
+  if (!ok) co_return;
+  co_await d.StartRoutine(WaitScene(d, "Loading", 3, &ok));
+  if (!ok) co_return;
+  co_await d.StartRoutine(WaitScene(d, "MainMenu", 10, &ok));
+  if (!ok) co_return;
+  co_await Seconds(1.5);
+  d.Shot("back-in-menu");
   d.Succeed();
 }
 
-const RegisterScript kMenu({"menu", "forest", "went through the menu, changed avatar and name, entered the game", 120,
-                            Menu});
+const RegisterScript kMenu({"menu", "forest",
+                            "went through the menu, changed avatar and name, played, paused and came back to the menu",
+                            120, Menu});
 
 }  // namespace
 }  // namespace emberwood::autoplay
