@@ -13,6 +13,7 @@
 #include "game/frontend/menu_controller.h"
 #include "game/frontend/sound_manager.h"
 #include "game/services/my_ads_functions.h"
+#include "support/audio_probe.h"
 #include "support/test_world.h"
 
 namespace ember::test {
@@ -25,7 +26,10 @@ class MainMenu : public ::testing::Test {
   void SetUp() override {
     w->Get<AudioSystem>().Open(AudioOutput::Silent);
     w->Get<Input>().SetScreenSize({1920, 1080});
-    RegisterSounds(w->resources);
+    // Every sound of the catalogue by its name, as a short tone: making the
+    // real ones takes most of a second.
+    for (const SoundRecipe& recipe : SoundCatalogue())
+      w->resources.Add<AudioClip>(recipe.name, [] { return SineClip(0.05f); });
     w->templates.Add("MenuEnv", [](Object&) {});
     w->scenes.Add("MainMenu", frontend::BuildMainMenuScene);
     w->scenes.Add("Loading", [](World&) {});
