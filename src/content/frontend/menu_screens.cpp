@@ -164,6 +164,8 @@ void BuildWelcomeScreen(MenuBuild& b) {
   Image& dim = screen.AddComponent<Image>();
   dim.color = palette::kBackdrop;
   Object& panel = AddPanel(screen, "Panel", {1160, 660}, -40);
+  // Solid: the main screen's buttons under it must not show through.
+  panel.GetComponent<Image>()->color = Color(glm::vec3(palette::kPanel), 1);
   AddCaption(panel, "Title", "Welcome to Emberwood", {0.5f, 0}, {0, 60}, {1000, 110}, 80, FontStyle::Bold,
              palette::kAccentGlow);
   Text& body = AddCaption(panel, "Body",
