@@ -4,6 +4,7 @@
 
 #include "content/forest/forest_scene.h"
 #include "content/forest/forest_world.h"
+#include "content/frontend/frontend_scenes.h"
 #include "content/sound/catalogue.h"
 
 namespace ember::content {
@@ -21,6 +22,10 @@ bool InstallMode(World& world, const std::string& mode) {
   if (!ModeInBuild(mode)) return false;
   RegisterSounds(world.resources);
   forest::RegisterForestTemplates(world);
+  frontend::RegisterMenuTemplates(world);
+  world.scenes.Add("Splash", frontend::BuildSplashScene);
+  world.scenes.Add("MainMenu", frontend::BuildMainMenuScene);
+  world.scenes.Add("Loading", frontend::BuildLoadingScene);
   world.scenes.Add("GamePlay", forest::BuildGamePlayScene);
   return true;
 }

@@ -62,7 +62,13 @@ int Play(const Run& run, const Script& script) {
     }
     content::StartSession(world, *window, {script.mode, run.dataDir, AudioOutput::Silent});
     world.drawFrames = false;
-    world.LoadSceneNow(0);
+    const int first = script.startScene.empty() ? 0 : world.scenes.IndexOf(script.startScene);
+    if (first < 0) {
+      std::fprintf(stderr, "autoplay: no scene named '%s' in the %s mode\n", script.startScene.c_str(),
+                   script.mode.c_str());
+      return 2;
+    }
+    world.LoadSceneNow(first);
 
     world.BeginBuild();
     Object& host = world.CreateObject("Autoplay");

@@ -19,6 +19,7 @@ struct Script {
   std::string goal;       // one line: what reaching the end means
   float timeLimit = 600;  // game seconds before it counts as failed
   std::function<ember::Routine(Driver&)> play;
+  std::string startScene;  // empty: the first scene of the build list, as a player starts
 };
 
 /// Scripts register themselves at start-up.

@@ -1,11 +1,21 @@
 #include "content/forest/forest_scene.h"
 
 #include "content/forest/forest_world.h"
+#include "content/hud/hud.h"
 #include "content/player/player_rig.h"
 #include "engine/audio/audio_source.h"
+#include "game/gameplay/game_manager.h"
+#include "game/gameplay/level_manager.h"
+#include "game/gameplay/typing_effect.h"
+#include "game/services/my_ads_functions.h"
 
 namespace ember::forest {
 namespace {
+
+// Start order in the scene: the level controller hands the hub its player,
+// the hub takes the first-play decision, then the camp reads it.
+constexpr int kLevelStartOrder = -20;
+constexpr int kHubStartOrder = -10;
 
 /// A looping bed of sound: flat (heard everywhere) or placed in the world.
 void AddLoop(World& world, Object& parent, const char* clip, float volume, const glm::vec3* at = nullptr) {
@@ -32,14 +42,47 @@ void BuildAmbience(World& world, const Landmarks& l) {
   AddLoop(world, sound, "FireLoop", 1.4f, &fire);
 }
 
+GameManager& BuildHub(World& world) {
+  Object& object = world.CreateObject("GameManager");
+  auto& hub = object.AddComponent<GameManager>();
+  hub.startOrder = kHubStartOrder;
+  // The typewriter lives on the hub's object, which stays active while the panel closes.
+  auto& typer = object.AddComponent<TypingEffect>();
+  hub.Typer = typer;
+  return hub;
+}
+
+LevelManager& BuildLevel(World& world, GameManager& hub, const Landmarks& l) {
+  Object& object = world.CreateObject("LevelManager");
+  auto& level = object.AddComponent<LevelManager>();
+  level.startOrder = kLevelStartOrder;
+  Object& spawn = world.CreateObject("PlayerSpawn", &object);
+  spawn.transform.SetPosition(l.playerSpawn);
+  spawn.transform.SetEulerAngles({0, l.spawnYaw, 0});
+  level.PlayerPos.push_back(spawn);
+  hub.levelManager = level;
+  return level;
+}
+
+void BuildAdsFacade(World& world) {
+  Object& object = world.CreateObject("MyAdsFunctions");
+  object.AddComponent<MyAdsFunctions>();
+}
+
 }  // namespace
 
 void BuildGamePlayScene(World& world) {
-  world.Instantiate("ENV");
   const Landmarks& l = DefaultPlan().landmarks;
+  BuildAdsFacade(world);
+  GameManager& hub = BuildHub(world);
+  BuildLevel(world, hub, l);
   const player::PlayerRig rig = player::BuildPlayerRig(world, l.playerSpawn, l.spawnYaw);
+  hub.Playerpos = rig.root;
   player::BuildPlayHud(world, rig);
+  hud::BuildGameHud(world, hub);
   BuildAmbience(world, l);
+
+  // Scene pieces of the other areas, one call each:
 }
 
 }  // namespace ember::forest

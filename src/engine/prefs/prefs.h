@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/world.h"
 #include "engine/prefs/prefs_store.h"
@@ -40,6 +41,12 @@ class Prefs : public System {
   void SetFloat(const std::string& key, float value) { Write(key, value); }
   void SetString(const std::string& key, std::string value) { Write(key, std::move(value)); }
   bool HasKey(const std::string& key) const { return values_.count(key) != 0; }
+  /// Every key held, in order.
+  std::vector<std::string> Keys() const {
+    std::vector<std::string> keys;
+    for (const auto& entry : values_) keys.push_back(entry.first);
+    return keys;
+  }
   void DeleteKey(const std::string& key);
   void DeleteAll();
 

@@ -1,12 +1,24 @@
 #pragma once
+#include <memory>
+#include <string>
+
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/routine.h"
 #include "game/gameplay/bag_fields.h"
 #include "game/gameplay/crafting_fields.h"
 #include "game/gameplay/equipment_fields.h"
+#include "game/gameplay/health_fields.h"
 #include "game/gameplay/hub_fields.h"
+#include "game/gameplay/interaction_fields.h"
 #include "game/gameplay/objective_fields.h"
 #include "game/gameplay/weapon_fields.h"
+#include "game/levelmodes/level_mode_fields.h"
+
+namespace ember {
+class AudioClip;
+class Button;
+}  // namespace ember
 
 /// The hub of the gameplay scene. One class, many families of members: each
 /// family keeps its fields in a struct of its own header and its operations in
@@ -18,20 +30,198 @@ class GameManager : public ember::Component,
                     public BagFields,
                     public CraftingFields,
                     public EquipmentFields,
-                    public WeaponFields {
+                    public WeaponFields,
+                    public HealthFields,
+                    public LevelModeFields,
+                    public InteractionFields {
  public:
   /// The hub of the live gameplay scene; empty once its scene has ended.
   static inline ember::Ref<GameManager> Instance;
 
   // --- hub: start-up, per-frame checks, minute timer, pause, exits, mute, rewards (hub.cpp) ---
+  /// Purposes of rewarded ads; callers pass a member's name.
+  enum class RewardedAdType {
+    NightVisionAd,
+    FlashLightAd,
+    FastScanAd,
+    Gun,
+    AQM,
+    Pistol,
+    SkipVideo,
+    Revive,
+    AxeAd,
+    GunAd,
+    CraftingAd
+  };
 
+  GameManager();
+  void OnEnable() override;
+  void Start() override;
+  void Update() override;
+
+  void initializeUi();
+  void TimerEvent();
+  void PauseClick();
+  void ResumeClick();
+  void Restart();
+  void FreshRestart();
+  void gotoMenu();
+  void ToggleSound(bool on);
+  void TurnOffSound();
+  void TurnOnSound();
+  void TurnPlayer(bool on);
+  void PlayAudio(std::shared_ptr<ember::AudioClip> clip);
+  void AdLoadingRoutine();
+  ember::Routine BtnTimerDelay(float Time, ember::Ref<ember::Button> b);
+  void ShowRewardedAdFor(std::string rewardedAdType);
+  void ShowRewardedAdForItem(std::string RewardedType, int idx);
+  void GiveRewardAfterAd(bool give);
+  // Hooks the interaction rules call every frame; the forest needs none of them.
+  void StartRepetingAd() {}
+  void DefaultSetup() {}
+  void PickUpButtonSetup() {}
+  void ExaminButtonsSetup() {}
+  void ExaminExitLayout() {}
+  void CameraZoom() {}
+  void ZoomCameraExit() {}
+
+ private:
+  // The hub's calls into the rig, the camp and the sound (hub_links.cpp).
+  void StartPlayer();
+  void StartMusic();
+  void PauseMusic();
+  void PlayClick();
+  void RestoreEquipmentUi();
+  void RestoreCampUi();
+  void RestoreRewardedCounts();
+  void GrantLevelGuns();
+  void GrantItemRewards();
+  void AskForRewardedAd();
+  void PlayEffect(const std::shared_ptr<ember::AudioClip>& clip, float volumeScale);
+  bool LogsInHand() const;  // the rig's log hand is shown
+  bool BagInHand() const;   // the rig's bag hand is shown
+  bool AxeInHand() const;
+  void RaiseOrLowerLogs();  // the log hand toggle
+  void PutAwayLogs();       // lowers the log hand
+  void PutAwayBag();        // lowers the bag hand
+  ember::Object* DropPoint() const;
+  void FeedFire();  // one log into the campfire
+  void SetArrow(size_t index, bool on);
+  const BagItemKind* FindItemKind(int idx) const;
+  void ShowBagCount();
+  void GrantCraftedGun();  // owned, selected and shown in hand
+  void GrantCraftedAxe();  // owned, selected, unlocked and in hand
+  void AddGunBullets(int gun);
+  void ShowCraftedButton(int recipe);  // the equip button a recipe unlocks
+  void ShowCampPiece(int recipe);      // the bed, traps or fence of the camp
+  std::string RefillProgress(int gun) const;
+  void CountRefillView(int gun);
+  void ForceNight();
+  void SetCraftButton(int recipe, bool interactable, int shownChild);
+  ember::Routine DestroyAfter(ember::Ref<ember::Object> object, float seconds);
+
+ public:
   // --- objective panel and notices (objective.cpp) ---
+  void ShowObjectiveePanalWithTxt(std::string txt);
+  void ShowTempObjective(std::string tempTxt, float duration);
+  ember::Routine RestorePreviousObjectiveAfterDelay(float delay);
+  void OkeyOnNotification();
+  void AutoCloseAfterDelay();
+  void CloseObjectivePnl();
+  void ToggleIButton();
+  void OpenObjectivePanel();
 
   // --- bag and carried resources (bag.cpp) ---
+  void LoadBagData();
+  void SaveBagData();
+  int GetBagItemCount() const;
+  /// Bags `item` and destroys `picked`, the object it was picked from.
+  void PutInBag(const BagItem& item, ember::Object& picked);
+  void DropItem();
+  void RemoveItemsFromBag(int numberToRemove);
+  void UpdateInventoryStock();
+  void CheckForCollectedMats() {}
+  void PickLog(ember::Object& g);
+  void PickFlesh(ember::Object& g);
+  void CheckPutInFireButton();
+  void PutlogInFire();
 
   // --- crafting (crafting.cpp) ---
+  void OpenCrafting();
+  void CloseCrafting();
+  void UiUpdate(int i);
+  void CraftItem();
+  bool CheckForCraft(int) const;
+  bool IsItemCrafted(int i) const;
+  void RewardedCraftItem();
+  void CutItem(ember::Object& grinder);
+  void CuttingCHeck();
+  void LoadSavedItems();
+  void CraftedCheck();
+  void checkInventoryUnlockingItems() {}
+  ember::Routine AfterAxeCreation();
 
   // --- equipment, weapon unlocks, guns data (equipment.cpp) ---
+  void InitializeGunsData();
+  void AssignRewardedCountAndAmmoCount(int i);
+  void UpdateBulletCounter(int idx);
+  void AddBullets(int Idx);
+  void RewardedCountForInventory();
+  void EquipAxeWithBtn(int i);
+  void EquipGunByBtn(int i);
+  void GiveAxe(int idx);
+  void GiveGun(int idx);
+  // Item buttons: each starts one raise or lower routine.
+  void EquipAxeToggle();
+  void EnableLogHandToggle();
+  void EquipGun();
+  void EquipLight();
+  void EquipFlesh();
+  void EquipFishingRod();
+  void EquipBag();
+  ember::Routine EquipingAndUnEquipingAXE();
+  ember::Routine EquipingAndUnEquipingGun();
+  ember::Routine EquipingAndUnEquipingBag();
+  ember::Routine EquipingAndUnEquipingFishingRod();
+  ember::Routine EquipingAndUnEquipingFlesh();
+  ember::Routine EquipingAndUnEquipingLight();
+  ember::Routine EquipingAndUnEquipingLogHand();
+  void TurnOffAllEquipmentBtn();
+  void TurnOnLight();
+  void ToggleAxeInventory();
+  void ToggleGunInventory();
+  void OpenInventory();
+  void CloseInventory();
+  /// The ammunition of the gun in hand (row CurrentGunInHand), 0 without one.
+  int AmmoInHand() const;
 
   // --- forest weapons (weapons.cpp) ---
+  void AttackButtonClick();
+  void AttackAxe();
+  void ShootGun();
+  void ShotAk47Down();
+  void ShotAk47Up();
+  /// Spends one bullet of gun Idx; the count stops at 0.
+  void DecreaseBullet(int Idx);
+
+  // --- health, hunger, death and revive (health.cpp) ---
+  void UpdateUI();
+  ember::Routine HealRoutine();
+  ember::Routine HungerDrainRoutine();
+  void RewardedRevive();
+  void Eat(ember::Object& g);
+
+  // --- day events, night-monster check, story cut-scenes (day_events.cpp) ---
+  ember::Routine PlayingStartScene();
+  void TurnOnChildSet();
+  void CheckSavedChild();
+  void UpdateDay();
+  ember::Routine SpawnMonsterCheckRoutine();
+  ember::Routine ShowMonster1();
+  void Sleep();
+
+  // --- investigation tools of the level modes (levelmodes/investigation.cpp) ---
+  void OnOffGoggle();
+  void FlashLightEquip();
+  void FastScannerCLicked();
 };

@@ -75,7 +75,7 @@ Routine Walk(Driver& d) {
     d.Fail("did not reach the lake shore");
 }
 
-const RegisterScript kWalk({"walk", "forest", "walked from the camp to the lake shore", 240, Walk});
+const RegisterScript kWalk({"walk", "forest", "walked from the camp to the lake shore", 240, Walk, "GamePlay"});
 
 }  // namespace
 }  // namespace emberwood::autoplay

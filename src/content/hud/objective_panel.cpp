@@ -1,0 +1,71 @@
+#include "content/hud/hud_parts.h"
+#include "content/widgets/palette.h"
+#include "content/widgets/widgets.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/world.h"
+#include "game/gameplay/game_manager.h"
+#include "game/gameplay/typing_effect.h"
+
+namespace ember::hud {
+namespace {
+constexpr glm::vec2 kPanelSize{760, 210};
+constexpr glm::vec2 kMargin{36, 36};  // from the top-left corner, clear of the banner strip at the bottom
+}  // namespace
+
+void BuildObjectivePanel(Object& hud, GameManager& hub) {
+  World& world = hud.GetWorld();
+  Ref<GameManager> self = hub;
+
+  // The "I" button that brings the panel back; it sits where the panel's corner is.
+  ButtonWidget reopen = AddIconButton(
+      hud, Icon::Info, [self] { self->ToggleIButton(); }, Key::I);
+  reopen.root->GetComponent<UiRect>()->Anchor({0, 0}, kMargin + glm::vec2(66, 66), {132, 132});
+  reopen.root->SetActive(false);
+  hub.IButton = reopen.root;
+
+  UiRect& panel = AddBox(hud, "ObjectivePanel").Anchor({0, 0}, kMargin, kPanelSize);
+  panel.pivot = {0, 0};
+  panel.anchoredPosition = kMargin;
+  Image& face = panel.Owner().AddComponent<Image>();
+  face.color = palette::kPanel;
+  face.cornerRadius = 32;
+  face.outlineWidth = 3;
+  face.outlineColor = palette::kPanelEdge;
+
+  UiRect& heading = AddBox(panel.Owner(), "Heading").Stretch(34, 18, 150, 150);
+  Text& title = AddLabel(heading.Owner(), "OBJECTIVE", 30, FontStyle::Bold, palette::kAccentGlow);
+  title.align = TextAlign::Left;
+
+  UiRect& body = AddBox(panel.Owner(), "Text").Stretch(34, 62, 150, 20);
+  Text& text = AddLabel(body.Owner(), "", 38, FontStyle::Medium, palette::kText);
+  text.align = TextAlign::Left;
+  text.valign = TextVAlign::Top;
+  text.bestFit = true;
+  text.minSize = 22;
+
+  ButtonWidget ok = AddIconButton(
+      panel.Owner(), Icon::Check, [self] { self->OkeyOnNotification(); }, Key::None);
+  ok.root->GetComponent<UiRect>()->Anchor({1, 0.5f}, {-80, 0}, {112, 112});
+
+  // The next-line button of a talk takes the place of the close button.
+  ButtonWidget next = AddIconButton(
+      panel.Owner(), Icon::ChevronRight, [] {}, Key::None);
+  next.root->GetComponent<UiRect>()->Anchor({1, 0.5f}, {-80, 0}, {112, 112});
+  next.root->SetActive(false);
+
+  hub.NotificationPanal = panel.Owner();
+  panel.Owner().SetActive(false);
+
+  TypingEffect& typer = *hub.Typer;
+  typer.Typer = text;
+  typer.NextButton = ok.root;
+  typer.NextTalkBtn = next.root;
+  auto& sound = hub.Owner().AddComponent<AudioSource>();
+  sound.clip = world.resources.Get<AudioClip>("Typing");
+  sound.loop = true;
+  sound.playOnAwake = false;
+  sound.volume = 0.5f;
+  typer.ad = sound;
+}
+
+}  // namespace ember::hud

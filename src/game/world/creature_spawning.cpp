@@ -1,0 +1,3 @@
+#include "game/world/creature_spawning.h"
+
+void CreatureSpawning::SpawnNormalCreatures() {}

@@ -1,0 +1,10 @@
+#pragma once
+#include "engine/core/component.h"
+
+/// Keeps the forest's creatures in number. Its object is switched off while
+/// the first-play tutorial runs.
+class CreatureSpawning : public ember::Component {
+ public:
+  /// Places the day's animals; the creatures arrive with the nights.
+  void SpawnNormalCreatures();
+};
