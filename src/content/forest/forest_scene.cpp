@@ -1,6 +1,7 @@
 #include "content/forest/forest_scene.h"
 
 #include "content/forest/forest_world.h"
+#include "content/forest/world_rules.h"
 #include "content/hud/hud.h"
 #include "content/player/player_rig.h"
 #include "engine/audio/audio_source.h"
@@ -83,6 +84,7 @@ void BuildGamePlayScene(World& world) {
   BuildAmbience(world, l);
 
   // Scene pieces of the other areas, one call each:
+  BuildForestWorldRules(world, hub);
 }
 
 }  // namespace ember::forest
