@@ -83,6 +83,7 @@ void BuildGamePlayScene(World& world) {
   BuildAmbience(world, l);
 
   // Scene pieces of the other areas, one call each:
+  player::BuildRigHud(world, hub, rig);
 }
 
 }  // namespace ember::forest
