@@ -80,6 +80,25 @@ void BuildAttack(Object& hud, GameManager& hub) {
   }
 }
 
+/// The tutorial's pointer at the axe button: its third child, shown by the hint zones.
+void AddAxeHint(Object& button) {
+  // Icon and cool-down ring come first; the key cap moves behind the hint.
+  Object* cap = button.FindChild("KeyCap");
+  UiRect& hint = AddBox(button, "AxeHint").Anchor({0.5f, 1}, {0, 70}, {300, 110});
+  hint.pivot = {0.5f, 0};
+  UiRect& arrow = AddBox(hint.Owner(), "Arrow").Anchor({0.5f, 0}, {0, 0}, {64, 64});
+  IconImage& glyph = arrow.Owner().AddComponent<IconImage>();
+  glyph.icon = Icon::ArrowUp;
+  glyph.color = palette::kAccentGlow;
+  UiRect& text = AddBox(hint.Owner(), "Text").Stretch(0, 60, 0, 0);
+  AddLabel(text.Owner(), "Take your axe", 32, FontStyle::Bold, palette::kAccentGlow);
+  hint.Owner().SetActive(false);
+  if (cap) {
+    cap->SetParent(nullptr, false);
+    cap->SetParent(&button, false);
+  }
+}
+
 void BuildItemBar(Object& hud, GameManager& hub) {
   Hub self = hub;
   UiRect& bar = AddBox(hud, "ItemsList").Anchor({1, 0}, {-262, 168}, {1200, 132});
@@ -109,6 +128,7 @@ void BuildItemBar(Object& hud, GameManager& hub) {
     b.root->SetActive(item.shown);
     hub.*item.field = b.root;
   }
+  AddAxeHint(*hub.AxeToggleBtn);
 }
 
 void BuildBulletCounter(Object& hud, GameManager& hub) {
