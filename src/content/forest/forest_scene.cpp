@@ -1,5 +1,6 @@
 #include "content/forest/forest_scene.h"
 
+#include "content/forest/camp_use.h"
 #include "content/forest/forest_world.h"
 #include "content/forest/world_rules.h"
 #include "content/hud/hud.h"
@@ -80,12 +81,15 @@ void BuildGamePlayScene(World& world) {
   const player::PlayerRig rig = player::BuildPlayerRig(world, l.playerSpawn, l.spawnYaw);
   hub.Playerpos = rig.root;
   player::BuildPlayHud(world, rig);
-  hud::BuildGameHud(world, hub);
   BuildAmbience(world, l);
 
   // Scene pieces of the other areas, one call each:
   BuildForestWorldRules(world, hub);
   player::BuildRigHud(world, hub, rig);
+
+  // The camp's table, grinder and metal, and the game's HUD over the rig's.
+  BuildCampUse(world, hub);
+  hud::BuildGameHud(world, hub);
 }
 
 }  // namespace ember::forest

@@ -31,9 +31,7 @@ Object& AddNotice(Canvas& canvas, std::string name, std::string text, Icon icon,
 
 void BuildNotices(Canvas& canvas, GameManager& hub) {
   hub.NotCraftError = AddNotice(canvas, "NotCraftError", "", Icon::Alert, 4);
-  hub.NightError = AddNotice(canvas, "NightError", "NIGHT HAS NOT COME YET... IT WILL FALL SOON", Icon::Moon, 3);
   hub.EquipSomething = AddNotice(canvas, "EquipSomething", "HOLD LOGS OR THE BAG TO USE THE GRINDER", Icon::Hand, 3);
-  hub.Axecrafterror = AddNotice(canvas, "Axecrafterror", "CRAFT THIS AXE AT THE CRAFTING TABLE", Icon::Craft, 3);
 }
 
 }  // namespace ember::hud
