@@ -8,8 +8,10 @@
 #include "engine/audio/audio_source.h"
 #include "game/gameplay/game_manager.h"
 #include "game/gameplay/level_manager.h"
+#include "game/gameplay/player_data.h"
 #include "game/gameplay/typing_effect.h"
 #include "game/services/my_ads_functions.h"
+#include "game/world/creature_spawning.h"
 
 namespace ember::forest {
 namespace {
@@ -55,6 +57,8 @@ GameManager& BuildHub(World& world) {
 }
 
 LevelManager& BuildLevel(World& world, GameManager& hub, const Landmarks& l) {
+  // The spawner's object stays off through the first-play tutorial.
+  hub.Spawner = world.CreateObject("CreatureSpawning").AddComponent<CreatureSpawning>();
   Object& object = world.CreateObject("LevelManager");
   auto& level = object.AddComponent<LevelManager>();
   level.startOrder = kLevelStartOrder;
@@ -88,6 +92,7 @@ void BuildGamePlayScene(World& world) {
   player::BuildRigHud(world, hub, rig);
 
   // The camp's table, grinder and metal, and the game's HUD over the rig's.
+  if (hub.pf) hub.pf->Spawner = hub.Spawner;
   BuildCampUse(world, hub);
   hud::BuildGameHud(world, hub);
 }

@@ -6,6 +6,8 @@
 #include "game/gameplay/player_data.h"
 #include "game/gameplay/player_ui.h"
 #include "game/gameplay/store.h"
+#include "game/world/camp_fire.h"
+#include "game/world/lighting_manager.h"
 #include "kits/firstperson/first_person_controller.h"
 #include "kits/firstperson/interaction_manager.h"
 
@@ -117,7 +119,9 @@ void GameManager::PutAwayBag() { StartRoutine(EquipingAndUnEquipingBag()); }
 
 Object* GameManager::DropPoint() const { return pf ? pf->DropPos.Get() : nullptr; }
 
-void GameManager::FeedFire() {}
+void GameManager::FeedFire() {
+  if (CampFire) CampFire->LogsPuttedIn();
+}
 
 void GameManager::GrantCraftedGun() {
   Prefs& store = Store(*this);
@@ -150,9 +154,20 @@ void GameManager::ShowCraftedButton(int recipe) {
   if (recipe == 10) SetActive(EquipFishingRoadBtn, true);
 }
 
-void GameManager::ShowCampPiece(int) {}
+/// The camp's object that a recipe builds: the bed, the traps or the fence.
+static Ref<Object> CampPiece(const ::CampFire* fire, int recipe) {
+  if (!fire) return {};
+  if (recipe == 2) return fire->Bed;
+  if (recipe == 9) return fire->traps;
+  if (recipe == 11) return fire->FenceArea;
+  return {};
+}
 
-void GameManager::ShowCampPieceIfCrafted(int) {}
+void GameManager::ShowCampPiece(int recipe) { SetActive(CampPiece(CampFire.Get(), recipe), true); }
+
+void GameManager::ShowCampPieceIfCrafted(int recipe) {
+  if (IsItemCrafted(recipe)) ShowCampPiece(recipe);
+}
 
 std::string GameManager::RefillProgress(int gun) const {
   if (gun < 0 || gun >= static_cast<int>(Gunstats.size())) return {};
@@ -173,4 +188,6 @@ void GameManager::CountRefillView(int gun) {
   PlayEffect(CraftSound, 1.2f);
 }
 
-void GameManager::ForceNight() {}
+void GameManager::ForceNight() {
+  if (DaySystem) DaySystem->NightRoutine();
+}
