@@ -2,6 +2,7 @@
 #include "content/widgets/palette.h"
 #include "engine/core/registry.h"
 #include "game/gameplay/game_manager.h"
+#include "kits/firstperson/interaction_manager.h"
 
 namespace ember::hud {
 namespace {
@@ -40,6 +41,20 @@ void BuildItemBar(Object& hud, GameManager& hub) {
   fire.root->SetName("PutInFireBtn");
   fire.root->SetActive(false);
   hub.PutInFireBtn = fire.root;
+
+  // Use what the view points at: the kit's E key does the same on a desktop, so
+  // the button takes no key of its own. The interaction rules show it.
+  ButtonWidget use = AddIconButton(
+      hud, Icon::Hand,
+      [self] {
+        if (self->interactionmanageer) self->interactionmanageer->Interact();
+      },
+      Key::None);
+  use.root->SetName("InteractButton");
+  use.root->GetComponent<UiRect>()->Anchor({1, 1}, {-125, -520}, {150, 150});
+  use.background->cornerRadius = 75;
+  use.root->SetActive(false);
+  hub.InteractButton = use.root;
 }
 
 }  // namespace ember::hud
