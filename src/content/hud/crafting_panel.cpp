@@ -37,9 +37,9 @@ const std::array<RecipeLook, 12> kRecipeLooks = {{
     {"Wooden Fence", "A fence all round the camp.", models::FenceSegment, {0, 25, 0}},
 }};
 
-constexpr glm::vec2 kPanelSize{1380, 900};
+constexpr glm::vec2 kPanelSize{1320, 900};
 constexpr float kCell = 176, kPitch = 196, kCellHigh = 226;
-constexpr float kGridLeft = 50, kGridTop = 130;
+constexpr float kGridLeft = 40, kGridTop = 130;
 
 /// Shows a picture once it is drawn; clear until then.
 void ShowWhenDrawn(PictureBooth& booth, size_t shot, Image& image) {
@@ -101,7 +101,7 @@ void BuildCraftingPanel(Canvas& canvas, GameManager& hub) {
 
   ButtonWidget close = AddIconButton(
       p, Icon::Close, [self] { self->CloseCrafting(); }, Key::Escape);
-  close.root->GetComponent<UiRect>()->Anchor({1, 0}, {28, -28}, {112, 112});
+  close.root->GetComponent<UiRect>()->Anchor({1, 0}, {16, -16}, {112, 112});
 
   // The twelve recipes, four to a row.
   for (int i = 0; i < 12; ++i) {
@@ -171,7 +171,7 @@ void BuildCraftingPanel(Canvas& canvas, GameManager& hub) {
     if (i != 4) hub.FirstTimeDisableBtns.push_back(hub.ItemsButtons[static_cast<size_t>(i)]);
 
   // The selected recipe: picture, what it does, its cost, and how to get it.
-  UiRect& inspector = AddBox(p, "CraftingInspector").Anchor({1, 0}, {-50, 130}, {480, 700});
+  UiRect& inspector = AddBox(p, "CraftingInspector").Anchor({1, 0}, {-40, 130}, {460, 700});
   Image& inspectorFace = inspector.Owner().AddComponent<Image>();
   inspectorFace.color = palette::kSecondary;
   inspectorFace.cornerRadius = 36;
@@ -185,7 +185,12 @@ void BuildCraftingPanel(Canvas& canvas, GameManager& hub) {
   hub.InforTxt->bestFit = true;
   hub.InforTxt->minSize = 20;
 
-  UiRect& costs = AddBox(in, "Cost").Anchor({0.5f, 0}, {0, 420}, {420, 84});
+  ButtonWidget craft = AddButton(
+      in, "Craft", Icon::Craft, [self] { self->CraftItem(); }, Key::Enter);
+  craft.root->GetComponent<UiRect>()->Anchor({0.5f, 1}, {0, -40}, {400, kButtonHeight});
+  hub.CraftButton = craft.root;
+  // The cost shows with the craft button only (refills cost nothing).
+  UiRect& costs = AddBox(*craft.root, "Cost").Anchor({0.5f, 0}, {0, -112}, {420, 84});
   auto addCost = [&](const char* name, float x, size_t shot) {
     UiRect& box = AddBox(costs.Owner(), name).Anchor({0.5f, 0.5f}, {x, 0}, {190, 84});
     UiRect& picBox = AddBox(box.Owner(), "Picture").Anchor({0, 0.5f}, {0, 0}, {76, 76});
@@ -199,19 +204,14 @@ void BuildCraftingPanel(Canvas& canvas, GameManager& hub) {
   };
   hub.WoodCount = addCost("WoodCount", -105, logShot);
   hub.MetalCount = addCost("MetalCount", 105, metalShot);
-
-  ButtonWidget craft = AddButton(
-      in, "Craft", Icon::Craft, [self] { self->CraftItem(); }, Key::Enter);
-  craft.root->GetComponent<UiRect>()->Anchor({0.5f, 1}, {0, -40}, {400, kButtonHeight});
-  hub.CraftButton = craft.root;
   ButtonWidget ad = AddButton(
       in, "Watch Ad", Icon::Video, [self] { self->ShowRewardedAdFor("CraftingAd"); }, Key::Enter,
       ButtonLook::Secondary);
   ad.root->GetComponent<UiRect>()->Anchor({0.5f, 1}, {0, -40}, {400, kButtonHeight});
   hub.CraftButtonWithAd = ad.root;
   // The refill's progress, over the ad button; it shows with it.
-  UiRect& progress = AddBox(*ad.root, "CraftRewardedADCount").Anchor({0.5f, 0}, {0, -62}, {400, 56});
-  hub.CraftRewardedADCount = AddLabel(progress.Owner(), "", 34, FontStyle::Medium, palette::kTextMuted);
+  UiRect& progress = AddBox(*ad.root, "CraftRewardedADCount").Anchor({0.5f, 0}, {0, -96}, {400, 64});
+  hub.CraftRewardedADCount = AddLabel(progress.Owner(), "", 46, FontStyle::Bold, palette::kAccentGlow);
   ad.root->SetActive(false);
   hub.CraftingInspector = in;
   in.SetActive(false);
