@@ -72,7 +72,10 @@ LevelManager& BuildLevel(World& world, GameManager& hub, const Landmarks& l) {
 
 void BuildAdsFacade(World& world) {
   Object& object = world.CreateObject("MyAdsFunctions");
-  object.AddComponent<MyAdsFunctions>();
+  auto& ads = object.AddComponent<MyAdsFunctions>();
+  hud::RegisterAdDialogs(world);
+  ads.rewardedAdNotAvailable = hud::kNoAdDialog;
+  ads.internetNotAvailable = hud::kNoNetworkDialog;
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 namespace ember::hud {
 
 Object& AddNotice(Canvas& canvas, std::string name, std::string text, Icon icon, float seconds) {
-  // Low in the middle, above the banner's strip: clear of the objective panel,
+  // Low in the middle, just above the banner's strip: clear of the objective panel,
   // the item bar and the right thumb's buttons from 4:3 to 21:9.
-  UiRect& box = AddBox(canvas.Owner(), std::move(name)).Anchor({0.5f, 1}, {0, -170}, {760, 130});
+  UiRect& box = AddBox(canvas.Owner(), std::move(name)).Anchor({0.5f, 1}, {0, -110}, {620, 130});
   Image& face = box.Owner().AddComponent<Image>();
   face.color = palette::kPanel;
   face.cornerRadius = 40;

@@ -88,6 +88,9 @@ TEST(HudPictures, DISABLED_SavesHud) {
     t.Frames(1);
     save("crafting_refill");
     hub.CloseCrafting();
+    hub.ShowRewardedAdFor("CraftingAd");  // no ads yet: the facade says so
+    t.Frames(2);
+    save("no_ad");
     hub.PauseClick();
     t.Frames(2);
     save("pause");
