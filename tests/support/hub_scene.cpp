@@ -2,6 +2,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/gameplay/player_data.h"
 
 namespace ember::test {
 
@@ -32,6 +33,26 @@ HubScene::HubScene(TestWorld& t, Options options) : t_(t) {
     }
     hub.levelManager = levelManager;
     hub.Spawner = w.CreateObject("Spawner").AddComponent<CreatureSpawning>();
+    // The rig's hands, all lowered; the level controller hands the rig to the hub.
+    Object& body = w.CreateObject("Player");
+    auto& rig = body.AddComponent<playerData>();
+    for (Ref<Object>* hand : {&rig.HandLog, &rig.HandWithBag, &rig.axe}) {
+      *hand = w.CreateObject("Hand", &body);
+      (*hand)->SetActive(false);
+    }
+    rig.DropPos = w.CreateObject("DropPos", &body);
+    rig.Spawner = hub.Spawner;
+    // A label in each counter and stock field the bag and crafting show.
+    for (Ref<Text>* label : {&hub.LogCounter, &hub.ItemsInBagCounter, &hub.MyWood, &hub.MyIron, &hub.WoodCount,
+                             &hub.MetalCount, &hub.CraftRewardedADCount, &hub.InforTxt})
+      *label = w.CreateObject("Label").AddComponent<Text>();
+    for (Ref<Object>* object : {&hub.LogToggleBtn, &hub.BagEquipBtn, &hub.DropItemButton, &hub.CraftingPanal,
+                                &hub.CraftingInspector, &hub.CraftButton, &hub.CraftButtonWithAd, &hub.EquipSomething})
+      *object = w.CreateObject("HudObject");
+    hub.NotCraftError = w.CreateObject("NotCraftError");
+    w.CreateObject("Text", hub.NotCraftError.Get()).AddComponent<Text>();
+    hub.NightError = w.CreateObject("NightError");
+    hub.NightError->SetActive(false);
     hub.PausePanl = w.CreateObject("PausePanel");
     hub.PausePanl->SetActive(false);
     if (options.setup) options.setup(hub);
@@ -43,4 +64,13 @@ HubScene::HubScene(TestWorld& t, Options options) : t_(t) {
 
 std::string HubScene::Objective() const { return hub_->Typer->Typer->text; }
 
+}  // namespace ember::test
+
+namespace ember::test {
+std::string HubScene::Bag() const {
+  std::string parts;
+  for (const BagItem& item : hub_->ItemsInsideBag)
+    parts += (parts.empty() ? "" : ",") + std::to_string(item.idx) + ":" + std::to_string(item.stackCount);
+  return parts;
+}
 }  // namespace ember::test

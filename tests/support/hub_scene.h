@@ -32,6 +32,8 @@ class HubScene {
   Object& spawner() { return hub_->Spawner->Owner(); }
   /// What the objective label shows now.
   std::string Objective() const;
+  /// The bag as "idx:stack" parts, last entry last.
+  std::string Bag() const;
 
  private:
   TestWorld& t_;

@@ -77,7 +77,7 @@ Item AddItem(World& world, Object& eye, std::string name, const glm::vec3& rest,
 }
 
 Object& BuildAxe(World& world, Object& eye, const Materials& m, int index) {
-  Item item = AddItem(world, eye, fmt::format("Axe{}", index), {0.3f, -0.34f, 0.52f}, {0, -8, 14}, AxeController());
+  Item item = AddItem(world, eye, fmt::format("Axe{}", index), {0.27f, -0.3f, 0.5f}, {22, -12, 22}, AxeController());
   AddMesh(world, *item.pivot, "Model", AxeModel(index), m.solid, {0, 0, 0}, {0, -90, 0});
   AddMesh(world, *item.pivot, "Hand", HandModel(), m.solid);
   // The blade's hit volume, switched on only by the swing.
@@ -161,7 +161,7 @@ Object& BuildGun(World& world, Object& eye, const Materials& m, Ref<Camera> came
 }
 
 Object& BuildTorch(World& world, Object& eye, const Materials& m) {
-  Item item = AddItem(world, eye, "HandWithFlashLight", {0.22f, -0.22f, 0.42f}, {-4, -6, 0}, HeldItemController());
+  Item item = AddItem(world, eye, "HandWithFlashLight", {0.2f, -0.2f, 0.36f}, {-4, -6, 0}, HeldItemController());
   AddMesh(world, *item.pivot, "Model", TorchModel(), m.solid);
   AddMesh(world, *item.pivot, "Hand", HandModel(), m.solid);
   Object& lamp = world.CreateObject("Lamp", item.pivot);
@@ -205,22 +205,23 @@ playerData& BuildHandItems(World& world, Object& body, Object& eye, Ref<Camera> 
   rig.axe = rig.Axes.front();
   rig.HandWithGun = rig.Guns.front();
 
-  Item logs = AddItem(world, eye, "HandLog", {0, -0.36f, 0.62f}, {8, 0, 0}, HeldItemController());
+  Item logs = AddItem(world, eye, "HandLog", {0, -0.33f, 0.72f}, {12, 0, 0}, HeldItemController());
   AddMesh(world, *logs.pivot, "Model", LogsModel(), m.solid);
-  for (float x : {-0.2f, 0.2f}) AddMesh(world, *logs.pivot, "Hand", HandModel(), m.solid, {x, -0.09f, -0.02f});
+  for (float x : {-0.17f, 0.17f}) AddMesh(world, *logs.pivot, "Hand", HandModel(), m.solid, {x, -0.07f, -0.02f});
   rig.HandLog = add(*logs.root);
   rig.LogHandAnim = logs.root->GetComponent<Animator>();
 
-  Item bag = AddItem(world, eye, "HandWithBag", {0.24f, -0.34f, 0.5f}, {0, -15, 6}, HeldItemController());
+  Item bag = AddItem(world, eye, "HandWithBag", {0.24f, -0.2f, 0.52f}, {0, -15, 6}, HeldItemController());
   AddMesh(world, *bag.pivot, "Model", BagModel(), m.solid, {0, -0.05f, 0});
   AddMesh(world, *bag.pivot, "Hand", HandModel(), m.solid, {0, 0.1f, 0});
   rig.HandWithBag = add(*bag.root);
 
   rig.HandWithFlashLight = add(BuildTorch(world, eye, m));
 
-  Item meat = AddItem(world, eye, "HandWithFlesh", {0.22f, -0.26f, 0.44f}, {-10, -20, 10}, HeldItemController());
+  Item meat = AddItem(world, eye, "HandWithFlesh", {0.2f, -0.24f, 0.46f}, {-10, -20, 10}, HeldItemController());
   rig.RawFleshInHand = AddMesh(world, *meat.pivot, "Raw", MeatModel(false), m.solid);
   rig.CookedFleshInHand = AddMesh(world, *meat.pivot, "Cooked", MeatModel(true), m.solid);
+  rig.CookedFleshInHand->SetActive(false);
   AddMesh(world, *meat.pivot, "Hand", HandModel(), m.solid);
   rig.HandWithFlesh = add(*meat.root);
 

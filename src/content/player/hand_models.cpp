@@ -23,8 +23,8 @@ const Color kStock = Rgb(0x7a4a2a);
 const Color kStockDark = Rgb(0x5a341d);
 const Color kRed = Rgb(0xa8281e);
 const Color kTan = Rgb(0xb39a6d);
-const Color kSkin = Rgb(0xd9a27e);
-const Color kSleeve = Rgb(0x4a5a3a);
+const Color kSkin = Rgb(0x6b4a33);  // a leather work glove
+const Color kSleeve = Rgb(0x3b4a30);
 const Color kRawMeat = Rgb(0xc4474a);
 const Color kFat = Rgb(0xeac9b0);
 const Color kCooked = Rgb(0x7a3f1d);
@@ -198,19 +198,22 @@ MeshData HandModel() {
   Model m;
   m.Add(Box({0.085f, 0.1f, 0.095f}, kSkin, 0.02f), {0, 0, 0});                           // the fist round the grip
   m.Add(Box({0.03f, 0.04f, 0.05f}, kSkin, 0.01f), {0.045f, 0.02f, 0.02f});               // thumb
-  m.Add(Cylinder(0.05f, 0.055f, 0.32f, 7, kSleeve), {0, -0.03f, -0.04f}, {-110, 0, 0});  // the forearm back to the eye
-  m.Add(Cylinder(0.042f, 0.045f, 0.04f, 7, kSkin), {0, -0.01f, -0.02f}, {-110, 0, 0});   // wrist
+  m.Add(Cylinder(0.042f, 0.05f, 0.34f, 7, kSleeve), {0, -0.03f, -0.04f}, {-110, 0, 0});  // the forearm back to the eye
+  m.Add(Cylinder(0.04f, 0.04f, 0.03f, 7, Rgb(0x2e3a26)), {0, -0.02f, -0.04f}, {-110, 0, 0});  // the cuff
   return m.Finish(0.04f, 320);
 }
 
 MeshData LogsModel() {
   Model m;
   for (int i = 0; i < 3; ++i) {
-    MeshData log = Cylinder(0.07f, 0.065f, 0.5f, 7, i % 2 ? pal::kBark : pal::kBarkDark);
-    models::PaintBelow(log, 0.01f, pal::kWoodCut);
-    const float x = i == 2 ? 0 : (i ? 0.075f : -0.075f);
-    m.Add(log, {-0.25f, i == 2 ? 0.12f : 0, x}, {0, 0, -90});
-    m.Add(Cylinder(0.066f, 0.066f, 0.005f, 7, pal::kWoodCut), {0.25f, i == 2 ? 0.12f : 0, x}, {0, 0, -90});
+    MeshData log = Cylinder(0.055f, 0.05f, 0.42f, 7, i % 2 ? pal::kBark : pal::kBarkDark);
+    models::Jitter(log, 0.006f, 12, 333 + i);
+    const float z = i == 2 ? 0 : (i ? 0.055f : -0.055f);
+    const float y = i == 2 ? 0.095f : 0;
+    m.Add(log, {-0.21f, y, z}, {0, 0, -90});
+    // The sawn ends, pale wood.
+    m.Add(Cylinder(0.052f, 0.052f, 0.006f, 7, pal::kWoodCut), {-0.213f, y, z}, {0, 0, -90});
+    m.Add(Cylinder(0.048f, 0.048f, 0.006f, 7, pal::kWoodCut), {0.207f, y, z}, {0, 0, -90});
   }
   return m.Finish(0.05f, 330);
 }
@@ -239,18 +242,18 @@ MeshData TorchModel() {
 
 MeshData TorchLensModel() {
   Model m;
-  m.Add(Cylinder(0.032f, 0.032f, 0.006f, 8, pal::kLanternGlass), {0, 0, 0.17f}, {90, 0, 0});
+  m.Add(Cylinder(0.035f, 0.035f, 0.006f, 8, pal::kLanternGlass), {0, 0, 0.222f}, {90, 0, 0});
   return m.Finish(0, 341);
 }
 
 MeshData MeatModel(bool cooked) {
   Model m;
-  MeshData flesh = Icosphere(0.06f, 1, cooked ? kCooked : kRawMeat);
+  MeshData flesh = Icosphere(0.045f, 1, cooked ? kCooked : kRawMeat);
   models::Jitter(flesh, 0.008f, 9, cooked ? 351 : 350);
-  m.Add(flesh, {0, 0.1f, 0}, {0, 0, 0}, {1, 1.35f, 1});
-  if (!cooked) m.Add(Icosphere(0.035f, 0, kFat), {0.03f, 0.14f, 0.03f});
-  m.Add(Cylinder(0.014f, 0.014f, 0.09f, 5, kBone), {0, -0.01f, 0});
-  for (float x : {-0.012f, 0.012f}) m.Add(Icosphere(0.017f, 0, kBone), {x, -0.015f, 0});
+  m.Add(flesh, {0, 0.11f, 0}, {0, 0, 0}, {1, 1.4f, 1});
+  if (!cooked) m.Add(Icosphere(0.025f, 0, kFat), {0.022f, 0.14f, 0.022f});
+  m.Add(Cylinder(0.011f, 0.011f, 0.1f, 5, kBone), {0, 0.0f, 0});
+  for (float x : {-0.01f, 0.01f}) m.Add(Icosphere(0.014f, 0, kBone), {x, 0.1f, 0});
   return m.Finish(0.05f, cooked ? 353 : 352);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "game/world/ai.h"
+#include "game/world/hit_able.h"
 
 namespace {
 
@@ -27,5 +28,6 @@ void EnemyDmg::DamageObj(ember::Object& other, int Dmg) {
 void EnemyDmg::OnTriggerEnter(ember::Collider& other) {
   ember::Object& object = other.Owner();
   if (!object.CompareTag("Enemy")) return;
+  if (HitAble* tree = object.GetComponentInParent<HitAble>()) tree->GetHit();
   if (Ai* animal = AnimalOf(object)) animal->SetDamage(MeleeDamage(animal->aiType));
 }

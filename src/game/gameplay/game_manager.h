@@ -7,6 +7,7 @@
 #include "engine/core/routine.h"
 #include "game/gameplay/bag_fields.h"
 #include "game/gameplay/crafting_fields.h"
+#include "game/gameplay/day_event_fields.h"
 #include "game/gameplay/equipment_fields.h"
 #include "game/gameplay/health_fields.h"
 #include "game/gameplay/hub_fields.h"
@@ -33,7 +34,8 @@ class GameManager : public ember::Component,
                     public WeaponFields,
                     public HealthFields,
                     public LevelModeFields,
-                    public InteractionFields {
+                    public InteractionFields,
+                    public DayEventFields {
  public:
   /// The hub of the live gameplay scene; empty once its scene has ended.
   static inline ember::Ref<GameManager> Instance;
@@ -114,6 +116,8 @@ class GameManager : public ember::Component,
   void AddGunBullets(int gun);
   void ShowCraftedButton(int recipe);  // the equip button a recipe unlocks
   void ShowCampPiece(int recipe);      // the bed, traps or fence of the camp
+  void ShowCampPieceIfCrafted(int recipe);
+  void HideAxeLocks(size_t axe);
   std::string RefillProgress(int gun) const;
   void CountRefillView(int gun);
   void ForceNight();

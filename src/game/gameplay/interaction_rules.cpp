@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "game/gameplay/game_manager.h"
 #include "game/gameplay/player_ui.h"
+#include "game/world/camp_fire.h"
 #include "kits/firstperson/interactable.h"
 
 using namespace ember;
@@ -49,7 +50,19 @@ void InteractionRules::AfterRay(const Frame& frame) {
   if (gamePlay) hub->HoldingObj = HandHolds();
   const kits::InteractionManager& kit = *manager;
   if (kit.state == kits::InteractionManager::State::Free) {
-    // FIRE_RULE
+    // The put-in-fire button: aiming at the campfire with an empty hand, close enough.
+    // A fire without a campfire leaves the button as it is.
+    const Object* aimedAt = frame.hit ? &frame.hit->collider->Owner() : nullptr;
+    if (aimedAt && aimedAt->CompareTag("Fire") && !HandHolds()) {
+      if (const CampFire* fire = aimedAt->GetComponentInParent<CampFire>()) {
+        if (frame.distance < fire->InteractionRange)
+          hub->CheckPutInFireButton();
+        else
+          Show(hub->PutInFireBtn, false);
+      }
+    } else {
+      Show(hub->PutInFireBtn, false);
+    }
     // The interaction label.
     if (hub->Pu) {
       if (frame.aimed && hub->HaveScanner && !HandHolds())

@@ -42,9 +42,8 @@ void ObjectTrigger::OnTriggerEnter(Collider& other) {
   if (IsScanDoor && visitor.CompareTag("Ai")) PlayFx(InteractSound, 1.4f);
   if (!visitor.CompareTag("Player")) return;
   GameManager* hub = GameManager::Instance.Get();
-  if (!hub) return;
 
-  if (IsHandAxeTrigger) {
+  if (IsHandAxeTrigger && hub) {
     const bool axeInHand = hub->pf && hub->pf->axe && hub->pf->axe->ActiveSelf();
     if (!axeInHand && (hub->IsTutorial || hub->CraftingTutorial)) {
       if (hub->AxeToggleBtn)
@@ -52,7 +51,7 @@ void ObjectTrigger::OnTriggerEnter(Collider& other) {
       Owner().SetActive(false);
     }
   }
-  if (IsAreaCollider) Show(hub->AreaError, true);
+  if (IsAreaCollider && hub) Show(hub->AreaError, true);
   if (isFenceDoor) SetOpen(true);
   if (IsNoticeBoard) Show(NoticeBoardCamera, true);
   if (Explosion) {

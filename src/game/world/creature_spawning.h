@@ -7,4 +7,7 @@ class CreatureSpawning : public ember::Component {
  public:
   /// Places the day's animals; the creatures arrive with the nights.
   void SpawnNormalCreatures();
+  /// Destroy every living night monster of the first and of the second kind.
+  void RemoveAllMonster1();
+  void RemoveAllMonster2();
 };
