@@ -160,7 +160,7 @@ SlotPanel BuildSlots(Object& hud, const char* name, const char* title, const cha
   SlotPanel p;
   const float slot = 250, gap = 24;
   const float width = count * slot + (count - 1) * gap + 80;
-  UiRect& panel = AddBox(hud, name).Anchor({0.5f, 0.5f}, {0, 20}, {width, 470});
+  UiRect& panel = AddBox(hud, name).Anchor({0.5f, 0.5f}, {0, 20}, {width, 520});
   Image& face = panel.Owner().AddComponent<Image>();
   face.color = palette::kPanel;
   face.cornerRadius = 36;
@@ -170,10 +170,11 @@ SlotPanel BuildSlots(Object& hud, const char* name, const char* title, const cha
   UiRect& heading = AddBox(panel.Owner(), "Title").Anchor({0.5f, 0}, {0, 60}, {width - 260, 64});
   AddLabel(heading.Owner(), title, 44, FontStyle::Bold, palette::kAccentGlow);
   ButtonWidget shut = AddIconButton(panel.Owner(), Icon::Close, std::move(close), Key::Escape);
-  shut.root->GetComponent<UiRect>()->Anchor({1, 0}, {-70, 70}, {100, 100});
+  shut.root->GetComponent<UiRect>()->Anchor({1, 0}, {-36, 30}, {100, 100});
   for (int i = 0; i < count; ++i) {
     UiRect& box = AddBox(panel.Owner(), fmt::format("Slot{}", i));
     box.Anchor({0, 1}, {40 + slot / 2 + i * (slot + gap), -40 - 140}, {slot, 280});
+    box.pivot = {0.5f, 0.5f};  // placed by its centre
     Image& back = box.Owner().AddComponent<Image>();
     back.color = palette::kSecondary;
     back.cornerRadius = 28;
