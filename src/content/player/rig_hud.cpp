@@ -12,6 +12,7 @@
 #include "game/gameplay/game_manager.h"
 #include "game/gameplay/player_ui.h"
 #include "game/gameplay/shooting.h"
+#include "kits/firstperson/interaction_manager.h"
 
 namespace ember::player {
 namespace {
@@ -234,6 +235,17 @@ void BuildSlotPanels(Object& hud, GameManager& hub) {
   hub.Axecrafterror = notice.Owner();
 }
 
+/// Uses what the player looks at; the rules show it while something can be used.
+/// On a desktop the kit's own key does the same, so the button has none.
+void BuildInteractButton(Object& hud, GameManager& hub, const PlayerRig& rig) {
+  Ref<kits::InteractionManager> kit = rig.interaction;
+  ButtonWidget use = HudButton(
+      hud, Icon::Hand, [kit] { kit->Interact(); }, Key::None, 150);
+  use.root->GetComponent<UiRect>()->Anchor({1, 1}, {-125, -520}, {150, 150});
+  use.root->SetActive(false);
+  hub.InteractButton = use.root;
+}
+
 void BuildInteractionLabel(Object& hud, GameManager& hub) {
   UiRect& box = AddBox(hud, "InteractionLabel").Anchor({0.5f, 0.5f}, {0, 110}, {1100, 60});
   Text& label = AddLabel(box.Owner(), "", 40, FontStyle::Bold, palette::kText);
@@ -258,6 +270,7 @@ void BuildRigHud(World& world, GameManager& hub, const PlayerRig& rig) {
   BuildItemBar(*hud, hub);
   BuildBulletCounter(*hud, hub);
   BuildSlotPanels(*hud, hub);
+  BuildInteractButton(*hud, hub, rig);
   BuildInteractionLabel(*hud, hub);
 }
 
