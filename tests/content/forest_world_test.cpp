@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/animation/particle_system.h"
+
 #include "content/forest/forest_lod.h"
 #include "content/forest/forest_world.h"
 #include "engine/core/layers.h"
@@ -43,7 +45,7 @@ TEST_F(ForestWorld, RegistersTheEnvTemplateWithGroundSkyAndLights) {
   EXPECT_TRUE(settings.fog);
   EXPECT_GE(settings.fogEnd, 100.0f);
   EXPECT_LE(settings.fogEnd, 140.0f);
-  Light* fire = env->FindChild("Camp/FirePit/FireLight")->GetComponent<Light>();
+  Light* fire = env->FindChild("Camp/FirePit/Flames/FireLight")->GetComponent<Light>();
   EXPECT_EQ(fire->type, Light::Type::Point);
   EXPECT_GT(fire->color.r, fire->color.b) << "warm";
   for (const char* name : {"Camp/Tent/Bedroll", "Camp/CraftingTable", "Camp/NoticeBoard", "Camp/Fence/Gate",
@@ -62,8 +64,12 @@ TEST_F(ForestWorld, RegistersTheEnvTemplateWithGroundSkyAndLights) {
     EXPECT_FALSE(tree->FindChild("Stump")->ActiveSelf());
     EXPECT_NE(tree->FindChild("DropPoint"), nullptr);
   }
+  // Particles and the safe area, which grows with the fire, move too.
+  Object* safeArea = env->FindChild("Camp/SafeArea");
+  ASSERT_NE(safeArea, nullptr);
   for (MeshRenderer* r : env->GetComponentsInChildren<MeshRenderer>(true)) {
-    if (!r->Owner().IsChildOf(*choppable)) {
+    if (!r->Owner().IsChildOf(*choppable) && !r->GetComponent<ParticleSystem>() && &r->Owner() != safeArea &&
+        !r->Owner().IsChildOf(*safeArea)) {
       ASSERT_TRUE(r->isStatic) << r->Path();
     }
   }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <glm/gtc/constants.hpp>
 
+#include "content/forest/camp_crafts.h"
 #include "content/forest/choppable.h"
 #include "content/models/catalogue.h"
 #include "content/palette.h"
@@ -49,6 +50,8 @@ constexpr Anchor kAnchors[] = {
     {"TrapSpotSouth", {4.0f, 0, -14.0f}},
     {"TrapSpotEast", {14.5f, 0, -2.0f}},
     {"SafeArea", {0, 0, 0}},
+    {"AxeStand", {-3.2f, 0, -5.9f}},
+    {"GunStand", {-5.6f, 0, -4.2f}},
 };
 
 float FacingFire(glm::vec2 at) { return glm::degrees(glm::atan(at.x, at.y)); }
@@ -74,25 +77,11 @@ void AddBox(Object& object) {
 }
 
 void BuildFirePit(Object& camp, const ForestPlan& plan, const ForestMaterials& materials) {
-  World& world = camp.GetWorld();
   Object& pit = Place(camp, plan, "FirePit", "CampfireStones", {0, 0}, 0, materials.solid);
   auto& block = pit.AddComponent<CapsuleCollider>();
   block.radius = 0.95f;
   block.height = 2.0f;
   block.center = {0, 0.6f, 0};
-  Object& embers = world.CreateObject("Embers", &pit);
-  auto& glow = embers.AddComponent<MeshRenderer>();
-  glow.mesh = models::ModelMesh(world, "CampfireEmbers");
-  glow.material = materials.embers;
-  glow.castShadows = false;
-  glow.isStatic = true;
-  Object& light = world.CreateObject("FireLight", &pit);
-  light.transform.SetLocalPosition({0, 0.9f, 0});
-  auto& fire = light.AddComponent<Light>();
-  fire.type = Light::Type::Point;
-  fire.color = palette::kFireLight;
-  fire.intensity = 2.2f;
-  fire.range = 13;
 }
 
 void BuildFence(Object& camp, const ForestPlan& plan, const ForestMaterials& materials) {
@@ -182,6 +171,7 @@ void BuildCamp(Object& root, const ForestPlan& plan, const ForestMaterials& mate
     Object& anchor = world.CreateObject(a.name, &anchors);
     anchor.transform.SetLocalPosition({a.at.x, plan.GroundHeight(a.at.x, a.at.z), a.at.z});
   }
+  BuildCampCrafts(camp, plan, materials);
 }
 
 }  // namespace ember::forest

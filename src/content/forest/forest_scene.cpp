@@ -1,13 +1,17 @@
 #include "content/forest/forest_scene.h"
 
+#include "content/forest/camp_use.h"
 #include "content/forest/forest_world.h"
+#include "content/forest/world_rules.h"
 #include "content/hud/hud.h"
 #include "content/player/player_rig.h"
 #include "engine/audio/audio_source.h"
 #include "game/gameplay/game_manager.h"
 #include "game/gameplay/level_manager.h"
+#include "game/gameplay/player_data.h"
 #include "game/gameplay/typing_effect.h"
 #include "game/services/my_ads_functions.h"
+#include "game/world/creature_spawning.h"
 
 namespace ember::forest {
 namespace {
@@ -53,6 +57,8 @@ GameManager& BuildHub(World& world) {
 }
 
 LevelManager& BuildLevel(World& world, GameManager& hub, const Landmarks& l) {
+  // The spawner's object stays off through the first-play tutorial.
+  hub.Spawner = world.CreateObject("CreatureSpawning").AddComponent<CreatureSpawning>();
   Object& object = world.CreateObject("LevelManager");
   auto& level = object.AddComponent<LevelManager>();
   level.startOrder = kLevelStartOrder;
@@ -79,11 +85,16 @@ void BuildGamePlayScene(World& world) {
   const player::PlayerRig rig = player::BuildPlayerRig(world, l.playerSpawn, l.spawnYaw);
   hub.Playerpos = rig.root;
   player::BuildPlayHud(world, rig);
-  hud::BuildGameHud(world, hub);
   BuildAmbience(world, l);
 
   // Scene pieces of the other areas, one call each:
+  BuildForestWorldRules(world, hub);
   player::BuildRigHud(world, hub, rig);
+
+  // The camp's table, grinder and metal, and the game's HUD over the rig's.
+  if (hub.pf) hub.pf->Spawner = hub.Spawner;
+  BuildCampUse(world, hub);
+  hud::BuildGameHud(world, hub);
 }
 
 }  // namespace ember::forest

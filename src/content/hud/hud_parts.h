@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+
+#include "content/widgets/widgets.h"
 #include "engine/core/object.h"
 
 class GameManager;
@@ -11,6 +14,13 @@ namespace ember::hud {
 
 // The pieces of the game's HUD, each bound to the hub.
 void BuildObjectivePanel(Object& hud, GameManager& hub);
+void BuildItemBar(Object& hud, GameManager& hub);
+
+void BuildNotices(Canvas& canvas, GameManager& hub);
+void BuildCraftingPanel(Canvas& canvas, GameManager& hub);
 void BuildPausePanel(Canvas& canvas, GameManager& hub);
+
+/// A notice in the middle of the screen that hides itself after `seconds`.
+Object& AddNotice(Canvas& canvas, std::string name, std::string text, Icon icon, float seconds = 3);
 
 }  // namespace ember::hud

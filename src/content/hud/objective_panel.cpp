@@ -8,8 +8,10 @@
 
 namespace ember::hud {
 namespace {
-constexpr glm::vec2 kPanelSize{760, 210};
-constexpr glm::vec2 kMargin{36, 36};  // from the top-left corner, clear of the banner strip at the bottom
+constexpr glm::vec2 kPanelSize{700, 200};
+// From the top-left corner, under the item bar that runs along the top and
+// above the stick's corner.
+constexpr glm::vec2 kMargin{36, 250};
 }  // namespace
 
 void BuildObjectivePanel(Object& hud, GameManager& hub) {
@@ -32,11 +34,11 @@ void BuildObjectivePanel(Object& hud, GameManager& hub) {
   face.outlineWidth = 3;
   face.outlineColor = palette::kPanelEdge;
 
-  UiRect& heading = AddBox(panel.Owner(), "Heading").Stretch(34, 18, 150, 150);
+  UiRect& heading = AddBox(panel.Owner(), "Heading").Stretch(34, 18, 176, 140);
   Text& title = AddLabel(heading.Owner(), "OBJECTIVE", 30, FontStyle::Bold, palette::kAccentGlow);
   title.align = TextAlign::Left;
 
-  UiRect& body = AddBox(panel.Owner(), "Text").Stretch(34, 62, 150, 20);
+  UiRect& body = AddBox(panel.Owner(), "Text").Stretch(34, 62, 176, 20);
   Text& text = AddLabel(body.Owner(), "", 38, FontStyle::Medium, palette::kText);
   text.align = TextAlign::Left;
   text.valign = TextVAlign::Top;

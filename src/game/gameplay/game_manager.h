@@ -116,6 +116,8 @@ class GameManager : public ember::Component,
   void AddGunBullets(int gun);
   void ShowCraftedButton(int recipe);  // the equip button a recipe unlocks
   void ShowCampPiece(int recipe);      // the bed, traps or fence of the camp
+  void ShowCampPieceIfCrafted(int recipe);
+  void HideAxeLocks(size_t axe);
   std::string RefillProgress(int gun) const;
   void CountRefillView(int gun);
   void ForceNight();

@@ -2,6 +2,9 @@
 
 #include "engine/core/world.h"
 #include "game/gameplay/game_manager.h"
+#include "game/gameplay/inteeraction_manager.h"
+#include "game/gameplay/player_data.h"
+#include "game/gameplay/player_ui.h"
 #include "game/world/creature_spawning.h"
 #include "kits/firstperson/first_person_controller.h"
 #include "kits/firstperson/interactable.h"
@@ -18,8 +21,12 @@ void LevelManager::InitializePlayerData() {
   if (hub.PlayerUiCanvas) hub.PlayerUiCanvas->SetActive(true);
   if (hub.PlayerCore) hub.PlayerCore->SetActive(true);
   World& world = GetWorld();
+  hub.pf = world.FindObjectOfType<playerData>();
+  hub.Pu = world.FindObjectOfType<PlayerUi>();
+  if (auto* marker = world.FindObjectOfType<InteeractionManager>()) hub.InteeractionManager = marker->Owner();
   hub.interactionmanageer = world.FindObjectOfType<kits::InteractionManager>();
   hub.FpeGamemenu = world.FindObjectOfType<kits::FirstPersonController>();
+  if (hub.pf) hub.Spawner = hub.pf->Spawner;
   StartRoutine(CreatureSpawning());
 }
 

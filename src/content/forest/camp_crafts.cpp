@@ -1,0 +1,233 @@
+#include "content/forest/camp_crafts.h"
+
+#include <fmt/format.h>
+#include <glm/gtc/constants.hpp>
+
+#include "content/forest/campfire_look.h"
+#include "content/models/catalogue.h"
+#include "content/models/model.h"
+#include "content/models/shapes.h"
+#include "content/palette.h"
+#include "engine/animation/particle_system.h"
+#include "engine/core/world.h"
+#include "engine/physics/collider.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace ember::forest {
+namespace {
+
+namespace pal = palette;
+
+std::shared_ptr<Mesh> Cached(World& world, const std::string& name, MeshData (*build)()) {
+  const std::string key = "camp/" + name;
+  if (!world.resources.Has<Mesh>(key))
+    world.resources.Add<Mesh>(key, [name, build] { return std::make_shared<Mesh>(build(), name); });
+  return world.resources.Get<Mesh>(key);
+}
+
+MeshRenderer& Draw(Object& o, std::shared_ptr<Mesh> mesh, std::shared_ptr<Material> material) {
+  auto& r = o.AddComponent<MeshRenderer>();
+  r.mesh = std::move(mesh);
+  r.material = std::move(material);
+  r.isStatic = true;  // shown and hidden by the game, never moved
+  return r;
+}
+
+/// A low wooden frame on short legs, for the bedroll.
+MeshData BedFrame() {
+  models::Model m;
+  for (float x : {-0.42f, 0.42f}) m.Add(models::Box({0.12f, 0.14f, 2.1f}, pal::kWood, 0.02f), {x, 0.28f, 0});
+  for (float z : {-0.98f, 0.98f}) m.Add(models::Box({0.96f, 0.12f, 0.12f}, pal::kWoodLight, 0.02f), {0, 0.3f, z});
+  for (float x : {-0.42f, 0.42f})
+    for (float z : {-0.98f, 0.98f}) m.Add(models::Cylinder(0.06f, 0.05f, 0.24f, 6, pal::kBarkDark), {x, 0, z});
+  for (int i = 0; i < 6; ++i)
+    m.Add(models::Box({0.9f, 0.04f, 0.22f}, pal::kWoodCut, 0.01f), {0, 0.37f, -0.8f + 0.32f * i});
+  m.Add(models::Box({0.86f, 0.5f, 0.1f}, pal::kWood, 0.02f), {0, 0.55f, -1.02f});  // headboard
+  return m.Finish();
+}
+
+/// A sprung jaw trap: iron ring, teeth standing up, a plate and a chain stake.
+MeshData JawTrap() {
+  models::Model m;
+  m.Add(models::Cylinder(0.36f, 0.36f, 0.03f, 12, pal::kIron), {0, 0, 0});
+  m.Add(models::Cylinder(0.12f, 0.12f, 0.04f, 8, pal::kStoneDark), {0, 0.02f, 0});
+  for (int i = 0; i < 12; ++i) {
+    const float a = glm::two_pi<float>() * i / 12;
+    m.Add(models::Cone(0.035f, 0.14f, 4, pal::kStoneLight), {0.33f * glm::cos(a), 0.03f, 0.33f * glm::sin(a)});
+  }
+  m.Add(models::Cylinder(0.03f, 0.01f, 0.3f, 4, pal::kIron), {0.5f, -0.12f, 0});
+  for (int i = 0; i < 3; ++i) m.Add(models::Box({0.06f, 0.02f, 0.03f}, pal::kIron), {0.39f + 0.05f * i, 0.02f, 0});
+  return m.Finish();
+}
+
+/// A padlock and a band of chain over the crafting table.
+MeshData Padlock() {
+  models::Model m;
+  m.Add(models::Box({0.2f, 0.18f, 0.08f}, Rgb(0xb08a3a), 0.02f), {0, 0, 0});
+  m.Add(models::Cylinder(0.075f, 0.075f, 0.1f, 10, pal::kStoneLight), {0, 0.09f, 0}, {0, 0, 0}, {1, 1, 0.3f});
+  m.Add(models::Box({0.03f, 0.05f, 0.09f}, pal::kSoot), {0, -0.01f, 0});
+  return m.Finish();
+}
+
+MeshData Chain() {
+  models::Model m;
+  for (int i = 0; i < 16; ++i)
+    m.Add(models::Box({0.1f, 0.04f, 0.05f}, pal::kIron, 0.01f), {-0.8f + 0.1f * i, 0, 0}, {0, 0, i % 2 ? 20.f : -20.f});
+  return m.Finish();
+}
+
+/// A torch on a post: a staff with a wrapped head.
+MeshData TorchPost() {
+  models::Model m;
+  m.Add(models::Cylinder(0.06f, 0.045f, 1.6f, 6, pal::kBark), {0, 0, 0});
+  m.Add(models::Cylinder(0.09f, 0.11f, 0.22f, 7, pal::kRope), {0, 1.5f, 0});
+  m.Add(models::Cylinder(0.11f, 0.06f, 0.06f, 7, pal::kSoot), {0, 1.72f, 0});
+  return m.Finish();
+}
+
+/// A flat band just above the ground at radius 1, glowing faintly: the edge
+/// of the fire's protection, scaled with the safe area.
+MeshData EdgeBand() {
+  MeshData band;
+  constexpr int kSides = 72;
+  for (int i = 0; i <= kSides; ++i) {
+    const float a = glm::two_pi<float>() * i / kSides;
+    const glm::vec3 d(glm::sin(a), 0, glm::cos(a));
+    for (float r : {0.985f, 1.0f}) {
+      Vertex v;
+      v.position = d * r + glm::vec3(0, 0.006f, 0);
+      v.normal = {0, 1, 0};
+      v.color = Color(1);
+      band.vertices.push_back(v);
+    }
+  }
+  for (uint32_t i = 0; i < kSides; ++i) {
+    const uint32_t a = 2 * i, b = a + 1, c = a + 2, d = a + 3;
+    band.indices.insert(band.indices.end(), {a, c, b, b, c, d, a, b, c, b, d, c});  // both sides
+  }
+  return band;
+}
+
+void AddTorchFlame(Object& torch) {
+  World& world = torch.GetWorld();
+  Object& flame = world.CreateObject("Flame", &torch);
+  flame.transform.SetLocalPosition({0, 1.74f, 0});
+  flame.transform.SetLocalEulerAngles({-90, 0, 0});
+  auto& fire = flame.AddComponent<ParticleSystem>();
+  fire.radius = 0.07f;
+  fire.angle = 6;
+  fire.rateOverTime = 22;
+  fire.startLifetime = {0.3f, 0.5f};
+  fire.startSpeed = {0.6f, 1.0f};
+  fire.startSize = {0.14f, 0.2f};
+  fire.look = ParticleSystem::Look::Triangle;
+  fire.sizeOverLifetime = Curve{{0, 1}, {1, 0.15f}};
+  fire.colorOverLifetime = Gradient{{0, Rgb(0xffe080)}, {0.4f, Rgb(0xff8a24)}, {1, Rgb(0x9a1e08, 0)}};
+  fire.maxParticles = 24;
+  Object& glow = world.CreateObject("Light", &torch);
+  glow.transform.SetLocalPosition({0, 1.9f, 0});
+  auto& light = glow.AddComponent<Light>();
+  light.color = pal::kFireLight;
+  light.intensity = 1.3f;
+  light.range = 8;
+}
+
+glm::vec3 OnGround(const ForestPlan& plan, glm::vec2 at) { return {at.x, plan.GroundHeight(at.x, at.y), at.y}; }
+
+void BuildSafeArea(Object& camp, const ForestMaterials& materials) {
+  World& world = camp.GetWorld();
+  Object& area = world.CreateObject("SafeArea", &camp);
+  area.transform.SetLocalPosition({0, camp.FindChild("FirePit")->transform.LocalPosition().y, 0});
+  area.transform.SetLocalScale(glm::vec3(0));  // no fire, no safety
+  auto& sphere = area.AddComponent<SphereCollider>();
+  sphere.radius = 1;
+  sphere.isTrigger = true;
+  auto edgeMaterial = std::make_shared<Material>();
+  edgeMaterial->kind = Material::Kind::Unlit;
+  edgeMaterial->blend = Material::Blend::Additive;
+  edgeMaterial->color = Rgb(0xff9a3c, 0.55f);
+  edgeMaterial->castShadows = false;
+  edgeMaterial->receiveFog = true;
+  Object& edge = world.CreateObject("Edge", &area);
+  MeshRenderer& band = Draw(edge, Cached(world, "SafeEdge", EdgeBand), edgeMaterial);
+  band.castShadows = false;
+  band.isStatic = false;  // grows with the fire
+  (void)materials;
+  Object& steps = world.CreateObject("SafeSteps", &camp);
+  int i = 0;
+  for (float r : kSafeRadii) {
+    Object& step = world.CreateObject(fmt::format("Step {}", i++), &steps);
+    step.transform.SetLocalScale(glm::vec3(r));
+  }
+}
+
+}  // namespace
+
+void BuildCampCrafts(Object& camp, const ForestPlan& plan, const ForestMaterials& materials) {
+  World& world = camp.GetWorld();
+  Object& anchors = *camp.FindChild("Anchors");
+  BuildFireLook(*camp.FindChild("FirePit"), materials);
+  BuildSafeArea(camp, materials);
+
+  // A warm lamp over the camp for the nights.
+  Object& night = world.CreateObject("NightLight", &camp);
+  night.transform.SetLocalPosition(OnGround(plan, {0, 0}) + glm::vec3(0, 4.5f, 0));
+  auto& lamp = night.AddComponent<Light>();
+  lamp.color = pal::kLanternGlass;
+  lamp.intensity = 0.9f;
+  lamp.range = 20;
+  night.SetActive(false);
+
+  Object& bed = world.CreateObject("CraftedBed", &camp);
+  const glm::vec3 bedAt = anchors.FindChild("Bed")->transform.LocalPosition();
+  bed.transform.SetLocalPosition(bedAt + glm::vec3(2.2f, 0, -0.4f));
+  bed.transform.SetLocalEulerAngles({0, 20, 0});
+  Draw(bed, Cached(world, "BedFrame", BedFrame), materials.solid);
+  Object& roll = world.CreateObject("Bedroll", &bed);
+  roll.transform.SetLocalPosition({0, 0.39f, 0.05f});
+  Draw(roll, models::ModelMesh(world, "Bedroll"), materials.solid);
+  auto& bedBox = bed.AddComponent<BoxCollider>();
+  bedBox.size = {1, 0.5f, 2.2f};
+  bedBox.center = {0, 0.25f, 0};
+  bed.SetActive(false);
+
+  Object& traps = world.CreateObject("Traps", &camp);
+  for (Object* spot : anchors.Children()) {
+    if (spot->Name().rfind("TrapSpot", 0) != 0) continue;
+    Object& trap = world.CreateObject(spot->Name(), &traps);
+    trap.transform.SetLocalPosition(spot->transform.LocalPosition() + glm::vec3(0, 0.02f, 0));
+    trap.transform.SetLocalEulerAngles({0, 37.0f * float(traps.Children().size()), 0});
+    Draw(trap, Cached(world, "JawTrap", JawTrap), materials.solid);
+  }
+  traps.SetActive(false);
+
+  // Chained and locked until the fire first burns full.
+  Object& table = *camp.FindChild("CraftingTable");
+  Object& lock = world.CreateObject("CraftingLock", &table);
+  Object& chain = world.CreateObject("Chain", &lock);
+  chain.transform.SetLocalPosition({0.05f, 0.93f, 0.34f});
+  Draw(chain, Cached(world, "Chain", Chain), materials.solid);
+  Object& padlock = world.CreateObject("Padlock", &lock);
+  padlock.transform.SetLocalPosition({0.05f, 0.82f, 0.4f});
+  Draw(padlock, Cached(world, "Padlock", Padlock), materials.solid);
+  lock.SetActive(false);
+
+  // Torches that each fire level lights: the gate first, then round the fence.
+  Object& reveals = world.CreateObject("Reveals", &camp);
+  const float gate = plan.landmarks.gateAngle, r = plan.landmarks.fenceRadius - 1.2f;
+  const std::vector<std::vector<float>> bearings = {{gate - 14, gate + 14}, {gate + 100, gate - 100}, {gate + 180}};
+  for (size_t level = 0; level < bearings.size(); ++level) {
+    Object& group = world.CreateObject(fmt::format("Level {}", level + 2), &reveals);
+    for (float b : bearings[level]) {
+      const float a = glm::radians(b);
+      Object& torch = world.CreateObject("Torch", &group);
+      torch.transform.SetLocalPosition(OnGround(plan, r * glm::vec2(glm::sin(a), glm::cos(a))));
+      Draw(torch, Cached(world, "TorchPost", TorchPost), materials.solid);
+      AddTorchFlame(torch);
+    }
+    group.SetActive(false);
+  }
+}
+
+}  // namespace ember::forest

@@ -1,0 +1,130 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "content/forest/camp_crafts.h"
+#include "content/forest/day_night.h"
+#include "content/forest/forest_world.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/renderer.h"
+#include "engine/render/window.h"
+#include "engine/ui/screen_capture.h"
+#include "support/test_world.h"
+
+namespace ember::forest {
+namespace {
+
+/// The camp under the world clock, drawn into a hidden 1280x720 window, with
+/// the fire set by hand to each level. Skips without GL.
+class CampDayNight : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    try {
+      WindowOptions options;
+      options.hidden = true;
+      options.vsync = false;
+      window = std::make_unique<Window>(options);
+    } catch (const WindowError& error) {
+      GTEST_SKIP() << error.what();
+    }
+    t->Get<Renderer>().SetWindow(window.get());
+    BuildForestScene(t.world());
+    clock = &BuildWorldClock(t.world());
+    t.Frames(2);
+    camp = t->Find("ENV (Clone)/Camp");
+  }
+  void TearDown() override {
+    if (window) t->Get<Renderer>().SetWindow(nullptr);
+  }
+  /// Level 0 is a fire that is out; from 1 on the fire burns, the safe area
+  /// has that level's size and the level's torches are lit.
+  void SetFire(int level) {
+    camp->FindChild("FirePit/Flames")->SetActive(level > 0);
+    const float radius = level > 0 ? kSafeRadii[std::min(level, 4) - 1] : 0;
+    camp->FindChild("SafeArea")->transform.SetLocalScale(glm::vec3(radius));
+    for (int i = 2; i <= 4; ++i) camp->FindChild(fmt::format("Reveals/Level {}", i))->SetActive(level >= i);
+  }
+  void Hour(float hour) {
+    clock->PauseDayCycle();
+    clock->TimeOfDay = hour;
+  }
+  void View(const glm::vec3& eye, const glm::vec3& target) {
+    Object* camera = t->FindWithTag("MainCamera");
+    camera->transform.SetPosition(eye);
+    camera->transform.LookAt(target);
+    t.Advance(1.2f, 0.1f);
+  }
+
+  std::unique_ptr<Window> window;
+  test::TestWorld t;
+  Melvar::LightingManager* clock = nullptr;
+  Object* camp = nullptr;
+};
+
+// The clock's light is what the player sees: bright by day, dark at night,
+// and at night the lit fire makes the camp brighter than the woods.
+TEST_F(CampDayNight, NightIsDarkButTheFireLightsTheCamp) {
+  const glm::vec3 eye(6, 3.2f, -9), target(0, 0.5f, 0);
+  auto brightness = [&] {
+    const auto pixels = ReadScreen(t->Get<Renderer>().ScreenSize());
+    double sum = 0;
+    for (const auto& p : pixels) sum += (p.r + p.g + p.b) / 3.0;
+    return sum / pixels.size();
+  };
+  Hour(14);
+  SetFire(1);
+  View(eye, target);
+  const double day = brightness();
+  Hour(1);
+  SetFire(0);
+  View(eye, target);
+  const double darkNight = brightness();
+  SetFire(2);
+  View(eye, target);
+  const double litNight = brightness();
+  std::printf("day %.1f, night %.1f, night by the fire %.1f\n", day, darkNight, litNight);
+  EXPECT_GT(day, 2.5 * darkNight);
+  EXPECT_GT(litNight, darkNight * 1.15);
+  EXPECT_GT(darkNight, 8) << "night must stay readable";
+}
+
+// Pictures to look at; run by hand with --gtest_also_run_disabled_tests
+// --gtest_filter=*CampDayNight.DISABLED*, into EMBER_PICTURES or here.
+TEST_F(CampDayNight, DISABLED_SavesDayDuskAndNightAtEachFireLevel) {
+  const char* dir = std::getenv("EMBER_PICTURES");
+  const std::filesystem::path folder = dir ? dir : ".";
+  struct Shot {
+    const char* name;
+    float hour;
+    int fire;
+    glm::vec3 eye, target;
+  };
+  const glm::vec3 over(6, 3.2f, -9), low(3, 1.8f, -4.5f), wide(14, 7, -17), pit(0, 0.5f, 0);
+  const Shot shots[] = {
+      {"day_fire1", 14, 1, over, pit},
+      {"day_fire3", 14, 3, wide, pit},
+      {"dusk_fire1", 17.6f, 1, over, pit},
+      {"dusk_fire2", 18.2f, 2, wide, pit},
+      {"night_out", 1, 0, over, pit},
+      {"night_fire1", 1, 1, over, pit},
+      {"night_fire2", 1, 2, low, {-2, 0.6f, 2}},
+      {"night_fire3", 1, 3, wide, pit},
+      {"night_fire4", 1, 4, wide, pit},
+      {"night_woods", 1, 2, {0, 1.7f, 0}, {0, 2, -40}},
+      {"dawn_fire2", 6.4f, 2, over, pit},
+  };
+  for (const Shot& s : shots) {
+    Hour(s.hour);
+    SetFire(s.fire);
+    View(s.eye, s.target);
+    const std::string path = (folder / (std::string("camp_") + s.name + ".png")).string();
+    ASSERT_TRUE(t->Get<Renderer>().SaveScreenshot(path));
+  }
+}
+
+}  // namespace
+}  // namespace ember::forest
