@@ -168,13 +168,14 @@ Object& BuildTorch(World& world, Object& eye, const Materials& m) {
   Object& lamp = world.CreateObject("Lamp", item.pivot);
   AddMesh(world, lamp, "Lens", TorchLensModel(), m.glow);
   Object& beam = world.CreateObject("Beam", &lamp);
-  beam.transform.SetLocalPosition({0, 0, 0.18f});
+  beam.transform.SetLocalPosition({0, 0, 0.23f});
+  beam.transform.SetLocalEulerAngles({6, 0, 0});  // a little down, onto the path ahead
   auto& light = beam.AddComponent<Light>();
   light.type = Light::Type::Spot;
   light.color = Rgb(0xfff0d0);
-  light.intensity = 2.2f;
-  light.range = 22;
-  light.spotAngle = 42;
+  light.intensity = 4;
+  light.range = 26;
+  light.spotAngle = 50;
   auto& attacks = item.root->AddComponent<AttacksFunctions>();
   attacks.LIGHT = lamp;
   return *item.root;

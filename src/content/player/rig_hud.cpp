@@ -161,7 +161,8 @@ SlotPanel BuildSlots(Object& hud, const char* name, const char* title, const cha
   SlotPanel p;
   const float slot = 250, gap = 24;
   const float width = count * slot + (count - 1) * gap + 80;
-  UiRect& panel = AddBox(hud, name).Anchor({0.5f, 0.5f}, {0, 20}, {width, 520});
+  // Left of centre and up, clear of the buttons beside the attack button.
+  UiRect& panel = AddBox(hud, name).Anchor({0.5f, 0.5f}, {-70, -10}, {width, 480});
   Image& face = panel.Owner().AddComponent<Image>();
   face.color = palette::kPanel;
   face.cornerRadius = 36;
@@ -174,7 +175,7 @@ SlotPanel BuildSlots(Object& hud, const char* name, const char* title, const cha
   shut.root->GetComponent<UiRect>()->Anchor({1, 0}, {-36, 30}, {100, 100});
   for (int i = 0; i < count; ++i) {
     UiRect& box = AddBox(panel.Owner(), fmt::format("Slot{}", i));
-    box.Anchor({0, 1}, {40 + slot / 2 + i * (slot + gap), -40 - 140}, {slot, 280});
+    box.Anchor({0, 1}, {40 + slot / 2 + i * (slot + gap), -30 - 140}, {slot, 280});
     box.pivot = {0.5f, 0.5f};  // placed by its centre
     Image& back = box.Owner().AddComponent<Image>();
     back.color = palette::kSecondary;

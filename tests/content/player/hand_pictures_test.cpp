@@ -69,6 +69,11 @@ TEST_F(HandPictures, DISABLED_SavesEachItemInHand) {
     ASSERT_TRUE(t->Get<Renderer>().SaveScreenshot(path));
     std::printf("%s\n", path.c_str());
   }
+  // The torch at night, lighting what is ahead.
+  forest::SetSkyTime(t.world(), forest::SkyTime::Night);
+  Hold(*rig.hands->HandWithFlashLight);
+  ASSERT_TRUE(t->Get<Renderer>().SaveScreenshot((folder / "hand_torch_night.png").string()));
+  forest::SetSkyTime(t.world(), forest::SkyTime::Afternoon);
   // A shot's flash at the muzzle and its streak into the woods.
   for (int gun : {1, 3}) {
     Object& held = *rig.hands->Guns[gun];
