@@ -62,8 +62,8 @@ Clip Kick(const char* name, float length, bool loop) {
   auto c = std::make_shared<AnimationClip>(name, length, loop);
   c->Position(kPivot, 0, glm::vec3(0))
       .Rotation(kPivot, 0, glm::vec3(0))
-      .Position(kPivot, length * 0.25f, glm::vec3(0, 0.01f, -0.06f))
-      .Rotation(kPivot, length * 0.25f, glm::vec3(-9, 0, 1))
+      .Position(kPivot, length * 0.25f, glm::vec3(0, 0.008f, -0.03f))
+      .Rotation(kPivot, length * 0.25f, glm::vec3(-6, 0, 1))
       .Position(kPivot, length, glm::vec3(0))
       .Rotation(kPivot, length, glm::vec3(0));
   return c;

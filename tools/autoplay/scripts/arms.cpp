@@ -58,6 +58,19 @@ Routine Arms(Driver& d) {
     co_return;
   }
   d.Shot("put-away");
+  // A player who owns a gun takes it too, with its bullet counter.
+  if (hub->GunEquipButton && hub->GunEquipButton->ActiveSelf()) {
+    co_await d.StartRoutine(d.Tap(Spot(world, hub->GunEquipButton)));
+    bool drawn = false;
+    co_await d.StartRoutine(d.WaitFor([hub] { return hub->AttackButton->ActiveSelf(); }, 3, &drawn));
+    if (!drawn || !hub->GunBulletsCounter->ActiveSelf()) {
+      d.Fail("the gun did not come into the hand with its counter");
+      co_return;
+    }
+    co_await d.StartRoutine(d.Tap(Spot(world, hub->AttackButton)));
+    co_await Seconds(0.05);
+    d.Shot("gun-shot");
+  }
   d.Succeed();
 }
 
