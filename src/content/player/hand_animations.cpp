@@ -48,10 +48,10 @@ Clip Swing() {
   c->Smooth(kPivot)
       .Position(kPivot, 0, glm::vec3(0))
       .Rotation(kPivot, 0, glm::vec3(0))
-      .Position(kPivot, 0.2f, glm::vec3(0.05f, 0.12f, -0.05f))
-      .Rotation(kPivot, 0.2f, glm::vec3(-45, -10, -25))
-      .Position(kPivot, 0.34f, glm::vec3(-0.12f, -0.08f, 0.25f))
-      .Rotation(kPivot, 0.34f, glm::vec3(80, 15, 30))
+      .Position(kPivot, 0.2f, glm::vec3(0.05f, 0.1f, -0.05f))
+      .Rotation(kPivot, 0.2f, glm::vec3(-35, -10, -20))
+      .Position(kPivot, 0.34f, glm::vec3(-0.15f, -0.03f, 0.2f))
+      .Rotation(kPivot, 0.34f, glm::vec3(55, 10, 25))
       .Position(kPivot, 0.65f, glm::vec3(0))
       .Rotation(kPivot, 0.65f, glm::vec3(0));
   c->Event(0.24f, "EnableCollider").Event(0.42f, "DisableCollider");
@@ -62,8 +62,8 @@ Clip Kick(const char* name, float length, bool loop) {
   auto c = std::make_shared<AnimationClip>(name, length, loop);
   c->Position(kPivot, 0, glm::vec3(0))
       .Rotation(kPivot, 0, glm::vec3(0))
-      .Position(kPivot, length * 0.25f, glm::vec3(0, 0.01f, -0.06f))
-      .Rotation(kPivot, length * 0.25f, glm::vec3(-9, 0, 1))
+      .Position(kPivot, length * 0.25f, glm::vec3(0, 0.008f, -0.03f))
+      .Rotation(kPivot, length * 0.25f, glm::vec3(-6, 0, 1))
       .Position(kPivot, length, glm::vec3(0))
       .Rotation(kPivot, length, glm::vec3(0));
   return c;

@@ -79,7 +79,8 @@ Item AddItem(World& world, Object& eye, std::string name, const glm::vec3& rest,
 Object& BuildAxe(World& world, Object& eye, const Materials& m, int index) {
   Item item = AddItem(world, eye, fmt::format("Axe{}", index), {0.27f, -0.3f, 0.5f}, {22, -12, 22}, AxeController());
   AddMesh(world, *item.pivot, "Model", AxeModel(index), m.solid, {0, 0, 0}, {0, -90, 0});
-  AddMesh(world, *item.pivot, "Hand", HandModel(), m.solid);
+  // No sleeve: the swing turns the fist about the grip, and a forearm would swing up into the eye.
+  AddMesh(world, *item.pivot, "Hand", HandModel(false), m.solid);
   // The blade's hit volume, switched on only by the swing.
   Object& blade = world.CreateObject("HitCollider", item.pivot);
   blade.layer = Layers::Hand;
@@ -120,10 +121,10 @@ ParticleSystem& AddMuzzleFlash(World& world, Object& parent, const glm::vec3& at
   flash.playOnAwake = false;
   flash.duration = 0.1f;
   flash.rateOverTime = 0;
-  flash.bursts = {{0, 14, 1, 0.05f}};
+  flash.bursts = {{0, 18, 1, 0.05f}};
   flash.startLifetime = {0.04f, 0.08f};
   flash.startSpeed = {0.5f, 2.5f};
-  flash.startSize = {0.03f * size, 0.09f * size};
+  flash.startSize = {0.06f * size, 0.16f * size};
   flash.startRotation = {0, 360};
   flash.startColor = {palette::kFlame, palette::kEmber};
   flash.angle = 18;
@@ -167,13 +168,14 @@ Object& BuildTorch(World& world, Object& eye, const Materials& m) {
   Object& lamp = world.CreateObject("Lamp", item.pivot);
   AddMesh(world, lamp, "Lens", TorchLensModel(), m.glow);
   Object& beam = world.CreateObject("Beam", &lamp);
-  beam.transform.SetLocalPosition({0, 0, 0.18f});
+  beam.transform.SetLocalPosition({0, 0, 0.23f});
+  beam.transform.SetLocalEulerAngles({6, 0, 0});  // a little down, onto the path ahead
   auto& light = beam.AddComponent<Light>();
   light.type = Light::Type::Spot;
   light.color = Rgb(0xfff0d0);
-  light.intensity = 2.2f;
-  light.range = 22;
-  light.spotAngle = 42;
+  light.intensity = 4;
+  light.range = 26;
+  light.spotAngle = 50;
   auto& attacks = item.root->AddComponent<AttacksFunctions>();
   attacks.LIGHT = lamp;
   return *item.root;
@@ -205,15 +207,16 @@ playerData& BuildHandItems(World& world, Object& body, Object& eye, Ref<Camera> 
   rig.axe = rig.Axes.front();
   rig.HandWithGun = rig.Guns.front();
 
-  Item logs = AddItem(world, eye, "HandLog", {0, -0.33f, 0.72f}, {12, 0, 0}, HeldItemController());
+  Item logs = AddItem(world, eye, "HandLog", {0.05f, -0.3f, 0.72f}, {14, 28, 0}, HeldItemController());
   AddMesh(world, *logs.pivot, "Model", LogsModel(), m.solid);
   for (float x : {-0.17f, 0.17f}) AddMesh(world, *logs.pivot, "Hand", HandModel(), m.solid, {x, -0.07f, -0.02f});
   rig.HandLog = add(*logs.root);
   rig.LogHandAnim = logs.root->GetComponent<Animator>();
 
-  Item bag = AddItem(world, eye, "HandWithBag", {0.24f, -0.2f, 0.52f}, {0, -15, 6}, HeldItemController());
-  AddMesh(world, *bag.pivot, "Model", BagModel(), m.solid, {0, -0.05f, 0});
-  AddMesh(world, *bag.pivot, "Hand", HandModel(), m.solid, {0, 0.1f, 0});
+  Item bag = AddItem(world, eye, "HandWithBag", {0.25f, -0.13f, 0.55f}, {0, -20, 4}, HeldItemController());
+  // Carried by its gathered neck, the sack hanging below the fist.
+  AddMesh(world, *bag.pivot, "Model", BagModel(), m.solid, {0, -0.17f, 0.02f});
+  AddMesh(world, *bag.pivot, "Hand", HandModel(false), m.solid);
   rig.HandWithBag = add(*bag.root);
 
   rig.HandWithFlashLight = add(BuildTorch(world, eye, m));

@@ -194,11 +194,11 @@ MeshData GunModel(int index) {
   }
 }
 
-MeshData HandModel() {
+MeshData HandModel(bool sleeve) {
   Model m;
-  m.Add(Box({0.085f, 0.1f, 0.095f}, kSkin, 0.02f), {0, 0, 0});                           // the fist round the grip
-  m.Add(Box({0.03f, 0.04f, 0.05f}, kSkin, 0.01f), {0.045f, 0.02f, 0.02f});               // thumb
-  m.Add(Cylinder(0.042f, 0.05f, 0.34f, 7, kSleeve), {0, -0.03f, -0.04f}, {-110, 0, 0});  // the forearm back to the eye
+  m.Add(Box({0.085f, 0.1f, 0.095f}, kSkin, 0.02f), {0, 0, 0});              // the fist round the grip
+  m.Add(Box({0.03f, 0.04f, 0.05f}, kSkin, 0.01f), {0.045f, 0.02f, 0.02f});  // thumb
+  if (sleeve) m.Add(Cylinder(0.042f, 0.05f, 0.34f, 7, kSleeve), {0, -0.03f, -0.04f}, {-110, 0, 0});
   m.Add(Cylinder(0.04f, 0.04f, 0.03f, 7, Rgb(0x2e3a26)), {0, -0.02f, -0.04f}, {-110, 0, 0});  // the cuff
   return m.Finish(0.04f, 320);
 }

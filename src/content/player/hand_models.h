@@ -11,8 +11,8 @@ MeshData AxeModel(int index);
 /// Guns by index: the crafted pistol, the pump shotgun, the double-barrel, the AK47, the scoped rifle.
 inline constexpr int kGunCount = 5;
 MeshData GunModel(int index);
-/// The fist and sleeve that hold each item, grip at the origin.
-MeshData HandModel();
+/// The fist (and the sleeve back toward the eye) that holds each item, grip at the origin.
+MeshData HandModel(bool sleeve = true);
 MeshData LogsModel();
 MeshData BagModel();
 MeshData TorchModel();

@@ -12,6 +12,7 @@
 #include "game/gameplay/game_manager.h"
 #include "game/gameplay/player_ui.h"
 #include "game/gameplay/shooting.h"
+#include "kits/firstperson/interaction_manager.h"
 
 namespace ember::player {
 namespace {
@@ -160,7 +161,8 @@ SlotPanel BuildSlots(Object& hud, const char* name, const char* title, const cha
   SlotPanel p;
   const float slot = 250, gap = 24;
   const float width = count * slot + (count - 1) * gap + 80;
-  UiRect& panel = AddBox(hud, name).Anchor({0.5f, 0.5f}, {0, 20}, {width, 470});
+  // Left of centre and up, clear of the buttons beside the attack button.
+  UiRect& panel = AddBox(hud, name).Anchor({0.5f, 0.5f}, {-70, -10}, {width, 480});
   Image& face = panel.Owner().AddComponent<Image>();
   face.color = palette::kPanel;
   face.cornerRadius = 36;
@@ -170,10 +172,11 @@ SlotPanel BuildSlots(Object& hud, const char* name, const char* title, const cha
   UiRect& heading = AddBox(panel.Owner(), "Title").Anchor({0.5f, 0}, {0, 60}, {width - 260, 64});
   AddLabel(heading.Owner(), title, 44, FontStyle::Bold, palette::kAccentGlow);
   ButtonWidget shut = AddIconButton(panel.Owner(), Icon::Close, std::move(close), Key::Escape);
-  shut.root->GetComponent<UiRect>()->Anchor({1, 0}, {-70, 70}, {100, 100});
+  shut.root->GetComponent<UiRect>()->Anchor({1, 0}, {-36, 30}, {100, 100});
   for (int i = 0; i < count; ++i) {
     UiRect& box = AddBox(panel.Owner(), fmt::format("Slot{}", i));
-    box.Anchor({0, 1}, {40 + slot / 2 + i * (slot + gap), -40 - 140}, {slot, 280});
+    box.Anchor({0, 1}, {40 + slot / 2 + i * (slot + gap), -30 - 140}, {slot, 280});
+    box.pivot = {0.5f, 0.5f};  // placed by its centre
     Image& back = box.Owner().AddComponent<Image>();
     back.color = palette::kSecondary;
     back.cornerRadius = 28;
@@ -233,6 +236,17 @@ void BuildSlotPanels(Object& hud, GameManager& hub) {
   hub.Axecrafterror = notice.Owner();
 }
 
+/// Uses what the player looks at; the rules show it while something can be used.
+/// On a desktop the kit's own key does the same, so the button has none.
+void BuildInteractButton(Object& hud, GameManager& hub, const PlayerRig& rig) {
+  Ref<kits::InteractionManager> kit = rig.interaction;
+  ButtonWidget use = HudButton(
+      hud, Icon::Hand, [kit] { kit->Interact(); }, Key::None, 150);
+  use.root->GetComponent<UiRect>()->Anchor({1, 1}, {-125, -520}, {150, 150});
+  use.root->SetActive(false);
+  hub.InteractButton = use.root;
+}
+
 void BuildInteractionLabel(Object& hud, GameManager& hub) {
   UiRect& box = AddBox(hud, "InteractionLabel").Anchor({0.5f, 0.5f}, {0, 110}, {1100, 60});
   Text& label = AddLabel(box.Owner(), "", 40, FontStyle::Bold, palette::kText);
@@ -257,6 +271,7 @@ void BuildRigHud(World& world, GameManager& hub, const PlayerRig& rig) {
   BuildItemBar(*hud, hub);
   BuildBulletCounter(*hud, hub);
   BuildSlotPanels(*hud, hub);
+  BuildInteractButton(*hud, hub, rig);
   BuildInteractionLabel(*hud, hub);
 }
 

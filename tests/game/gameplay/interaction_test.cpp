@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/particle_system.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/gameplay/object_trigger.h"
 #include "game/gameplay/outline_animation.h"
@@ -147,11 +148,16 @@ TEST(InteractionRules, WithTheMagnifierNothingCanBeUsedAndTheLabelSaysWhy) {
   crate.AddComponent<kits::Interactable>();
   s.t.Frames(3);
   EXPECT_NE(s.rig.interaction->Current(), nullptr);
-  EXPECT_TRUE(s.hub->InteractButton == nullptr || s.hub->InteractButton->ActiveSelf());
+  EXPECT_TRUE(s.hub->InteractButton->ActiveSelf());
+  int used = 0;
+  crate.GetComponent<kits::Interactable>()->onInteract.AddListener([&used](Object&) { ++used; });
+  s.hub->InteractButton->GetComponent<Button>()->onClick.Invoke();
+  EXPECT_EQ(used, 1);
 
   s.hub->HaveScanner = true;
   s.t.Advance(0.6f);
   EXPECT_EQ(s.rig.interaction->Current(), nullptr);
+  EXPECT_FALSE(s.hub->InteractButton->ActiveSelf());
   const Text& label = *s.hub->Pu->IntereactionLable;
   EXPECT_EQ(label.text, "You Need Hand to Interact with the Object");
   EXPECT_EQ(label.color, Color(1, 0, 0, 1));

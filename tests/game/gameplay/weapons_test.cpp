@@ -2,10 +2,12 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/trail_renderer.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/button.h"
 #include "game/gameplay/attacks_functions.h"
 #include "game/gameplay/enemy_dmg.h"
 #include "game/gameplay/shooting.h"
+#include "game/world/hit_able.h"
 #include "support/rig_scene.h"
 
 namespace ember::test {
@@ -136,6 +138,36 @@ TEST(Weapons, TheAxeBladeHitsOnlyDuringTheSwing) {
   EXPECT_TRUE(wasOn);
   EXPECT_FALSE(blade.Enabled());
   EXPECT_EQ(rabbit.hits, std::vector<float>{50});
+}
+
+}  // namespace
+}  // namespace ember::test
+
+namespace ember::test {
+namespace {
+
+TEST(Weapons, OneSwingThatTouchesATreeCountsOneHit) {
+  RigScene s;
+  s.t->templates.Add("TestLog", [](Object&) {});
+  Object& tree = s.t->CreateObject("Tree");
+  tree.tag = "Enemy";
+  tree.transform.SetPosition({0, 0, 1.1f});
+  auto& trunkCollider = tree.AddComponent<CapsuleCollider>();
+  trunkCollider.radius = 0.25f;
+  trunkCollider.height = 4;
+  Object& trunk = s.t->CreateObject("Trunk", &tree);
+  trunk.AddComponent<MeshRenderer>();
+  auto& hit = tree.AddComponent<HitAble>();
+  hit.MainObj = trunk;
+  hit.WoodStampAfterBreaking = s.t->CreateObject("Stump", &tree);
+  hit.SpawnPos = tree;
+  hit.LogsToSpawn = hit.ApplesToSpawn = hit.IronForSpawn = "TestLog";
+  s.hub->EquipAxeToggle();
+  s.t.Advance(1.1f);
+  EXPECT_EQ(hit.currentHits, 0);
+  s.hub->AttackButtonClick();
+  s.t.Advance(0.8f);
+  EXPECT_EQ(hit.currentHits, 1);
 }
 
 }  // namespace
