@@ -85,6 +85,7 @@ void BuildGamePlayScene(World& world) {
 
   // Scene pieces of the other areas, one call each:
   BuildForestWorldRules(world, hub);
+  player::BuildRigHud(world, hub, rig);
 }
 
 }  // namespace ember::forest

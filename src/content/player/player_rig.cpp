@@ -1,9 +1,14 @@
 #include "content/player/player_rig.h"
 
+#include "content/player/hand_items.h"
+
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/character_mover.h"
 #include "engine/render/camera.h"
+#include "game/gameplay/inteeraction_manager.h"
+#include "game/gameplay/interaction_rules.h"
+#include "game/gameplay/player_data.h"
 #include "kits/firstperson/first_person_controller.h"
 #include "kits/firstperson/footsteps.h"
 #include "kits/firstperson/interaction_manager.h"
@@ -42,6 +47,10 @@ PlayerRig BuildPlayerRig(World& world, const glm::vec3& spawn, float yaw) {
   auto& interaction = root.AddComponent<kits::InteractionManager>();
   interaction.camera = camera;
   interaction.controls = controls;
+  root.AddComponent<InteeractionManager>();
+  root.AddComponent<InteractionRules>().manager = interaction;
+  RegisterShotTrail(world);
+  rig.hands = BuildHandItems(world, root, eye, camera);
 
   auto& steps = root.AddComponent<kits::Footsteps>();
   auto& feet = root.AddComponent<AudioSource>();

@@ -12,6 +12,8 @@ class InteractionManager;
 class TouchControls;
 }  // namespace kits
 }  // namespace ember
+class GameManager;
+class playerData;
 
 namespace ember::player {
 
@@ -23,6 +25,7 @@ struct PlayerRig {
   Ref<kits::TouchControls> controls;
   Ref<kits::FirstPersonController> controller;
   Ref<kits::InteractionManager> interaction;
+  Ref<playerData> hands;  // what the player holds, in front of the camera
 };
 
 /// Stands the player at `spawn` (on the ground) looking along `yaw` degrees.
@@ -30,5 +33,9 @@ PlayerRig BuildPlayerRig(World& world, const glm::vec3& spawn, float yaw);
 
 /// The touch stick, the jump button and the aiming dot over the view.
 void BuildPlayHud(World& world, const PlayerRig& rig);
+
+/// The rig's part of the game HUD (attack, item bar, slot panels, bullet
+/// counter, interaction label) and its gun table, bound to the hub.
+void BuildRigHud(World& world, GameManager& hub, const PlayerRig& rig);
 
 }  // namespace ember::player

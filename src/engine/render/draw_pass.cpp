@@ -160,7 +160,7 @@ void Renderer::DrawOutlines(View& v) {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glStencilFunc(GL_NOTEQUAL, ref, 0xff);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-    glUniform1f(p[U::OutlineWidth], width);
+    glUniform1f(p[U::OutlineWidth], width * item.renderer->outlineWidth);
     glDrawElements(GL_TRIANGLES, item.gpu->count, GL_UNSIGNED_INT, nullptr);
     ++stats_.draws;
   }

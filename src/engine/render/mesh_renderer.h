@@ -22,6 +22,8 @@ class MeshRenderer : public Component {
   /// Draws the outline highlight around it (interactables in reach).
   bool outline = false;
   Color outlineColor = Rgb(0xffd34d);
+  /// Times the standard outline width (a pulse on what the player should use).
+  float outlineWidth = 1;
   /// Drawn after everything else, over the world (what is held in hand).
   bool overlay = false;
 

@@ -11,6 +11,7 @@
 #include "game/gameplay/equipment_fields.h"
 #include "game/gameplay/health_fields.h"
 #include "game/gameplay/hub_fields.h"
+#include "game/gameplay/interaction_fields.h"
 #include "game/gameplay/objective_fields.h"
 #include "game/gameplay/weapon_fields.h"
 #include "game/levelmodes/level_mode_fields.h"
@@ -33,6 +34,7 @@ class GameManager : public ember::Component,
                     public WeaponFields,
                     public HealthFields,
                     public LevelModeFields,
+                    public InteractionFields,
                     public DayEventFields {
  public:
   /// The hub of the live gameplay scene; empty once its scene has ended.
@@ -162,8 +164,47 @@ class GameManager : public ember::Component,
   ember::Routine AfterAxeCreation();
 
   // --- equipment, weapon unlocks, guns data (equipment.cpp) ---
+  void InitializeGunsData();
+  void AssignRewardedCountAndAmmoCount(int i);
+  void UpdateBulletCounter(int idx);
+  void AddBullets(int Idx);
+  void RewardedCountForInventory();
+  void EquipAxeWithBtn(int i);
+  void EquipGunByBtn(int i);
+  void GiveAxe(int idx);
+  void GiveGun(int idx);
+  // Item buttons: each starts one raise or lower routine.
+  void EquipAxeToggle();
+  void EnableLogHandToggle();
+  void EquipGun();
+  void EquipLight();
+  void EquipFlesh();
+  void EquipFishingRod();
+  void EquipBag();
+  ember::Routine EquipingAndUnEquipingAXE();
+  ember::Routine EquipingAndUnEquipingGun();
+  ember::Routine EquipingAndUnEquipingBag();
+  ember::Routine EquipingAndUnEquipingFishingRod();
+  ember::Routine EquipingAndUnEquipingFlesh();
+  ember::Routine EquipingAndUnEquipingLight();
+  ember::Routine EquipingAndUnEquipingLogHand();
+  void TurnOffAllEquipmentBtn();
+  void TurnOnLight();
+  void ToggleAxeInventory();
+  void ToggleGunInventory();
+  void OpenInventory();
+  void CloseInventory();
+  /// The ammunition of the gun in hand (row CurrentGunInHand), 0 without one.
+  int AmmoInHand() const;
 
   // --- forest weapons (weapons.cpp) ---
+  void AttackButtonClick();
+  void AttackAxe();
+  void ShootGun();
+  void ShotAk47Down();
+  void ShotAk47Up();
+  /// Spends one bullet of gun Idx; the count stops at 0.
+  void DecreaseBullet(int Idx);
 
   // --- health, hunger, death and revive (health.cpp) ---
   void UpdateUI();

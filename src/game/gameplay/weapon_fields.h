@@ -1,4 +1,11 @@
 #pragma once
+#include <memory>
 
-/// Fields of GameManager: the attack button and the forest weapons.
-struct WeaponFields {};
+namespace ember {
+class AudioClip;
+}
+
+/// Fields of GameManager: the forest weapons (the attack button itself is an equipment field).
+struct WeaponFields {
+  std::shared_ptr<ember::AudioClip> AxeAttackSound;
+};

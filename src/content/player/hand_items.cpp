@@ -1,0 +1,240 @@
+#include "content/player/hand_items.h"
+
+#include <fmt/format.h>
+
+#include "content/palette.h"
+#include "content/player/hand_animations.h"
+#include "content/player/hand_models.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/particle_system.h"
+#include "engine/animation/trail_renderer.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/gameplay/attacks_functions.h"
+#include "game/gameplay/enemy_dmg.h"
+#include "game/gameplay/player_data.h"
+
+namespace ember::player {
+namespace {
+
+using GunType = AttacksFunctions::GunType;
+
+struct Materials {
+  std::shared_ptr<Material> solid, glow;
+};
+
+Materials MakeMaterials() {
+  Materials m;
+  m.solid = std::make_shared<Material>();
+  m.solid->name = "HandHeld";
+  m.solid->kind = Material::Kind::Lit;
+  m.solid->castShadows = false;
+  m.glow = std::make_shared<Material>();
+  m.glow->name = "HandHeldGlow";
+  m.glow->kind = Material::Kind::Unlit;
+  m.glow->emission = palette::kLanternGlass;
+  m.glow->castShadows = false;
+  return m;
+}
+
+/// A mesh drawn over the world, so that nothing in hand pokes through a wall.
+Object& AddMesh(World& world, Object& parent, const char* name, MeshData data, std::shared_ptr<Material> material,
+                const glm::vec3& position = glm::vec3(0), const glm::vec3& euler = glm::vec3(0)) {
+  Object& o = world.CreateObject(name, &parent);
+  o.layer = Layers::Hand;
+  o.transform.SetLocalPosition(position);
+  o.transform.SetLocalEulerAngles(euler);
+  auto& r = o.AddComponent<MeshRenderer>();
+  r.mesh = std::make_shared<Mesh>(std::move(data), name);
+  r.material = std::move(material);
+  r.overlay = true;
+  r.castShadows = false;
+  r.receiveShadows = false;
+  return o;
+}
+
+/// An item's root: where it rests in view, its animator, and the pivot it moves.
+struct Item {
+  Object* root;
+  Object* pivot;
+};
+
+Item AddItem(World& world, Object& eye, std::string name, const glm::vec3& rest, const glm::vec3& euler,
+             std::shared_ptr<const AnimatorController> controller) {
+  Object& root = world.CreateObject(std::move(name), &eye);
+  root.layer = Layers::Hand;
+  root.transform.SetLocalPosition(rest);
+  root.transform.SetLocalEulerAngles(euler);
+  auto& animator = root.AddComponent<Animator>();
+  animator.controller = std::move(controller);
+  Object& pivot = world.CreateObject(kPivot, &root);
+  pivot.layer = Layers::Hand;
+  root.SetActive(false);
+  return {&root, &pivot};
+}
+
+Object& BuildAxe(World& world, Object& eye, const Materials& m, int index) {
+  Item item = AddItem(world, eye, fmt::format("Axe{}", index), {0.27f, -0.3f, 0.5f}, {22, -12, 22}, AxeController());
+  AddMesh(world, *item.pivot, "Model", AxeModel(index), m.solid, {0, 0, 0}, {0, -90, 0});
+  AddMesh(world, *item.pivot, "Hand", HandModel(), m.solid);
+  // The blade's hit volume, switched on only by the swing.
+  Object& blade = world.CreateObject("HitCollider", item.pivot);
+  blade.layer = Layers::Hand;
+  auto& box = blade.AddComponent<BoxCollider>();
+  box.isTrigger = true;
+  box.center = {0, 0.42f, 0.22f};
+  box.size = {0.3f, 0.4f, 0.6f};
+  blade.AddComponent<EnemyDmg>();
+  auto& attacks = item.root->AddComponent<AttacksFunctions>();
+  attacks.CollidersToEnable.push_back(Ref<Collider>(box));
+  Ref<AttacksFunctions> swing(attacks);
+  auto& animator = *item.root->GetComponent<Animator>();
+  animator.BindEvent("EnableCollider", [swing] { swing->EnableCollider(); });
+  animator.BindEvent("DisableCollider", [swing] { swing->DisableCollider(); });
+  return *item.root;
+}
+
+struct GunLook {
+  GunType type;
+  glm::vec3 muzzle;  // the barrel's end, in the model's frame
+  float muzzleSize;
+};
+const GunLook kGuns[kGunCount] = {
+    {GunType::Pistol, {0, 0.075f, 0.19f}, 0.6f}, {GunType::Shotgun, {0, 0.07f, 0.64f}, 1.2f},
+    {GunType::Shotgun, {0, 0.07f, 0.61f}, 1.3f}, {GunType::AK47, {0, 0.06f, 0.59f}, 1.0f},
+    {GunType::AK47, {0, 0.06f, 0.59f}, 0.9f},
+};
+
+ParticleSystem& AddMuzzleFlash(World& world, Object& parent, const glm::vec3& at, float size) {
+  Object& o = world.CreateObject("Muzzle", &parent);
+  o.layer = Layers::Hand;
+  o.transform.SetLocalPosition(at);
+  auto& r = o.AddComponent<MeshRenderer>();
+  r.overlay = true;
+  r.castShadows = false;
+  auto& flash = o.AddComponent<ParticleSystem>();
+  flash.looping = false;
+  flash.playOnAwake = false;
+  flash.duration = 0.1f;
+  flash.rateOverTime = 0;
+  flash.bursts = {{0, 14, 1, 0.05f}};
+  flash.startLifetime = {0.04f, 0.08f};
+  flash.startSpeed = {0.5f, 2.5f};
+  flash.startSize = {0.03f * size, 0.09f * size};
+  flash.startRotation = {0, 360};
+  flash.startColor = {palette::kFlame, palette::kEmber};
+  flash.angle = 18;
+  flash.radius = 0.01f;
+  flash.worldSpace = false;  // the flash stays on the barrel as the view turns
+  flash.look = ParticleSystem::Look::Triangle;
+  flash.sizeOverLifetime = Curve{{0, 1}, {1, 0.3f}};
+  return flash;
+}
+
+Object& BuildGun(World& world, Object& eye, const Materials& m, Ref<Camera> camera, int index) {
+  const GunLook& look = kGuns[index];
+  const glm::vec3 rest = index == 0 ? glm::vec3(0.2f, -0.2f, 0.42f) : glm::vec3(0.19f, -0.21f, 0.36f);
+  Item item = AddItem(world, eye, fmt::format("Gun{}", index), rest, {0, -3, 0}, GunController());
+  AddMesh(world, *item.pivot, "Model", GunModel(index), m.solid);
+  AddMesh(world, *item.pivot, "Hand", HandModel(), m.solid);
+  Object& firePoint = world.CreateObject("FirePoint", item.pivot);
+  firePoint.transform.SetLocalPosition(look.muzzle);
+  auto& attacks = item.root->AddComponent<AttacksFunctions>();
+  attacks.IsShooting = true;
+  attacks.CurrentGun = look.type;
+  attacks.firePoint = firePoint;
+  attacks.mainCam = camera;
+  attacks.trailPrefab = kShotTrail;
+  attacks.Muzzle = AddMuzzleFlash(world, *item.pivot, look.muzzle, look.muzzleSize);
+  attacks.ShootSound = world.resources.Get<AudioClip>("GunShot");
+  attacks.EmptyPistol = world.resources.Get<AudioClip>("Click");
+  if (look.type == GunType::Shotgun) {
+    Object& second = world.CreateObject("FirePoint2", item.pivot);
+    second.transform.SetLocalPosition(look.muzzle + glm::vec3(0.012f, 0, 0));
+    attacks.shotgunFirePoint2 = second;
+  }
+  item.root->AddComponent<EnemyDmg>();
+  return *item.root;
+}
+
+Object& BuildTorch(World& world, Object& eye, const Materials& m) {
+  Item item = AddItem(world, eye, "HandWithFlashLight", {0.2f, -0.2f, 0.36f}, {-4, -6, 0}, HeldItemController());
+  AddMesh(world, *item.pivot, "Model", TorchModel(), m.solid);
+  AddMesh(world, *item.pivot, "Hand", HandModel(), m.solid);
+  Object& lamp = world.CreateObject("Lamp", item.pivot);
+  AddMesh(world, lamp, "Lens", TorchLensModel(), m.glow);
+  Object& beam = world.CreateObject("Beam", &lamp);
+  beam.transform.SetLocalPosition({0, 0, 0.18f});
+  auto& light = beam.AddComponent<Light>();
+  light.type = Light::Type::Spot;
+  light.color = Rgb(0xfff0d0);
+  light.intensity = 2.2f;
+  light.range = 22;
+  light.spotAngle = 42;
+  auto& attacks = item.root->AddComponent<AttacksFunctions>();
+  attacks.LIGHT = lamp;
+  return *item.root;
+}
+
+}  // namespace
+
+void RegisterShotTrail(World& world) {
+  world.templates.Add(kShotTrail, [](Object& o) {
+    auto& trail = o.AddComponent<TrailRenderer>();
+    trail.time = 0.09f;
+    trail.minVertexDistance = 0.2f;
+    trail.widthMultiplier = 0.025f;
+    trail.widthCurve = Curve{{0, 1}, {1, 0.2f}};
+    trail.colorGradient = Gradient{{0, Rgb(0xfff0b0)}, {1, Color(1, 0.7f, 0.3f, 0)}};
+  });
+}
+
+playerData& BuildHandItems(World& world, Object& body, Object& eye, Ref<Camera> camera) {
+  const Materials m = MakeMaterials();
+  auto& rig = body.AddComponent<playerData>();
+  rig.Playercamera = camera;
+  auto add = [&rig](Object& item) -> Ref<Object> {
+    rig.AllItemsInHands.push_back(item);
+    return item;
+  };
+  for (int i = 0; i < kAxeCount; ++i) rig.Axes.push_back(add(BuildAxe(world, eye, m, i)));
+  for (int i = 0; i < kGunCount; ++i) rig.Guns.push_back(add(BuildGun(world, eye, m, camera, i)));
+  rig.axe = rig.Axes.front();
+  rig.HandWithGun = rig.Guns.front();
+
+  Item logs = AddItem(world, eye, "HandLog", {0, -0.33f, 0.72f}, {12, 0, 0}, HeldItemController());
+  AddMesh(world, *logs.pivot, "Model", LogsModel(), m.solid);
+  for (float x : {-0.17f, 0.17f}) AddMesh(world, *logs.pivot, "Hand", HandModel(), m.solid, {x, -0.07f, -0.02f});
+  rig.HandLog = add(*logs.root);
+  rig.LogHandAnim = logs.root->GetComponent<Animator>();
+
+  Item bag = AddItem(world, eye, "HandWithBag", {0.24f, -0.2f, 0.52f}, {0, -15, 6}, HeldItemController());
+  AddMesh(world, *bag.pivot, "Model", BagModel(), m.solid, {0, -0.05f, 0});
+  AddMesh(world, *bag.pivot, "Hand", HandModel(), m.solid, {0, 0.1f, 0});
+  rig.HandWithBag = add(*bag.root);
+
+  rig.HandWithFlashLight = add(BuildTorch(world, eye, m));
+
+  Item meat = AddItem(world, eye, "HandWithFlesh", {0.2f, -0.24f, 0.46f}, {-10, -20, 10}, HeldItemController());
+  rig.RawFleshInHand = AddMesh(world, *meat.pivot, "Raw", MeatModel(false), m.solid);
+  rig.CookedFleshInHand = AddMesh(world, *meat.pivot, "Cooked", MeatModel(true), m.solid);
+  rig.CookedFleshInHand->SetActive(false);
+  AddMesh(world, *meat.pivot, "Hand", HandModel(), m.solid);
+  rig.HandWithFlesh = add(*meat.root);
+
+  Item rod = AddItem(world, eye, "HandWithFishRod", {0.26f, -0.3f, 0.45f}, {48, -12, -6}, HeldItemController());
+  AddMesh(world, *rod.pivot, "Model", RodModel(), m.solid);
+  AddMesh(world, *rod.pivot, "Hand", HandModel(), m.solid, {0, -0.05f, 0}, {-48, 0, 0});
+  rig.RodHook = AddMesh(world, *rod.pivot, "RodHook", HookModel(), m.solid, {0, 1.36f, 0});
+  rig.HandWithFishRod = add(*rod.root);
+
+  Object& drop = world.CreateObject("DropPos", &body);
+  drop.transform.SetLocalPosition({0, 0.3f, 1.2f});
+  rig.DropPos = drop;
+  return rig;
+}
+
+}  // namespace ember::player

@@ -1,0 +1,92 @@
+#include "game/gameplay/object_trigger.h"
+
+#include "engine/animation/animator.h"
+#include "engine/animation/particle_system.h"
+#include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
+#include "game/frontend/sound_manager.h"
+#include "game/gameplay/game_manager.h"
+#include "game/gameplay/player_data.h"
+
+using namespace ember;
+
+namespace {
+
+constexpr float kBatSeconds = 3;
+
+void Show(const Ref<Object>& o, bool on) {
+  if (o) o->SetActive(on);
+}
+
+void PlayFx(const std::shared_ptr<AudioClip>& clip, float volumeScale) {
+  SoundManager* sound = SoundManager::Instance.Get();
+  if (clip && sound && sound->FX) sound->FX->PlayOneShot(clip, volumeScale);
+}
+
+bool PlayerOrAi(const Object& o) { return o.CompareTag("Player") || o.CompareTag("Ai"); }
+
+}  // namespace
+
+void ObjectTrigger::OnEnable() {
+  if (IsEnableEvent) enableEvent.Invoke();
+}
+
+void ObjectTrigger::SetOpen(bool open) {
+  if (!anim) return;
+  anim->SetBool("Open", open);
+  anim->SetBool("Close", !open);
+}
+
+void ObjectTrigger::OnTriggerEnter(Collider& other) {
+  Object& visitor = other.Owner();
+  if (IsScanDoor && visitor.CompareTag("Ai")) PlayFx(InteractSound, 1.4f);
+  if (!visitor.CompareTag("Player")) return;
+  GameManager* hub = GameManager::Instance.Get();
+
+  if (IsHandAxeTrigger && hub) {
+    const bool axeInHand = hub->pf && hub->pf->axe && hub->pf->axe->ActiveSelf();
+    if (!axeInHand && (hub->IsTutorial || hub->CraftingTutorial)) {
+      if (hub->AxeToggleBtn)
+        if (Object* hint = hub->AxeToggleBtn->Child(2)) hint->SetActive(true);
+      Owner().SetActive(false);
+    }
+  }
+  if (IsAreaCollider && hub) Show(hub->AreaError, true);
+  if (isFenceDoor) SetOpen(true);
+  if (IsNoticeBoard) Show(NoticeBoardCamera, true);
+  if (Explosion) {
+    Show(Objtoturnon, true);
+    if (Collider* zone = GetComponent<Collider>()) zone->SetEnabled(false);
+  }
+  if (IsBat) {
+    if (BoxCollider* box = GetComponent<BoxCollider>(); box && box->Enabled()) {
+      box->SetEnabled(false);
+      if (batparticle) batparticle->Play();
+      PlayFx(batsound, 1.6f);
+      Invoke(&ObjectTrigger::StopBats, kBatSeconds);
+    }
+  }
+}
+
+void ObjectTrigger::StopBats() {
+  if (batparticle) batparticle->Stop();
+}
+
+void ObjectTrigger::OnTriggerStay(Collider& other) {
+  if (!PlayerOrAi(other.Owner())) return;
+  if (isFenceDoor) SetOpen(true);
+  if (IsDoor && anim && !anim->GetBool("Open")) {
+    anim->SetBool("Open", true);
+    if (AudioSource* creak = GetComponent<AudioSource>()) creak->Play();
+  }
+}
+
+void ObjectTrigger::OnTriggerExit(Collider& other) {
+  if (!PlayerOrAi(other.Owner())) return;
+  if (isFenceDoor) SetOpen(false);
+  if (IsNoticeBoard) Show(NoticeBoardCamera, false);
+  if (IsDoor && anim && anim->GetBool("Open")) {
+    anim->SetBool("Open", false);
+    PlayFx(InteractSound, 1.7f);
+  }
+}
