@@ -102,6 +102,7 @@ TEST_F(CampDayNight, DISABLED_SavesDayDuskAndNightAtEachFireLevel) {
     float hour;
     int fire;
     glm::vec3 eye, target;
+    bool crafted = false;  // bed, traps, spike fence and the night lamp
   };
   const glm::vec3 over(6, 3.2f, -9), low(3, 1.8f, -4.5f), wide(14, 7, -17), pit(0, 0.5f, 0);
   const Shot shots[] = {
@@ -116,10 +117,16 @@ TEST_F(CampDayNight, DISABLED_SavesDayDuskAndNightAtEachFireLevel) {
       {"night_fire4", 1, 4, wide, pit},
       {"night_woods", 1, 2, {0, 1.7f, 0}, {0, 2, -40}},
       {"dawn_fire2", 6.4f, 2, over, pit},
+      {"day_locked", 14, 1, {3.5f, 2.2f, -6.5f}, {5.2f, 0.8f, -3.6f}},
+      {"day_crafted", 14, 2, wide, pit, true},
+      {"night_crafted", 1, 2, {-1, 2.4f, -5}, {-5, 0.5f, 3}, true},
   };
+  camp->FindChild("CraftingTable/CraftingLock")->SetActive(true);
   for (const Shot& s : shots) {
     Hour(s.hour);
     SetFire(s.fire);
+    for (const char* piece : {"CraftedBed", "Traps", "SpikeFence", "NightLight"})
+      camp->FindChild(piece)->SetActive(s.crafted);
     View(s.eye, s.target);
     const std::string path = (folder / (std::string("camp_") + s.name + ".png")).string();
     ASSERT_TRUE(t->Get<Renderer>().SaveScreenshot(path));
