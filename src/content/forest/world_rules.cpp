@@ -2,6 +2,7 @@
 
 #include "content/forest/camp_crafts.h"
 #include "content/forest/day_night.h"
+#include "content/forest/rewarded_stands.h"
 #include "content/models/catalogue.h"
 #include "content/widgets/widgets.h"
 #include "engine/audio/audio_source.h"
@@ -164,6 +165,7 @@ void BuildForestWorldRules(World& world, GameManager& hub) {
   hub.DaySystem = clock;
   WireCampFire(camp, hub);
   WireTrees(camp);
+  BuildRewardedStands(camp, hub);
   BuildNightWarning(world, hub);
 }
 
