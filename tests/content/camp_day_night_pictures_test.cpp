@@ -132,7 +132,7 @@ TEST_F(CampDayNight, DISABLED_SavesDayDuskAndNightAtEachFireLevel) {
       {"night_fire2", 1, 2, low, {-2, 0.6f, 2}},
       {"night_fire3", 1, 3, wide, pit},
       {"night_fire4", 1, 4, wide, pit},
-      {"night_woods", 1, 2, {0, 1.7f, 0}, {0, 2, -40}},
+      {"night_woods", 1, 2, {2, 1.7f, -3}, {0, 2, -40}},
       {"dawn_fire2", 6.4f, 2, over, pit},
       {"day_locked", 14, 1, {3.5f, 2.2f, -6.5f}, {5.2f, 0.8f, -3.6f}},
       {"day_crafted", 14, 2, wide, pit, true},

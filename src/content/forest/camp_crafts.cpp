@@ -228,6 +228,8 @@ void BuildCampCrafts(Object& camp, const ForestPlan& plan, const ForestMaterials
   // Chained and locked until the fire first burns full.
   Object& table = *camp.FindChild("CraftingTable");
   Object& lock = world.CreateObject("CraftingLock", &table);
+  lock.transform.SetLocalScale(glm::vec3(1.5f));  // seen from across the camp
+  lock.transform.SetLocalPosition({0, -0.45f, -0.17f});
   Object& chain = world.CreateObject("Chain", &lock);
   chain.transform.SetLocalPosition({0.05f, 0.93f, 0.34f});
   Draw(chain, Cached(world, "Chain", Chain), materials.solid);
