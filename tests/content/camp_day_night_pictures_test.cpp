@@ -15,6 +15,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
 #include "engine/ui/screen_capture.h"
+#include "engine/ui/ui_renderer.h"
 #include "game/services/my_ads_functions.h"
 #include "support/quiet_hub.h"
 #include "support/test_world.h"
@@ -43,6 +44,7 @@ class CampDayNight : public ::testing::Test {
   }
   /// The weapon stands, as the hub shows them, with two of three views watched.
   void ShowStands() {
+    t->Get<UiRenderer>();  // the stands' signs are world canvases
     hub = std::make_unique<test::QuietHub>(t.world());
     GunStats row;
     row.RewardToWatch = 3;
