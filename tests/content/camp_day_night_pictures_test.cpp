@@ -9,10 +9,15 @@
 #include "content/forest/camp_crafts.h"
 #include "content/forest/day_night.h"
 #include "content/forest/forest_world.h"
+#include "content/forest/rewarded_stands.h"
+#include "engine/prefs/prefs.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
 #include "engine/ui/screen_capture.h"
+#include "engine/ui/ui_renderer.h"
+#include "game/services/my_ads_functions.h"
+#include "support/quiet_hub.h"
 #include "support/test_world.h"
 
 namespace ember::forest {
@@ -36,6 +41,19 @@ class CampDayNight : public ::testing::Test {
     clock = &BuildWorldClock(t.world());
     t.Frames(2);
     camp = t->Find("ENV (Clone)/Camp");
+  }
+  /// The weapon stands, as the hub shows them, with two of three views watched.
+  void ShowStands() {
+    t->Get<UiRenderer>();  // the stands' signs are world canvases
+    hub = std::make_unique<test::QuietHub>(t.world());
+    GunStats row;
+    row.RewardToWatch = 3;
+    hub->hub->Gunstats = {GunStats{}, row};
+    t->CreateObject("Ads").AddComponent<MyAdsFunctions>().AxeCount = 3;
+    t->Get<Prefs>().SetInt("AxeAdCount2", 2);
+    t.Frames(1);  // the facade is awake before the stands read it
+    BuildRewardedStands(*camp, *hub->hub);
+    camp->FindChild("RewardedWeapons")->SetActive(true);
   }
   void TearDown() override {
     if (window) t->Get<Renderer>().SetWindow(nullptr);
@@ -63,6 +81,7 @@ class CampDayNight : public ::testing::Test {
   test::TestWorld t;
   Melvar::LightingManager* clock = nullptr;
   Object* camp = nullptr;
+  std::unique_ptr<test::QuietHub> hub;
 };
 
 // The clock's light is what the player sees: bright by day, dark at night,
@@ -102,6 +121,7 @@ TEST_F(CampDayNight, DISABLED_SavesDayDuskAndNightAtEachFireLevel) {
     float hour;
     int fire;
     glm::vec3 eye, target;
+    bool crafted = false;  // bed, traps, spike fence and the night lamp
   };
   const glm::vec3 over(6, 3.2f, -9), low(3, 1.8f, -4.5f), wide(14, 7, -17), pit(0, 0.5f, 0);
   const Shot shots[] = {
@@ -114,12 +134,21 @@ TEST_F(CampDayNight, DISABLED_SavesDayDuskAndNightAtEachFireLevel) {
       {"night_fire2", 1, 2, low, {-2, 0.6f, 2}},
       {"night_fire3", 1, 3, wide, pit},
       {"night_fire4", 1, 4, wide, pit},
-      {"night_woods", 1, 2, {0, 1.7f, 0}, {0, 2, -40}},
+      {"night_woods", 1, 2, {2, 1.7f, -3}, {0, 2, -40}},
       {"dawn_fire2", 6.4f, 2, over, pit},
+      {"day_locked", 14, 1, {3.5f, 2.2f, -6.5f}, {5.2f, 0.8f, -3.6f}},
+      {"day_crafted", 14, 2, wide, pit, true},
+      {"night_crafted", 1, 2, {-1, 2.4f, -5}, {-5, 0.5f, 3}, true},
+      {"day_stands", 14, 1, {1.5f, 2.0f, -1.0f}, {-4.4f, 1.4f, -5.2f}},
+      {"night_stands", 1, 2, {1.5f, 2.0f, -1.0f}, {-4.4f, 1.4f, -5.2f}},
   };
+  ShowStands();
+  camp->FindChild("CraftingTable/CraftingLock")->SetActive(true);
   for (const Shot& s : shots) {
     Hour(s.hour);
     SetFire(s.fire);
+    for (const char* piece : {"CraftedBed", "Traps", "SpikeFence", "NightLight"})
+      camp->FindChild(piece)->SetActive(s.crafted);
     View(s.eye, s.target);
     const std::string path = (folder / (std::string("camp_") + s.name + ".png")).string();
     ASSERT_TRUE(t->Get<Renderer>().SaveScreenshot(path));

@@ -50,8 +50,8 @@ constexpr Anchor kAnchors[] = {
     {"TrapSpotSouth", {4.0f, 0, -14.0f}},
     {"TrapSpotEast", {14.5f, 0, -2.0f}},
     {"SafeArea", {0, 0, 0}},
-    {"AxeStand", {-3.2f, 0, -5.9f}},
-    {"GunStand", {-5.6f, 0, -4.2f}},
+    {"AxeStand", {-1.4f, 0, -7.2f}},
+    {"GunStand", {-7.3f, 0, -3.3f}},
 };
 
 float FacingFire(glm::vec2 at) { return glm::degrees(glm::atan(at.x, at.y)); }

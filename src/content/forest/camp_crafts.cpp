@@ -86,27 +86,45 @@ MeshData TorchPost() {
   return m.Finish();
 }
 
-/// A flat band just above the ground at radius 1, glowing faintly: the edge
-/// of the fire's protection, scaled with the safe area.
-MeshData EdgeBand() {
+/// A low curtain of light at radius 1, bright at its foot and fading upward:
+/// the edge of the fire's protection, scaled with the safe area, so that it
+/// shows over the ground's rises and dips at every size.
+MeshData EdgeCurtain() {
   MeshData band;
-  constexpr int kSides = 72;
+  constexpr int kSides = 96;
   for (int i = 0; i <= kSides; ++i) {
     const float a = glm::two_pi<float>() * i / kSides;
     const glm::vec3 d(glm::sin(a), 0, glm::cos(a));
-    for (float r : {0.985f, 1.0f}) {
+    for (float y : {-0.03f, 0.045f}) {
       Vertex v;
-      v.position = d * r + glm::vec3(0, 0.006f, 0);
-      v.normal = {0, 1, 0};
-      v.color = Color(1);
+      v.position = d + glm::vec3(0, y, 0);
+      v.normal = -d;
+      v.color = y < 0 ? glm::u8vec4(255) : glm::u8vec4(0, 0, 0, 255);  // additive: black adds nothing
       band.vertices.push_back(v);
     }
   }
   for (uint32_t i = 0; i < kSides; ++i) {
     const uint32_t a = 2 * i, b = a + 1, c = a + 2, d = a + 3;
-    band.indices.insert(band.indices.end(), {a, c, b, b, c, d, a, b, c, b, d, c});  // both sides
+    band.indices.insert(band.indices.end(), {a, c, b, b, c, d, a, b, c, b, d, c});  // seen from both sides
   }
   return band;
+}
+
+/// Sharpened stakes leaning out from the fence, gaps left for the paths.
+MeshData SpikeRing(const ForestPlan& plan) {
+  models::Model m;
+  const float r = plan.landmarks.fenceRadius + 0.9f;
+  const int count = static_cast<int>(glm::two_pi<float>() * r / 1.1f);
+  for (int i = 0; i < count; ++i) {
+    const float a = glm::two_pi<float>() * i / count;
+    const glm::vec2 at = r * glm::vec2(glm::sin(a), glm::cos(a));
+    if (plan.DistanceToPaths(at) < 1.8f) continue;
+    const float yaw = glm::degrees(a);
+    const float y = plan.GroundHeight(at.x, at.y) - plan.GroundHeight(0, 0);
+    m.Add(models::Cylinder(0.07f, 0, 1.3f, 5, i % 2 ? pal::kWood : pal::kWoodLight), {at.x, y - 0.1f, at.y},
+          {35, yaw, 0});
+  }
+  return m.Finish();
 }
 
 void AddTorchFlame(Object& torch) {
@@ -146,11 +164,11 @@ void BuildSafeArea(Object& camp, const ForestMaterials& materials) {
   auto edgeMaterial = std::make_shared<Material>();
   edgeMaterial->kind = Material::Kind::Unlit;
   edgeMaterial->blend = Material::Blend::Additive;
-  edgeMaterial->color = Rgb(0xff9a3c, 0.55f);
+  edgeMaterial->color = Rgb(0xd0782c);
   edgeMaterial->castShadows = false;
   edgeMaterial->receiveFog = true;
   Object& edge = world.CreateObject("Edge", &area);
-  MeshRenderer& band = Draw(edge, Cached(world, "SafeEdge", EdgeBand), edgeMaterial);
+  MeshRenderer& band = Draw(edge, Cached(world, "SafeEdge", EdgeCurtain), edgeMaterial);
   band.castShadows = false;
   band.isStatic = false;  // grows with the fire
   (void)materials;
@@ -192,6 +210,11 @@ void BuildCampCrafts(Object& camp, const ForestPlan& plan, const ForestMaterials
   bedBox.center = {0, 0.25f, 0};
   bed.SetActive(false);
 
+  Object& spikes = world.CreateObject("SpikeFence", &camp);
+  spikes.transform.SetLocalPosition(OnGround(plan, {0, 0}));
+  Draw(spikes, std::make_shared<Mesh>(SpikeRing(plan), "SpikeFence"), materials.solid);
+  spikes.SetActive(false);
+
   Object& traps = world.CreateObject("Traps", &camp);
   for (Object* spot : anchors.Children()) {
     if (spot->Name().rfind("TrapSpot", 0) != 0) continue;
@@ -205,6 +228,8 @@ void BuildCampCrafts(Object& camp, const ForestPlan& plan, const ForestMaterials
   // Chained and locked until the fire first burns full.
   Object& table = *camp.FindChild("CraftingTable");
   Object& lock = world.CreateObject("CraftingLock", &table);
+  lock.transform.SetLocalScale(glm::vec3(1.5f));  // seen from across the camp
+  lock.transform.SetLocalPosition({0, -0.45f, -0.17f});
   Object& chain = world.CreateObject("Chain", &lock);
   chain.transform.SetLocalPosition({0.05f, 0.93f, 0.34f});
   Draw(chain, Cached(world, "Chain", Chain), materials.solid);

@@ -66,16 +66,17 @@ void AddFlames(Object& flames) {
   auto& smoke = Emitter(flames, "Smoke", 1.1f);
   smoke.radius = 0.2f;
   smoke.angle = 12;
-  smoke.rateOverTime = 5;
+  smoke.rateOverTime = 7;
   smoke.startLifetime = {3.5f, 5};
   smoke.startSpeed = {0.5f, 0.8f};
-  smoke.startSize = {0.5f, 0.8f};
+  smoke.startSize = {0.35f, 0.55f};
   smoke.startRotation = {0, 360};
   smoke.angularVelocity = {-20, 20};
   smoke.drag = 0.15f;
   smoke.blend = Material::Blend::Transparent;
   smoke.sizeOverLifetime = Curve{{0, 0.6f}, {1, 2.6f}};
-  smoke.colorOverLifetime = Gradient{{0, Rgb(0x3a3532, 0)}, {0.15f, Rgb(0x4a4440, 0.32f)}, {1, Rgb(0x6a6460, 0)}};
+  smoke.look = ParticleSystem::Look::Triangle;
+  smoke.colorOverLifetime = Gradient{{0, Rgb(0x3a3532, 0)}, {0.2f, Rgb(0x4a4440, 0.16f)}, {1, Rgb(0x6a6460, 0)}};
   smoke.maxParticles = 30;
 }
 

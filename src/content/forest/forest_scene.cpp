@@ -21,29 +21,21 @@ namespace {
 constexpr int kLevelStartOrder = -20;
 constexpr int kHubStartOrder = -10;
 
-/// A looping bed of sound: flat (heard everywhere) or placed in the world.
-void AddLoop(World& world, Object& parent, const char* clip, float volume, const glm::vec3* at = nullptr) {
+/// A looping bed of sound heard everywhere.
+void AddLoop(World& world, Object& parent, const char* clip, float volume) {
   Object& o = world.CreateObject(clip, &parent);
   auto& source = o.AddComponent<AudioSource>();
   source.clip = world.resources.Get<AudioClip>(clip);
   source.loop = true;
   source.playOnAwake = true;
   source.volume = volume;
-  if (at) {
-    o.transform.SetPosition(*at);
-    source.spatialBlend = 1;
-    source.minDistance = 2;
-    source.maxDistance = 30;
-  }
 }
 
-void BuildAmbience(World& world, const Landmarks& l) {
+/// Wind and birds; the music and the fire's crackle belong to the audio service and the campfire.
+void BuildAmbience(World& world) {
   Object& sound = world.CreateObject("Ambience");
   AddLoop(world, sound, "WindLoop", 0.45f);
   AddLoop(world, sound, "ForestBirdsLoop", 0.5f);
-  AddLoop(world, sound, "MusicDay", 0.3f);
-  const glm::vec3 fire = l.campCenter + glm::vec3(0, 0.4f, 0);
-  AddLoop(world, sound, "FireLoop", 1.4f, &fire);
 }
 
 GameManager& BuildHub(World& world) {
@@ -88,7 +80,7 @@ void BuildGamePlayScene(World& world) {
   const player::PlayerRig rig = player::BuildPlayerRig(world, l.playerSpawn, l.spawnYaw);
   hub.Playerpos = rig.root;
   player::BuildPlayHud(world, rig);
-  BuildAmbience(world, l);
+  BuildAmbience(world);
 
   // Scene pieces of the other areas, one call each:
   BuildForestWorldRules(world, hub);

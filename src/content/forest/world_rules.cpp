@@ -2,6 +2,7 @@
 
 #include "content/forest/camp_crafts.h"
 #include "content/forest/day_night.h"
+#include "content/forest/rewarded_stands.h"
 #include "content/models/catalogue.h"
 #include "content/widgets/widgets.h"
 #include "engine/audio/audio_source.h"
@@ -10,6 +11,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/image.h"
 #include "game/gameplay/game_manager.h"
+#include "game/gameplay/pick_able.h"
 #include "game/world/camp_fire.h"
 #include "game/world/hit_able.h"
 #include "game/world/night_counter.h"
@@ -26,11 +28,11 @@ constexpr int kCampFireStartOrder = 0;
 /// What a felled tree drops: a pick-up that falls and settles where it lands.
 struct Drop {
   const char* templateName;
-  const char* tag;
   const char* model;
   float scale;
   Color tint;
   const char* text;
+  void (*role)(PickAble&);
 };
 constexpr const char* kLog = "LogPickup";
 constexpr const char* kApple = "ApplePickup";
@@ -38,15 +40,18 @@ constexpr const char* kIron = "IronPickup";
 
 void RegisterDrops(World& world) {
   static const Drop kDrops[] = {
-      {kLog, "Log", "Log", 0.55f, Color(1), "Pick up"},
-      {kApple, "Apple", "Stone", 0.3f, Rgb(0xd8402e), "Eat"},
-      {kIron, "Metal", "Rock", 0.25f, Rgb(0x8a9098), "Pick up"},
+      {kLog, "Log", 0.55f, Color(1), "Pick up", [](PickAble& p) { p.IsLog = true; }},
+      {kApple, "Stone", 0.3f, Rgb(0xd8402e), "Eat", [](PickAble& p) { p.IseatAble = true; }},
+      {kIron, "Rock", 0.25f, Rgb(0x8a9098), "Pick up",
+       [](PickAble& p) {
+         p.IsBagItem = true;
+         p.itemName = "Iron";
+       }},
   };
   for (const Drop& d : kDrops) {
     if (world.templates.Has(d.templateName)) continue;
     world.templates.Add(d.templateName, [d](Object& root) {
       World& w = root.GetWorld();
-      root.tag = d.tag;
       Object& look = w.CreateObject("Model", &root);
       look.transform.SetLocalScale(glm::vec3(d.scale));
       auto& renderer = look.AddComponent<MeshRenderer>();
@@ -59,7 +64,12 @@ void RegisterDrops(World& world) {
       box.size = b.Size() * d.scale;
       box.center = b.Center() * d.scale;
       root.AddComponent<Rigidbody>().mass = 4;
-      root.AddComponent<kits::Interactable>().interactionText = d.text;
+      auto& pick = root.AddComponent<PickAble>();
+      d.role(pick);
+      auto& use = root.AddComponent<kits::Interactable>();
+      use.interactionText = d.text;
+      Ref<PickAble> self = pick;
+      use.onInteract.AddListener([self](Object& g) { self->PickUpObject(g); });
     });
   }
 }
@@ -80,6 +90,7 @@ void BindClockEvents(Melvar::LightingManager& clock) {
 CampFire& WireCampFire(Object& camp, GameManager& hub) {
   World& world = camp.GetWorld();
   Object& pit = *camp.FindChild("FirePit");
+  pit.tag = "Fire";  // the put-in-fire button looks for it
   auto& crackle = pit.AddComponent<AudioSource>();
   crackle.clip = world.resources.Get<AudioClip>("FireLoop");
   crackle.loop = true;
@@ -97,7 +108,7 @@ CampFire& WireCampFire(Object& camp, GameManager& hub) {
   for (Object* step : camp.FindChild("SafeSteps")->Children()) fire.Scales.push_back(*step);
   fire.traps = camp.FindChild("Traps");
   fire.NightLight = camp.FindChild("NightLight");
-  fire.FenceArea = camp.FindChild("Fence");
+  fire.FenceArea = camp.FindChild("SpikeFence");
   fire.Bed = camp.FindChild("CraftedBed");
   fire.InitialLock = camp.FindChild("CraftingTable/CraftingLock");
   fire.LevelUnlocks = {nullptr, nullptr};
@@ -154,6 +165,7 @@ void BuildForestWorldRules(World& world, GameManager& hub) {
   hub.DaySystem = clock;
   WireCampFire(camp, hub);
   WireTrees(camp);
+  BuildRewardedStands(camp, hub);
   BuildNightWarning(world, hub);
 }
 
