@@ -75,7 +75,7 @@ Routine Arms(Driver& d) {
 }
 
 const RegisterScript kArms({"arms", "forest", "took the axe, swung it, opened the axe slots and put it away", 60,
-                            Arms});
+                            Arms, "GamePlay"});
 
 }  // namespace
 }  // namespace emberwood::autoplay

@@ -101,7 +101,7 @@ Routine Craft(Driver& d) {
 }
 
 const RegisterScript kCraft({"craft", "forest", "opened the crafting table and was told what the axe needs", 120,
-                             Craft});
+                             Craft, "GamePlay"});
 
 }  // namespace
 }  // namespace emberwood::autoplay
