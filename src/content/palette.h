@@ -69,7 +69,6 @@ inline const Color kMoonLight = Rgb(0x9fb3d9);
 inline const Color kSunLight = Rgb(0xffe2b0);
 inline const Color kWater = Rgb(0x5b93ad);
 inline const Color kWaterDeep = Rgb(0x2f5f78);
-inline const Color kCloud = Rgb(0xf2ece4);
 inline const Color kFog = Rgb(0xa9b4b8);
 
 }  // namespace ember::palette

@@ -36,9 +36,6 @@ ForestMaterials MakeForestMaterials() {
   m.embers = Make("Embers", Material::Kind::Unlit);
   m.embers->emission = palette::Shade(palette::kEmber, 0.8f);
   m.embers->castShadows = false;
-  m.clouds = Make("Clouds", Material::Kind::Unlit);
-  m.clouds->receiveFog = false;
-  m.clouds->castShadows = false;
   m.lanternGlass = Make("LanternGlass", Material::Kind::Unlit);
   m.lanternGlass->emission = palette::Shade(palette::kLanternGlass, 0.6f);
   return m;

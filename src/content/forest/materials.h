@@ -13,7 +13,6 @@ struct ForestMaterials {
   std::shared_ptr<Material> water;
   std::shared_ptr<Material> sky;
   std::shared_ptr<Material> embers;  // glows without light
-  std::shared_ptr<Material> clouds;  // unlit, beyond the fog
   std::shared_ptr<Material> lanternGlass;
 };
 

@@ -34,22 +34,6 @@ void BuildSky(Object& root, const ForestMaterials& materials) {
   moon.color = palette::kMoonLight;
   world.Get<RenderSettings>().moon = Ref<Light>(moon);
 
-  Object& clouds = world.CreateObject("Clouds", &sky);
-  for (int i = 0; i < 14; ++i) {
-    const float bearing = glm::two_pi<float>() * i / 14 + 0.2f * (i % 3);
-    // Inside the camera's far clip (130 m), above the fog.
-    const float distance = 90 + 15 * ((i * 7) % 4) / 3.0f;
-    Object& cloud = world.CreateObject(fmt::format("Cloud {}", i), &clouds);
-    cloud.transform.SetLocalPosition({distance * glm::sin(bearing), 58 + 5 * (i % 4), distance * glm::cos(bearing)});
-    cloud.transform.SetLocalEulerAngles({0, glm::degrees(bearing) + 90, 0});
-    cloud.transform.SetLocalScale(glm::vec3(1.2f + 0.15f * (i % 3)));
-    auto& renderer = cloud.AddComponent<MeshRenderer>();
-    renderer.mesh = models::ModelMesh(world, i % 2 ? "CloudA" : "CloudB");
-    renderer.material = materials.clouds;
-    renderer.castShadows = false;
-    renderer.receiveShadows = false;
-    renderer.isStatic = true;
-  }
   SetSkyTime(world, SkyTime::Afternoon);
 }
 

@@ -40,8 +40,6 @@ constexpr ModelInfo kModels[] = {
     {"Fern", Fern, 60},
     {"Mushrooms", Mushrooms, 200},
     {"Reeds", Reeds, 80},
-    {"CloudA", [] { return Cloud(0); }, 120},
-    {"CloudB", [] { return Cloud(1); }, 120},
     {"CampfireStones", CampfireStones, 400},
     {"CampfireEmbers", CampfireEmbers, 160},
     {"Tent", Tent, 200},

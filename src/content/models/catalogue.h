@@ -43,7 +43,6 @@ MeshData GrassTuft(int variant);
 MeshData Fern();
 MeshData Mushrooms();
 MeshData Reeds();
-MeshData Cloud(int variant);
 // The camp.
 MeshData CampfireStones();
 MeshData CampfireEmbers();

@@ -146,18 +146,4 @@ MeshData Reeds() {
   return model.Finish(0.06f, 31);
 }
 
-MeshData Cloud(int variant) {
-  Model model;
-  const glm::vec4 puffs[] = {{0, 0, 0, 6}, {6, -1, 1, 4.5f}, {-6, -1, -1, 5}, {2, 2, -1, 4}, {-3, 1.5f, 2, 3.5f}};
-  int seed = 300 + variant * 5;
-  for (const glm::vec4& p : puffs) {
-    MeshData puff = Icosphere(p.w, 0, pal::kCloud);
-    Jitter(puff, p.w * 0.15f, 0.3f, seed++);
-    ShadeByHeight(puff, pal::Shade(pal::kCloud, 0.82f), pal::kCloud);
-    model.Add(puff, glm::vec3(p) * glm::vec3(1 + variant * 0.2f, 1, 1) + glm::vec3(0, 3.5f, 0), {0, seed * 19.0f, 0},
-              {1, 0.55f, 1});
-  }
-  return model.Finish(0.03f, variant);
-}
-
 }  // namespace ember::models
