@@ -138,29 +138,35 @@ void Renderer::DrawOutlines(View& v) {
   // A constant width in pixels: about 2.5 on a 720-line screen, never under 1.5.
   const float pixels = std::max(1.5f, static_cast<float>(v.rect.w) / 288.0f);
   const float width = pixels * 2 * std::tan(glm::radians(v.camera->fieldOfView) * 0.5f) / static_cast<float>(v.rect.w);
-  int ref = 0;
+  // One mark for every outlined piece first, so an object built of several
+  // pieces gets one outline around all of them, not a line along each seam.
+  // The mark ignores depth: a merged piece's depth differs from its own mesh's
+  // by rounding, which would leave stripes of hull across its faces.
+  glDisable(GL_DEPTH_TEST);
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  glDepthMask(GL_FALSE);
+  glStencilFunc(GL_ALWAYS, 1, 0xff);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+  glUniform1f(p[U::OutlineWidth], 0);
   for (const DrawItem& item : v.outlined) {
-    ref = ref % 255 + 1;
-    const Material& m = *item.material;
+    SetModel(p, item.model);
+    glBindVertexArray(item.gpu->outlineVao);
+    glDrawElements(GL_TRIANGLES, item.gpu->count, GL_UNSIGNED_INT, nullptr);
+  }
+  // Then the grown hulls everywhere else, still behind nearer walls.
+  glEnable(GL_DEPTH_TEST);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glStencilFunc(GL_NOTEQUAL, 1, 0xff);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+  for (const DrawItem& item : v.outlined) {
     Material flat;
     flat.color = item.renderer->outlineColor;
-    flat.receiveFog = m.receiveFog;
+    flat.receiveFog = item.material->receiveFog;
     flat.doubleSided = true;
     SetMaterial(p, flat, *v.settings);
     SetModel(p, item.model);
-    glBindVertexArray(item.gpu->outlineVao);
-    // Mark where the object itself shows...
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    glDepthMask(GL_FALSE);
-    glStencilFunc(GL_ALWAYS, ref, 0xff);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-    glUniform1f(p[U::OutlineWidth], 0);
-    glDrawElements(GL_TRIANGLES, item.gpu->count, GL_UNSIGNED_INT, nullptr);
-    // ...then draw the grown hull everywhere else, still behind nearer walls.
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glStencilFunc(GL_NOTEQUAL, ref, 0xff);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     glUniform1f(p[U::OutlineWidth], width * item.renderer->outlineWidth);
+    glBindVertexArray(item.gpu->outlineVao);
     glDrawElements(GL_TRIANGLES, item.gpu->count, GL_UNSIGNED_INT, nullptr);
     ++stats_.draws;
   }
