@@ -1,5 +1,7 @@
 #include "engine/ui/screen_capture.h"
 
+#include <cstdlib>
+
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 
@@ -30,6 +32,10 @@ bool WriteScreenPng(const std::string& path, glm::ivec2 size, const std::vector<
 }
 
 std::unique_ptr<HiddenGlContext> HiddenGlContext::Open(glm::ivec2 size, std::string& error) {
+#ifdef __SANITIZE_ADDRESS__
+  // As for the game's window: the driver's shader-cache thread trips the leak checker at exit.
+  setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
+#endif
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error = SDL_GetError();
     return nullptr;
