@@ -13,10 +13,7 @@ void TouchControls::OnEnable() {
 }
 
 void TouchControls::OnDisable() {
-  Input& input = GetWorld().Get<Input>();
-  input.SetLookCapture(false);
-  if (pointerFreed_) input.RestorePointer();
-  pointerFreed_ = false;
+  GetWorld().Get<Input>().SetLookCapture(false);
 }
 
 void TouchControls::Update() {
@@ -72,18 +69,6 @@ void TouchControls::ReadKeys() {
   run_ = input.KeyHeld(Key::Shift);
   jump_ = input.KeyPressed(Key::Space);
   interact_ = input.KeyPressed(Key::E);
-  if (captureMouse && input.HasKeyboard()) {
-    if (input.KeyPressed(Key::Escape) && !pointerFreed_) {
-      pointerFreed_ = true;
-      input.ReleasePointer();
-    } else if (pointerFreed_) {
-      const Touch* click = input.FindTouch(kMouseTouchId);
-      if (click && click->phase == TouchPhase::Began && !GetWorld().Get<Ui>().TouchClaimed(kMouseTouchId)) {
-        pointerFreed_ = false;
-        input.RestorePointer();
-      }
-    }
-  }
   if (input.PointerCaptured()) look_ += input.MouseDelta() * mouseLookDegrees;
 }
 

@@ -22,8 +22,7 @@ class TouchControls : public Component {
   /// Degrees per pixel of captured mouse motion on a desktop.
   float mouseLookDegrees = 0.12f;
 
-  /// On a desktop the mouse turns the view while captured; Esc frees it and a
-  /// click on the view takes it back.
+  /// On a desktop the mouse turns the view while captured; panels free it.
   bool captureMouse = true;
 
   void OnEnable() override;
@@ -58,7 +57,6 @@ class TouchControls : public Component {
   bool run_ = false;
   bool jump_ = false;
   bool interact_ = false;
-  bool pointerFreed_ = false;
 };
 
 }  // namespace ember::kits
