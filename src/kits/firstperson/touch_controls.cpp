@@ -12,9 +12,7 @@ void TouchControls::OnEnable() {
   if (captureMouse) GetWorld().Get<Input>().SetLookCapture(true);
 }
 
-void TouchControls::OnDisable() {
-  GetWorld().Get<Input>().SetLookCapture(false);
-}
+void TouchControls::OnDisable() { GetWorld().Get<Input>().SetLookCapture(false); }
 
 void TouchControls::Update() {
   move_ = glm::vec2(0);

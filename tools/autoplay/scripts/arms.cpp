@@ -74,8 +74,8 @@ Routine Arms(Driver& d) {
   d.Succeed();
 }
 
-const RegisterScript kArms({"arms", "forest", "took the axe, swung it, opened the axe slots and put it away", 60,
-                            Arms, "GamePlay"});
+const RegisterScript kArms({"arms", "forest", "took the axe, swung it, opened the axe slots and put it away", 60, Arms,
+                            "GamePlay"});
 
 }  // namespace
 }  // namespace emberwood::autoplay

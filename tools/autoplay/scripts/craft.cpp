@@ -100,8 +100,8 @@ Routine Craft(Driver& d) {
     d.Fail("the table did not say what the axe needs");
 }
 
-const RegisterScript kCraft({"craft", "forest", "opened the crafting table and was told what the axe needs", 120,
-                             Craft, "GamePlay"});
+const RegisterScript kCraft({"craft", "forest", "opened the crafting table and was told what the axe needs", 120, Craft,
+                             "GamePlay"});
 
 }  // namespace
 }  // namespace emberwood::autoplay
