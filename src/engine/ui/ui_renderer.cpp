@@ -117,13 +117,20 @@ Camera* MainCamera(World& world, const Ref<Camera>& preferred) {
   return first;
 }
 
-glm::mat4 ViewProjection(const Camera& camera, glm::vec2 screen) {
-  const Transform& t = camera.GetTransform();
-  const glm::mat4 pose = glm::translate(glm::mat4(1), t.Position()) * glm::mat4_cast(t.Rotation());
-  const glm::vec2 size = screen * glm::vec2(camera.viewport.z, camera.viewport.w);
-  const float aspect = size.y > 0 ? size.x / size.y : 1.0f;
-  return glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), aspect, camera.nearClip, camera.farClip) *
-         glm::inverse(pose);
+/// The size of the default framebuffer, which the 3D view was drawn over. Input
+/// hears of the window only through the platform's events, so its screen size
+/// can lag or differ (pictures taken without them); the framebuffer cannot.
+glm::ivec2 FramebufferSize(glm::vec2 fallback) {
+  int w = 0, h = 0;
+  if (SDL_Window* window = SDL_GL_GetCurrentWindow()) SDL_GL_GetDrawableSize(window, &w, &h);
+  if (w <= 0 || h <= 0) return glm::ivec2(fallback);
+  return {w, h};
+}
+
+/// The camera's viewport in framebuffer pixels from the bottom left, rounded as
+/// the 3D renderer rounds it, so a board's depth meets the scene's pixel for pixel.
+glm::ivec4 ViewRect(const Camera& camera, glm::ivec2 framebuffer) {
+  return glm::ivec4(glm::round(camera.viewport * glm::vec4(framebuffer, framebuffer)));
 }
 
 }  // namespace
@@ -304,10 +311,12 @@ void UiRenderer::Render() {
     glDeleteTextures(1, &c.id);
     return true;
   });
+  // Screen canvases lay out in Input's units, where touches land; they are
+  // stretched over the whole framebuffer.
   const glm::vec2 screen = world.Get<Input>().ScreenSize();
+  const glm::ivec2 framebuffer = FramebufferSize(screen);
 
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, static_cast<GLsizei>(screen.x), static_cast<GLsizei>(screen.y));
   glDisable(GL_CULL_FACE);
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_STENCIL_TEST);
@@ -336,16 +345,20 @@ void UiRenderer::Render() {
       skip = false;
       const Canvas& canvas = *canvases[static_cast<size_t>(current)];
       glm::mat4 m = screenMatrix;
+      glm::ivec4 rect(0, 0, framebuffer);
       if (canvas.space == Canvas::Space::World) {
         Camera* camera = MainCamera(world, canvas.camera);
-        skip = camera == nullptr;
+        if (camera) rect = ViewRect(*camera, framebuffer);
+        skip = camera == nullptr || rect.z <= 0 || rect.w <= 0;
         if (skip) continue;
-        m = ViewProjection(*camera, screen) * canvas.UnitsToWorld(camera);
+        const float aspect = static_cast<float>(rect.z) / static_cast<float>(rect.w);
+        m = camera->ProjectionMatrix(aspect) * camera->ViewMatrix() * canvas.UnitsToWorld(camera);
         glEnable(GL_DEPTH_TEST);  // hidden behind trees like anything else
         glDepthFunc(GL_LEQUAL);
       } else {
         glDisable(GL_DEPTH_TEST);
       }
+      glViewport(rect.x, rect.y, rect.z, rect.w);
       glUniformMatrix4fv(gpu.matrix, 1, GL_FALSE, glm::value_ptr(m));
     }
     if (skip) continue;
@@ -361,6 +374,7 @@ void UiRenderer::Render() {
   glDisable(GL_DEPTH_TEST);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_TRUE);
+  glViewport(0, 0, framebuffer.x, framebuffer.y);
 }
 
 }  // namespace ember
