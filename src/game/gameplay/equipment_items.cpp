@@ -29,6 +29,22 @@ void End(Animator* animator) {
 Animator* AnimatorOn(const Ref<Object>& o) { return o ? o->GetComponent<Animator>() : nullptr; }
 Animator* AnimatorUnder(const Ref<Object>& o) { return o ? o->GetComponentInChildren<Animator>(true) : nullptr; }
 
+// The steps every item shares on its way out of the hand and into it; each
+// routine adds its own buttons around them and waits between the halves.
+void BeginLower(GameManager& hub, Animator* animator) {
+  Show(hub.ItemsList, false);
+  End(animator);
+}
+void EndLower(GameManager& hub) {
+  hub.pf->TurnOffAllItems();
+  Show(hub.ItemsList, true);
+}
+void BeginRaise(GameManager& hub, const Ref<Object>& item) {
+  hub.pf->TurnOffAllItems();
+  Show(hub.ItemsList, false);
+  Show(item, true);
+}
+
 }  // namespace
 
 void GameManager::TurnOffAllEquipmentBtn() {
@@ -73,17 +89,13 @@ Routine GameManager::EquipingAndUnEquipingAXE() {
   Ref<Object> item = pf->axe;
   if (Shown(item)) {
     Show(AxeChangeBtn, false);
-    Show(ItemsList, false);
     Show(AttackButton, false);
-    End(AnimatorOn(item));
+    BeginLower(*this, AnimatorOn(item));
     co_await Seconds(kLowerSeconds);
-    pf->TurnOffAllItems();
-    Show(ItemsList, true);
+    EndLower(*this);
   } else {
     Show(AxeChangeBtn, true);
-    pf->TurnOffAllItems();
-    Show(ItemsList, false);
-    Show(item, true);
+    BeginRaise(*this, item);
     co_await Seconds(kRaiseSeconds);
     Show(ItemsList, true);
     Show(AttackButton, true);
@@ -96,16 +108,12 @@ Routine GameManager::EquipingAndUnEquipingGun() {
     Show(GunChangeBtn, false);
     Show(AttackButton, false);
     Show(GunBulletsCounter, false);
-    Show(ItemsList, false);
-    End(AnimatorOn(item));
+    BeginLower(*this, AnimatorOn(item));
     co_await Seconds(kLowerSeconds);
-    pf->TurnOffAllItems();
-    Show(ItemsList, true);
+    EndLower(*this);
   } else {
     PlayFx(GunTakeSound, 1.5f);
-    pf->TurnOffAllItems();
-    Show(ItemsList, false);
-    Show(item, true);
+    BeginRaise(*this, item);
     Show(GunBulletsCounter, true);
     co_await Seconds(kRaiseSeconds);
     Show(ItemsList, true);
@@ -120,16 +128,12 @@ Routine GameManager::EquipingAndUnEquipingBag() {
   if (Shown(item)) {
     TurnOffAllEquipmentBtn();
     Show(DropItemButton, false);
-    Show(ItemsList, false);
-    End(AnimatorUnder(item));
+    BeginLower(*this, AnimatorUnder(item));
     co_await Seconds(kLowerSeconds);
-    pf->TurnOffAllItems();
-    Show(ItemsList, true);
+    EndLower(*this);
   } else {
     TurnOffAllEquipmentBtn();
-    pf->TurnOffAllItems();
-    Show(ItemsList, false);
-    Show(item, true);
+    BeginRaise(*this, item);
     co_await Seconds(kRaiseSeconds);
     Show(ItemsList, true);
   }
@@ -138,15 +142,11 @@ Routine GameManager::EquipingAndUnEquipingBag() {
 Routine GameManager::EquipingAndUnEquipingFishingRod() {
   Ref<Object> item = pf->HandWithFishRod;
   if (Shown(item)) {
-    Show(ItemsList, false);
-    End(AnimatorOn(item));
+    BeginLower(*this, AnimatorOn(item));
     co_await Seconds(kLowerSeconds);
-    pf->TurnOffAllItems();
-    Show(ItemsList, true);
+    EndLower(*this);
   } else {
-    pf->TurnOffAllItems();
-    Show(ItemsList, false);
-    Show(item, true);
+    BeginRaise(*this, item);
     co_await Seconds(kRaiseSeconds);
     Show(ItemsList, true);
   }
@@ -156,15 +156,11 @@ Routine GameManager::EquipingAndUnEquipingFlesh() {
   Ref<Object> item = pf->HandWithFlesh;
   if (Shown(item)) {
     Show(EatBtn, false);
-    Show(ItemsList, false);
-    End(AnimatorOn(item));
+    BeginLower(*this, AnimatorOn(item));
     co_await Seconds(kLowerSeconds);
-    pf->TurnOffAllItems();
-    Show(ItemsList, true);
+    EndLower(*this);
   } else {
-    pf->TurnOffAllItems();
-    Show(ItemsList, false);
-    Show(item, true);
+    BeginRaise(*this, item);
     const bool cooked = GetWorld().Get<Prefs>().GetInt("CookedMeat") == 1;
     Show(pf->CookedFleshInHand, cooked);
     Show(pf->RawFleshInHand, !cooked);
@@ -178,15 +174,11 @@ Routine GameManager::EquipingAndUnEquipingLight() {
   Ref<Object> item = pf->HandWithFlashLight;
   if (Shown(item)) {
     Show(LightOnOffBtn, false);
-    Show(ItemsList, false);
-    End(AnimatorOn(item));
+    BeginLower(*this, AnimatorOn(item));
     co_await Seconds(kLowerSeconds);
-    pf->TurnOffAllItems();
-    Show(ItemsList, true);
+    EndLower(*this);
   } else {
-    pf->TurnOffAllItems();
-    Show(ItemsList, false);
-    Show(item, true);
+    BeginRaise(*this, item);
     co_await Seconds(kRaiseSeconds);
     Show(ItemsList, true);
     Show(LightOnOffBtn, true);
@@ -196,16 +188,12 @@ Routine GameManager::EquipingAndUnEquipingLight() {
 Routine GameManager::EquipingAndUnEquipingLogHand() {
   Ref<Object> item = pf->HandLog;
   if (Shown(item)) {
-    Show(ItemsList, false);
-    End(pf->LogHandAnim.Get());
+    BeginLower(*this, pf->LogHandAnim.Get());
     co_await Seconds(kLowerSeconds);
-    pf->TurnOffAllItems();
-    Show(ItemsList, true);
+    EndLower(*this);
   } else {
     Show(AttackButton, false);
-    pf->TurnOffAllItems();
-    Show(ItemsList, false);
-    Show(item, true);
+    BeginRaise(*this, item);
     co_await Seconds(kRaiseSeconds);
     Show(ItemsList, true);
   }
