@@ -1,4 +1,5 @@
 #include "content/hud/hud.h"
+#include "content/hud/hud_parts.h"
 #include "content/widgets/palette.h"
 #include "content/widgets/widgets.h"
 
@@ -9,21 +10,7 @@ namespace {
 void BuildDialog(Object& root, Icon icon, const char* text) {
   AddScreenCanvas(root, 20);
   root.GetComponent<Canvas>()->blocksRaycasts = false;  // the game goes on under it
-  UiRect& box = AddBox(root, "Notice").Anchor({0.5f, 1}, {0, -110}, {620, 130});
-  Image& face = box.Owner().AddComponent<Image>();
-  face.color = palette::kPanel;
-  face.cornerRadius = 40;
-  face.outlineWidth = 3;
-  face.outlineColor = palette::kAccent;
-  face.raycastTarget = false;
-  UiRect& glyphBox = AddBox(box.Owner(), "Icon").Anchor({0, 0.5f}, {34, 0}, {72, 72});
-  IconImage& glyph = glyphBox.Owner().AddComponent<IconImage>();
-  glyph.icon = icon;
-  glyph.color = palette::kAccentGlow;
-  UiRect& textBox = AddBox(box.Owner(), "Text").Stretch(130, 14, 36, 14);
-  Text& label = AddLabel(textBox.Owner(), text, 38, FontStyle::Bold, palette::kText);
-  label.bestFit = true;
-  label.minSize = 22;
+  AddNoticeBox(root, "Notice", text, icon);
 }
 
 }  // namespace

@@ -6,10 +6,10 @@
 
 namespace ember::hud {
 
-Object& AddNotice(Canvas& canvas, std::string name, std::string text, Icon icon, float seconds) {
+Object& AddNoticeBox(Object& parent, std::string name, std::string text, Icon icon) {
   // Low in the middle, just above the banner's strip: clear of the objective panel,
   // the item bar and the right thumb's buttons from 4:3 to 21:9.
-  UiRect& box = AddBox(canvas.Owner(), std::move(name)).Anchor({0.5f, 1}, {0, -110}, {620, 130});
+  UiRect& box = AddBox(parent, std::move(name)).Anchor({0.5f, 1}, {0, -110}, {620, 130});
   Image& face = box.Owner().AddComponent<Image>();
   face.color = palette::kPanel;
   face.cornerRadius = 40;
@@ -24,10 +24,15 @@ Object& AddNotice(Canvas& canvas, std::string name, std::string text, Icon icon,
   Text& label = AddLabel(textBox.Owner(), std::move(text), 38, FontStyle::Bold, palette::kText);
   label.bestFit = true;
   label.minSize = 22;
-  auto& timer = box.Owner().AddComponent<AutoTurnOff>();
-  timer.TimerToTurnOff = seconds;
-  box.Owner().SetActive(false);
   return box.Owner();
+}
+
+Object& AddNotice(Canvas& canvas, std::string name, std::string text, Icon icon, float seconds) {
+  Object& notice = AddNoticeBox(canvas.Owner(), std::move(name), std::move(text), icon);
+  auto& timer = notice.AddComponent<AutoTurnOff>();
+  timer.TimerToTurnOff = seconds;
+  notice.SetActive(false);
+  return notice;
 }
 
 void BuildNotices(Canvas& canvas, GameManager& hub) {
