@@ -210,19 +210,41 @@ class GameManager : public ember::Component,
 
   // --- health, hunger, death and revive (health.cpp) ---
   void UpdateUI();
+  void SetPlayerDamage(int dmg);
   ember::Routine HealRoutine();
   ember::Routine HungerDrainRoutine();
+  void IncreaseHunger(float amount);
+  void DecreaseHunger(float amount);
+  void StartFillDown();
+  ember::Routine FillDownRoutine();
   void RewardedRevive();
+  void SetPlayeerPositionandRotation(ember::Object& pos);
   void Eat(ember::Object& g);
+  void EatFleshInHand();
+  void TryCookMeat();
+  void StartFishing();
+  ember::Routine DelayForFishing();
+  void CatchFish();
+  ember::Routine DelayForCatching();
 
   // --- day events, night-monster check, story cut-scenes (day_events.cpp) ---
-  ember::Routine PlayingStartScene();
-  void TurnOnChildSet();
-  void CheckSavedChild();
+  void NightEnters();
+  void DayCame();
+  void DayEvent();
   void UpdateDay();
+  void DayMatschange();
+  void NightMatsChange();
   ember::Routine SpawnMonsterCheckRoutine();
+  ember::Routine PlayingStartScene();
+  void PlayMonster1Scene();
+  ember::Routine PlayingMonsterScene();
+  void PlayMonster2Scene();
+  ember::Routine PlayingMonster2Scene();
   ember::Routine ShowMonster1();
   void Sleep();
+  ember::Routine SleepingRoutie();
+  void TurnOnChildSet();
+  void CheckSavedChild();
 
   // --- investigation tools of the level modes (levelmodes/investigation.cpp) ---
   void OnOffGoggle();
