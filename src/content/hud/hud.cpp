@@ -20,6 +20,7 @@ void BuildGameHud(World& world, GameManager& hub) {
   BuildCraftingPanel(top, hub);
   BuildNotices(top, hub);
   BuildPausePanel(top, hub);
+  BuildLetterbox(world, hub);
 }
 
 }  // namespace ember::hud

@@ -10,6 +10,9 @@ namespace ember::hud {
 /// each bound to the hub.
 void BuildGameHud(World& world, GameManager& hub);
 
+/// The cut-scene letterbox (the hub's CanvesBar): two black bars over the HUD.
+void BuildLetterbox(World& world, GameManager& hub);
+
 /// The ads facade's two dialogs, shown for a while when a rewarded ad cannot be had.
 inline constexpr const char* kNoAdDialog = "RewardedAdNotAvailable";
 inline constexpr const char* kNoNetworkDialog = "InternetNotAvailable";

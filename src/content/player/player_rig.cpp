@@ -47,6 +47,7 @@ PlayerRig BuildPlayerRig(World& world, const glm::vec3& spawn, float yaw) {
   auto& interaction = root.AddComponent<kits::InteractionManager>();
   interaction.camera = camera;
   interaction.controls = controls;
+  interaction.controller = controller;
   root.AddComponent<InteeractionManager>();
   root.AddComponent<InteractionRules>().manager = interaction;
   RegisterShotTrail(world);

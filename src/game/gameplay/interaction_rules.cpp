@@ -21,6 +21,14 @@ void Show(const Ref<Object>& o, bool on) {
 /// The kit's hand: it picks nothing up into its own hand, so it always holds nothing.
 bool HandHolds() { return false; }
 
+/// At the end of a kit cut-scene the camera changer's and inventory's buttons come back.
+void ShowSlotButtons() {
+  GameManager* hub = GameManager::Instance.Get();
+  if (!hub) return;
+  if (hub->ChangerBtn) hub->ChangerBtn->SetActive(true);
+  if (hub->InventoryButton) hub->InventoryButton->SetActive(true);
+}
+
 }  // namespace
 
 void InteractionRules::OnEnable() {
@@ -28,12 +36,14 @@ void InteractionRules::OnEnable() {
   if (!hooked_) return;
   hooked_->allow = [this](const Frame& frame, kits::Interactable& aimed) { return Allow(frame, aimed); };
   listener_ = hooked_->afterRay.AddListener([this](const Frame& frame) { AfterRay(frame); });
+  cutsceneListener_ = hooked_->onCutsceneEnded.AddListener([] { ShowSlotButtons(); });
 }
 
 void InteractionRules::OnDisable() {
   if (!hooked_) return;
   hooked_->allow = nullptr;
   hooked_->afterRay.RemoveListener(listener_);
+  hooked_->onCutsceneEnded.RemoveListener(cutsceneListener_);
   hooked_ = nullptr;
 }
 

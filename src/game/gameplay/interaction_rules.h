@@ -20,5 +20,6 @@ class InteractionRules : public ember::Component {
 
  private:
   int listener_ = 0;
+  int cutsceneListener_ = 0;
   ember::Ref<ember::kits::InteractionManager> hooked_;
 };

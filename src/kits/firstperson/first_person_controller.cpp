@@ -80,4 +80,9 @@ void FirstPersonController::LookAtPosition(const glm::vec3& point) {
   if (head) head->transform.SetLocalEulerAngles({pitch_, 0, 0});
 }
 
+glm::vec3 FirstPersonController::FocalPoint(float distance) const {
+  const Transform& eye = head ? head->transform : Owner().transform;
+  return eye.Position() + eye.Forward() * distance;
+}
+
 }  // namespace ember::kits

@@ -30,8 +30,10 @@ class FirstPersonController : public Component {
   void Start() override;
   void Update() override;
 
-  /// Turns the view toward a world point at once.
+  /// Turns the view toward a world point at once (also while frozen).
   void LookAtPosition(const glm::vec3& point);
+  /// The point the view rests on, `distance` metres ahead of the eyes.
+  glm::vec3 FocalPoint(float distance = 10) const;
   /// Stops walking and looking (cut-scenes, panels); gravity still holds.
   void SetFrozen(bool frozen) { frozen_ = frozen; }
   bool Frozen() const { return frozen_; }

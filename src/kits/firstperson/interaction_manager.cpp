@@ -1,7 +1,9 @@
 #include "kits/firstperson/interaction_manager.h"
 
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "kits/firstperson/first_person_controller.h"
 #include "kits/firstperson/interactable.h"
 #include "kits/firstperson/touch_controls.h"
 
@@ -45,6 +47,27 @@ void InteractionManager::SetCurrent(Interactable* next) {
 
 void InteractionManager::Interact() {
   if (Interactable* target = current_.Get(); target && state == State::Free) target->onInteract.Invoke(target->Owner());
+}
+
+void InteractionManager::BeginCutscene(bool showCursor) {
+  state = State::Cutscene;
+  SetCurrent(nullptr);
+  if (controller) controller->SetFrozen(true);
+  if (showCursor && !freedPointer_) {
+    freedPointer_ = true;
+    GetWorld().Get<Input>().ReleasePointer();
+  }
+}
+
+void InteractionManager::EndCutscene(bool hideCursor) {
+  if (state != State::Cutscene) return;
+  state = State::Free;
+  if (controller) controller->SetFrozen(false);
+  if (hideCursor && freedPointer_) {
+    freedPointer_ = false;
+    GetWorld().Get<Input>().RestorePointer();
+  }
+  onCutsceneEnded.Invoke();
 }
 
 }  // namespace ember::kits

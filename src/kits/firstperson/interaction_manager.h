@@ -13,6 +13,7 @@ class Camera;
 
 namespace ember::kits {
 
+class FirstPersonController;
 class Interactable;
 class TouchControls;
 
@@ -21,11 +22,12 @@ class TouchControls;
 /// range becomes current (highlighted and usable by Interact()).
 class InteractionManager : public Component {
  public:
-  enum class State { Free, Menu };
+  enum class State { Free, Menu, Cutscene };
 
   Ref<Camera> camera;
   Ref<TouchControls> controls;
-  float interactionRange = 3;  // metres
+  Ref<FirstPersonController> controller;  // frozen while a cut-scene runs
+  float interactionRange = 3;             // metres
   uint32_t interactionLayers = Layers::All & ~(1u << Layers::Player);
   State state = State::Free;
 
@@ -42,6 +44,8 @@ class InteractionManager : public Component {
   Event<const Frame&> afterRay;
   /// Raised when the current interactable changes (null when none).
   Event<Interactable*> onCurrentChanged;
+  /// Raised once look and movement are given back at the end of a cut-scene.
+  Event<> onCutsceneEnded;
 
   void Update() override;
   void OnDisable() override;
@@ -49,6 +53,14 @@ class InteractionManager : public Component {
   /// Uses the current interactable; bound to the HUD's interact button.
   void Interact();
   Interactable* Current() const;
+
+  /// Takes look, movement and interaction away for a cut-scene; `showCursor`
+  /// frees the desktop pointer for its length.
+  void BeginCutscene(bool showCursor);
+  /// Gives them back; `hideCursor` captures the pointer again if the
+  /// cut-scene freed it. Does nothing outside a cut-scene.
+  void EndCutscene(bool hideCursor);
+  bool InCutscene() const { return state == State::Cutscene; }
   const Frame& LastFrame() const { return frame_; }
 
  private:
@@ -56,6 +68,7 @@ class InteractionManager : public Component {
 
   Frame frame_;
   Ref<Interactable> current_;
+  bool freedPointer_ = false;
 };
 
 }  // namespace ember::kits
