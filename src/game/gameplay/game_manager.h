@@ -15,6 +15,7 @@
 #include "game/gameplay/objective_fields.h"
 #include "game/gameplay/weapon_fields.h"
 #include "game/levelmodes/level_mode_fields.h"
+#include "game/levelmodes/level_progress_fields.h"
 
 namespace ember {
 class AudioClip;
@@ -34,6 +35,7 @@ class GameManager : public ember::Component,
                     public WeaponFields,
                     public HealthFields,
                     public LevelModeFields,
+                    public LevelProgressFields,
                     public InteractionFields,
                     public DayEventFields {
  public:
@@ -245,6 +247,21 @@ class GameManager : public ember::Component,
   ember::Routine SleepingRoutie();
   void TurnOnChildSet();
   void CheckSavedChild();
+
+  // --- level progression of the level modes (levelmodes/level_progress.cpp) ---
+  void WintheGame(float t);
+  ember::Routine WiningGame(float t);
+  void FailtheGame(float t);
+  ember::Routine FailingGame(float t);
+  void WinPreff();
+  void NextOnWIn();
+  void IncreaseCoin();
+  void DecreaseCoin();
+  void MissionSelectionScreen();
+  void MissionSelect(int i);
+  void OpenWoodDoor();
+  void CutsceneUiOff();
+  void CutsceneUiOn();
 
   // --- investigation tools of the level modes (levelmodes/investigation.cpp) ---
   void OnOffGoggle();

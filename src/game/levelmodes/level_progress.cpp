@@ -1,0 +1,111 @@
+#include "engine/animation/animator.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/physics/collider.h"
+#include "engine/ui/text.h"
+#include "game/frontend/sound_manager.h"
+#include "game/gameplay/game_manager.h"
+#include "game/gameplay/store.h"
+#include "kits/firstperson/first_person_controller.h"
+#include "kits/firstperson/interaction_manager.h"
+
+using namespace ember;
+
+namespace {
+
+void SetActive(const Ref<Object>& object, bool on) {
+  if (object) object->SetActive(on);
+}
+
+SoundManager* Sound() { return SoundManager::Instance.Get(); }
+
+}  // namespace
+
+void GameManager::WintheGame(float t) { StartRoutine(WiningGame(t)); }
+
+Routine GameManager::WiningGame(float t) {
+  co_await Seconds(t);
+  WinPreff();
+  GetWorld().time.timeScale = 0;
+  if (SoundManager* sound = Sound()) sound->PlayWinSound();
+  ToggleSound(false);
+  SetActive(LevelCompletePnl, true);
+  if (SoundManager* sound = Sound()) sound->StopAllBg();
+}
+
+void GameManager::FailtheGame(float t) { StartRoutine(FailingGame(t)); }
+
+/// Unlike the win, the lose clip plays after the sound is switched off: it is on the effects source.
+Routine GameManager::FailingGame(float t) {
+  co_await Seconds(t);
+  GetWorld().time.timeScale = 0;
+  ToggleSound(false);
+  SetActive(LevelFailePnl, true);
+  if (SoundManager* sound = Sound()) {
+    sound->StopAllBg();
+    sound->PlayLose();
+  }
+}
+
+void GameManager::WinPreff() {
+  Prefs& store = Store(*this);
+  const int last = static_cast<int>(Levels.size()) - 1;
+  const int unlocked = store.GetInt("UnlockLevel");
+  const int current = store.GetInt("CurrentLevel");
+  if (unlocked < last && current == unlocked)
+    store.SetInt("UnlockLevel", unlocked + 1);
+  else if (current >= last)
+    store.SetInt("CurrentLevel", -1);  // the next level is the first again
+}
+
+void GameManager::NextOnWIn() {
+  PlayClick();
+  Prefs& store = Store(*this);
+  const int current = store.GetInt("CurrentLevel");
+  if (current < static_cast<int>(Levels.size()) - 1) store.SetInt("CurrentLevel", current + 1);
+  store.SetInt("ToGame", 1);
+  GetWorld().LoadScene("Loading");
+}
+
+void GameManager::IncreaseCoin() {
+  if (coinparent && !IncreaseCoinAnim.empty()) GetWorld().Instantiate(IncreaseCoinAnim, &*coinparent).SetActive(true);
+  Prefs& store = Store(*this);
+  store.SetInt("Coins", store.GetInt("Coins") + 100);
+}
+
+/// The balance has no floor: a wrong decision at 20 coins leaves -30.
+void GameManager::DecreaseCoin() {
+  Prefs& store = Store(*this);
+  store.SetInt("Coins", store.GetInt("Coins") - 50);
+  if (coinparent && !DecreaseCoinAnim.empty()) GetWorld().Instantiate(DecreaseCoinAnim, &*coinparent).SetActive(true);
+}
+
+void GameManager::MissionSelectionScreen() {
+  SetActive(DriveBtn, false);
+  SetActive(MissionSeelection, true);
+}
+
+void GameManager::MissionSelect(int i) {
+  SetActive(MissionobjectivePnl, true);
+  const size_t at = static_cast<size_t>(i);
+  if (MissionObjTxt && at < MissionObjectives.size()) MissionObjTxt->SetText(MissionObjectives[at]);
+  if (missionrewardtxt && at < MissionRewards.size()) missionrewardtxt->SetText(std::to_string(MissionRewards[at]));
+}
+
+void GameManager::OpenWoodDoor() {
+  if (!currentAnim) return;
+  SetActive(OpenWoodDoorBtn, false);
+  currentAnim->SetBool("Open", true);
+  if (auto* box = currentAnim->GetComponent<BoxCollider>()) box->SetEnabled(false);
+  if (SoundManager* sound = Sound()) sound->PlayDoorOpen();
+}
+
+void GameManager::CutsceneUiOff() {
+  SetActive(PlayerUiCanvas, false);
+  if (interactionmanageer && interactionmanageer->controller) interactionmanageer->controller->SetFrozen(true);
+}
+
+void GameManager::CutsceneUiOn() {
+  SetActive(PlayerUiCanvas, true);
+  if (interactionmanageer && interactionmanageer->controller) interactionmanageer->controller->SetFrozen(false);
+}

@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/ref.h"
+
+namespace ember {
+class Animator;
+class Object;
+class Text;
+}  // namespace ember
+
+/// Fields of GameManager: the level modes' progression (won and failed panels,
+/// unlocks, coins, the mission picker, doors and the cut-scene HUD switch).
+struct LevelProgressFields {
+  std::vector<ember::Ref<ember::Object>> Levels;  // only the count is used
+  ember::Ref<ember::Object> LevelCompletePnl, LevelFailePnl;
+  ember::Ref<ember::Object> coinparent;            // where the coin animations are created
+  std::string IncreaseCoinAnim, DecreaseCoinAnim;  // templates
+  ember::Ref<ember::Object> MissionSeelection, MissionobjectivePnl;
+  ember::Ref<ember::Text> MissionObjTxt, missionrewardtxt;
+  std::vector<std::string> MissionObjectives;
+  std::vector<int32_t> MissionRewards;
+  ember::Ref<ember::Object> DriveBtn;
+  ember::Ref<ember::Animator> currentAnim;  // the door in reach, set by its trigger zone
+  ember::Ref<ember::Object> OpenWoodDoorBtn, OpenDoorBtn;
+};
