@@ -16,6 +16,11 @@ class Driver : public ember::Component {
  public:
   const Script* script = nullptr;
   std::string shotsDir;  // empty: no pictures
+  uint64_t seed = 1;     // the run's seed, for scripts that choose at random
+
+  // What the device does, as the runner plays it out between frames.
+  float frameSeconds = 1.0f / 30;  // real seconds the next frame counts
+  float backgroundSeconds = 0;     // > 0: the game is sent to the background for this long
 
   void Start() override;
 

@@ -20,15 +20,27 @@ using namespace emberwood::autoplay;
 
 namespace {
 
-constexpr float kFrameSeconds = 1.0f / 30;  // each frame counts this much, however fast it runs
-
 struct Run {
   std::string name;
+  std::string mode;
   uint64_t seed = 1;
   std::string dataDir;
   std::string shotsDir;
   std::string size = "1280x720";
 };
+
+/// The game goes to the background as a phone's would: focus lost, then
+/// paused; the clock runs on while it stands still, then it comes back.
+void Background(World& world, ManualWallClock& clock, float seconds, float frame) {
+  world.SetFocus(false);
+  world.SetPaused(true);
+  for (float gone = 0; gone < seconds; gone += frame) {
+    clock.Advance(frame);
+    world.Frame(frame);
+  }
+  world.SetPaused(false);
+  world.SetFocus(true);
+}
 
 int Play(const Run& run, const Script& script) {
   glm::ivec2 size{1280, 720};
@@ -54,18 +66,19 @@ int Play(const Run& run, const Script& script) {
       Log::AddListener([&](LogLevel level, const std::string&) { errors += level == LogLevel::Error; });
   auto clock = std::make_shared<ManualWallClock>();
   bool succeeded = false;
+  const std::string mode = script.anyMode && !run.mode.empty() ? run.mode : script.mode;
   {
     World world(WorldOptions{run.seed, clock});
-    if (!content::ModeInBuild(script.mode)) {
-      std::fprintf(stderr, "autoplay: the %s mode is not part of this build\n", script.mode.c_str());
+    if (!content::ModeInBuild(mode)) {
+      std::fprintf(stderr, "autoplay: the %s mode is not part of this build\n", mode.c_str());
       return 2;
     }
-    content::StartSession(world, *window, {script.mode, run.dataDir, AudioOutput::Silent});
+    if (script.prepare) script.prepare(run.dataDir, mode, run.seed);
+    content::StartSession(world, *window, {mode, run.dataDir, AudioOutput::Silent});
     world.drawFrames = false;
     const int first = script.startScene.empty() ? 0 : world.scenes.IndexOf(script.startScene);
     if (first < 0) {
-      std::fprintf(stderr, "autoplay: no scene named '%s' in the %s mode\n", script.startScene.c_str(),
-                   script.mode.c_str());
+      std::fprintf(stderr, "autoplay: no scene named '%s' in the %s mode\n", script.startScene.c_str(), mode.c_str());
       return 2;
     }
     world.LoadSceneNow(first);
@@ -76,6 +89,7 @@ int Play(const Run& run, const Script& script) {
     Driver& driver = host.AddComponent<Driver>();
     driver.script = &script;
     driver.shotsDir = run.shotsDir;
+    driver.seed = run.seed;
     world.EndBuild();
 
     GameLoop loop(world, window.get());
@@ -89,14 +103,18 @@ int Play(const Run& run, const Script& script) {
     while (!driver.Finished() && !world.QuitRequested()) {
       if (world.time.time > script.timeLimit) driver.Fail(fmt::format("no goal after {} s of play", script.timeLimit));
       world.drawFrames = !pendingShot.empty();
-      clock->Advance(kFrameSeconds);
-      loop.Step(kFrameSeconds);
+      const float frame = driver.frameSeconds;
+      if (driver.backgroundSeconds > 0) Background(world, *clock, driver.backgroundSeconds, frame);
+      driver.backgroundSeconds = 0;
+      clock->Advance(frame);
+      loop.Step(frame);
     }
     if (!pendingShot.empty()) {  // the last milestone's picture
       world.drawFrames = true;
-      clock->Advance(kFrameSeconds);
-      loop.Step(kFrameSeconds);
+      clock->Advance(driver.frameSeconds);
+      loop.Step(driver.frameSeconds);
     }
+    if (!driver.Finished()) std::printf("autoplay %s: the game quit before the goal\n", script.name.c_str());
     succeeded = driver.Succeeded();
     content::EndSession(world);
   }
@@ -116,6 +134,7 @@ int main(int argc, char** argv) {
   CLI::App app{"Plays the shipped scenes headless, by touches on the screen."};
   app.add_option("name", run.name, "The script to play");
   app.add_option("--seed", run.seed, "Seed of the game's random source");
+  app.add_option("--mode", run.mode, "The mode to play, for the scripts that play any");
   app.add_option("--data-dir", run.dataDir, "Folder for the save (a fresh one when empty)");
   app.add_option("--shots", run.shotsDir, "Saves a picture at each milestone into this folder");
   app.add_option("--size", run.size, "Screen size, WxH");
@@ -138,6 +157,10 @@ int main(int argc, char** argv) {
   const Script* script = FindScript(run.name);
   if (!script) {
     std::fprintf(stderr, "autoplay: no script named '%s' (see --list)\n", run.name.c_str());
+    return 2;
+  }
+  if (!run.mode.empty() && !script->anyMode && run.mode != script->mode) {
+    std::fprintf(stderr, "autoplay: %s plays the %s mode only\n", script->name.c_str(), script->mode.c_str());
     return 2;
   }
   std::filesystem::path fresh;
