@@ -25,9 +25,9 @@ MeshData CarBody(int variant) {
   // Hood and boot lids sit a little proud, sloping to the ends.
   model.Add(Box({1.7f, 0.1f, 1.25f}, pal::Shade(paint, 1.08f), 0.04f), {0, 0.88f, 1.35f}, {4, 0, 0});
   model.Add(Box({1.7f, 0.1f, 0.75f}, pal::Shade(paint, 1.08f), 0.04f), {0, 0.88f, -1.6f}, {-3, 0, 0});
-  // Arches: dark blocks over each wheel read as wheel wells from the side.
-  for (float x : {-0.86f, 0.86f})
-    for (float z : {-1.3f, 1.3f}) model.Add(Box({0.08f, 0.22f, 0.9f}, pal::kSoot, 0.03f), {x, 0.62f, z});
+  // Arches: dark bands over each wheel, flush with the sides, read as wheel wells.
+  for (float x : {-0.865f, 0.865f})
+    for (float z : {-1.3f, 1.3f}) model.Add(Box({0.04f, 0.2f, 0.9f}, pal::kSoot, 0.01f), {x, 0.62f, z});
   // Bumpers, grille and sills.
   for (float z : {-2.02f, 2.02f}) model.Add(Box({1.84f, 0.18f, 0.18f}, pal::kIron, 0.05f), {0, 0.47f, z});
   model.Add(Box({0.9f, 0.16f, 0.05f}, pal::kSoot), {0, 0.7f, 2.0f});

@@ -65,10 +65,10 @@ void AddVehicleSounds(std::vector<SoundRecipe>& all) {
   auto clip = [](std::string name, sound::Signal (*make)(uint32_t), uint32_t v) {
     return [name, make, v] { return std::make_shared<AudioClip>(name, make(v), sound::kRate, 1); };
   };
-  all.push_back({"EngineLoop",
-                 clip(
-                     "EngineLoop", [](uint32_t) { return sound::EngineLoop(); }, 0),
-                 true});
+  // Mono, so that it sits on the car in the world; the car's source loops it
+  // (the catalogue's `loops` are the stereo beds).
+  auto engine = [](uint32_t) { return sound::EngineLoop(); };
+  all.push_back({"EngineLoop", clip("EngineLoop", engine, 0), false});
   for (uint32_t v = 0; v < 3; ++v) {
     const std::string name = "CarCrash" + std::to_string(v);
     all.push_back({name, clip(name, sound::CarCrash, v), false});

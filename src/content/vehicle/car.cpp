@@ -3,6 +3,8 @@
 #include <string>
 
 #include "content/models/car.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -41,6 +43,27 @@ Object& Piece(World& world, Object& parent, const char* name, std::shared_ptr<Me
   return piece;
 }
 
+/// A door swings out on its hinge while its animator's "Open" is set, and back when it is cleared.
+std::shared_ptr<const AnimatorController> DoorSwing(float outward) {
+  auto swing = [outward](const char* name, float from, float to, float seconds) {
+    auto clip = std::make_shared<AnimationClip>(name, seconds);
+    clip->Smooth("")
+        .Rotation("", 0, glm::vec3(0, outward * from, 0))
+        .Rotation("", seconds, glm::vec3(0, outward * to, 0));
+    return clip;
+  };
+  auto c = std::make_shared<AnimatorController>();
+  c->AddBool("Open");
+  c->AddState("Shut", swing("DoorShut", 0, 0, 0.1f))
+      .AddState("Opening", swing("DoorOpening", 0, 62, 0.6f))
+      .AddState("Closing", swing("DoorClosing", 62, 0, 0.45f));
+  c->AddTransition("Shut", "Opening").When("Open").Fade(0);
+  c->AddTransition("Opening", "Closing").When("Open", ConditionMode::IfNot).Fade(0.1f);
+  c->AddTransition("Closing", "Opening").When("Open").Fade(0.1f);
+  c->AddTransition("Closing", "Shut").ExitTime(1).Fade(0);
+  return c;
+}
+
 struct WheelPlace {
   const char* name;
   glm::vec3 center;
@@ -62,7 +85,6 @@ Car BuildCar(World& world, int variant, const glm::vec3& position, float yaw, Ob
   glow->castShadows = false;
 
   Object& root = world.CreateObject(variant == 1 ? "CarBlue" : "CarRed", parent);
-  root.tag = "Player";
   root.transform.SetPosition(position);
   root.transform.SetEulerAngles({0, yaw, 0});
   // One box for body and cabin: a roll lands on the roof, not through it.
@@ -85,6 +107,9 @@ Car BuildCar(World& world, int variant, const glm::vec3& position, float yaw, Ob
                         CarMesh(
                             world, "CarDoorRight", [](int v) { return models::CarDoor(v, false); }, variant),
                         solid, {0.9f, 0, 0.55f});
+  static const auto swingLeft = DoorSwing(1), swingRight = DoorSwing(-1);
+  car.doorLeft->AddComponent<Animator>().controller = swingLeft;
+  car.doorRight->AddComponent<Animator>().controller = swingRight;
   Object& lamps = Piece(world, root, "Lamps",
                         CarMesh(
                             world, "CarLamps", [](int) { return models::CarLamps(); }, 0),
@@ -99,7 +124,7 @@ Car BuildCar(World& world, int variant, const glm::vec3& position, float yaw, Ob
     auto& light = beam.AddComponent<Light>();
     light.type = Light::Type::Spot;
     light.color = Rgb(0xffe2b0);
-    light.intensity = 2.2f;
+    light.intensity = 1.4f;
     light.range = 22;
     light.spotAngle = 55;
   }

@@ -10,13 +10,13 @@ namespace ember::vehicle {
 /// A drivable car and the pieces the levels reach for.
 struct Car {
   Ref<kits::VehicleController> controller;
-  Ref<Object> doorLeft, doorRight;  // hinged at their front edge; turn them about y to open
+  Ref<Object> doorLeft, doorRight;  // hinged at their front edge; their animators swing them open on "Open"
   Ref<Object> lamps;
 };
 
 /// The game's car, `variant` 0 red or 1 blue-green, standing on the ground at
-/// `position` facing `yaw` degrees. Its engine is off until started. It
-/// carries the tag "Player", so the level zones know it when it is driven.
+/// `position` facing `yaw` degrees. Its engine is off until started. The car
+/// the player drives is tagged "Player" by its scene, so the level zones know it.
 Car BuildCar(World& world, int variant, const glm::vec3& position, float yaw, Object* parent = nullptr);
 
 }  // namespace ember::vehicle

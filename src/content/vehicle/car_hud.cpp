@@ -1,5 +1,6 @@
 #include "content/vehicle/car_hud.h"
 
+#include "content/widgets/palette.h"
 #include "content/widgets/widgets.h"
 #include "sdk/banner_strip.h"
 
@@ -37,8 +38,16 @@ Object& BuildCarHud(World& world, Ref<kits::VehicleController> car, Ref<kits::Ca
       Pedal(hud, "SteerRight", Icon::ChevronRight, Key::D, {0, 1}, {kMargin + kPedal / 2 + step, -kRow}, kPedal);
   controls.gas = Pedal(hud, "Gas", Icon::ArrowUp, Key::W, {1, 1}, {-kMargin - kPedal / 2, -kRow}, kPedal);
   controls.brake = Pedal(hud, "Brake", Icon::ArrowDown, Key::S, {1, 1}, {-kMargin - kPedal / 2 - step, -kRow}, kPedal);
-  controls.handbrake = Pedal(hud, "Handbrake", Icon::Alert, Key::Space, {1, 1},
+  controls.handbrake = Pedal(hud, "Handbrake", Icon::None, Key::Space, {1, 1},
                              {-kMargin - kPedal / 2, -kRow - kPedal / 2 - kMargin - kSmall / 2}, kSmall);
+  // The parking brake's own sign: a P in a ring.
+  Object& sign = controls.handbrake->Owner();
+  AddLabel(AddBox(sign, "Sign").Stretch(28, 28, 28, 28).Owner(), "P", 64, FontStyle::Bold);
+  Image& ring = AddBox(sign, "SignRing").Stretch(30, 30, 30, 30).Owner().AddComponent<Image>();
+  ring.fill = Image::Fill::Radial;
+  ring.ringThickness = 6;
+  ring.color = palette::kText;
+  ring.raycastTarget = false;
   // The camera switch sits under the top strip; C works it on a keyboard.
   ButtonWidget view = AddIconButton(hud, Icon::Eye, [camera] {
     if (camera) camera->ToggleView();

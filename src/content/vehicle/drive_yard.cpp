@@ -96,6 +96,7 @@ void BuildDriveYard(World& world) {
   const glm::vec2 beside = yard::kBay + glm::vec2(yard::kBayHalfWidth * 2 + 1.4f, 0);
   BuildCar(world, 1, OnGround(plan, beside, 0.1f), 0, &course);
   const Car car = BuildCar(world, 0, OnGround(plan, yard::kStart, 0.1f), 0);
+  car.controller->Owner().tag = "Player";
   world.CreateObject("Ignition").AddComponent<KeyInIgnition>().car = car.controller;
 
   Object& eye = world.CreateObject("CarCamera");

@@ -2,6 +2,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/component.h"
+#include "engine/core/layers.h"
 #include "engine/core/ref.h"
 
 namespace ember::kits {
@@ -17,12 +18,12 @@ class CarCamera : public Component {
 
   Ref<VehicleController> target;
   View view = View::ThirdPerson;
-  float distance = 6.5f;            // metres behind the car
-  float height = 2.4f;              // metres above its origin
-  float lookHeight = 1.1f;          // the point looked at, above the origin
-  float topHeight = 16;             // metres over the car in the top view
-  float followSharpness = 4;        // how fast the swing catches up; higher is stiffer
-  uint32_t obstacleMask = 1u << 8;  // what the camera will not sink behind (the ground)
+  float distance = 6.5f;                         // metres behind the car
+  float height = 2.4f;                           // metres above its origin
+  float lookHeight = 1.1f;                       // the point looked at, above the origin
+  float topHeight = 16;                          // metres over the car in the top view
+  float followSharpness = 4;                     // how fast the swing catches up; higher is stiffer
+  uint32_t obstacleMask = 1u << Layers::Ground;  // what the camera will not sink behind
 
   void SetView(View v);
   void ToggleView() { SetView(view == View::ThirdPerson ? View::Top : View::ThirdPerson); }

@@ -5,6 +5,7 @@
 
 #include "content/sound/catalogue.h"
 #include "content/vehicle/car.h"
+#include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/physics/rigidbody.h"
 #include "kits/vehicle/car_camera.h"
@@ -31,6 +32,14 @@ struct Yard {
     car->StartEngine();
   }
   Object& Root() { return car->Owner(); }
+  /// A component on an object of its own, next to the car.
+  template <class T>
+  T& Add(const char* name) {
+    t->BeginBuild();
+    T& component = t->CreateObject(name).AddComponent<T>();
+    t->EndBuild();
+    return component;
+  }
   glm::vec3 At() { return Root().transform.Position(); }
   float Yaw() {
     const glm::vec3 f = Root().transform.Forward();
@@ -57,12 +66,16 @@ TEST(Vehicle, StandsOnFourWheelsAndDrivesStraightUnderThrottle) {
   EXPECT_NEAR(yard.At().z, 0, 0.05f);       // and still, with nobody on the pedals
 
   const glm::quat wheelBefore = yard.car->wheels[2].visual->transform.LocalRotation();
+  t.Frames(1);
+  const float idlePitch = yard.car->engineAudio->pitch;
+  EXPECT_NEAR(idlePitch, yard.car->idlePitch, 0.05f);
   yard.Hold(1, 0, 4);
   EXPECT_GT(yard.car->SpeedKmh(), 30);
   EXPECT_GT(yard.At().z, 15);
   EXPECT_NEAR(yard.At().x, 0, 0.3f);
   EXPECT_GT(yard.car->Gear(), 1);  // the automatic has shifted up
-  EXPECT_GT(yard.car->Rpm(), yard.car->gearbox.idleRpm);
+  EXPECT_GT(yard.car->Rpm(), yard.car->gearbox.idleRpm + 1000);
+  EXPECT_GT(yard.car->engineAudio->pitch, idlePitch + 0.3f);  // the engine is heard to rev
   // The rear wheels' models roll.
   EXPECT_LT(std::abs(glm::dot(wheelBefore, yard.car->wheels[2].visual->transform.LocalRotation())), 0.999f);
 }
@@ -198,11 +211,9 @@ TEST(Vehicle, CrashSoundNeedsSpeedADamageLayerAndCollisionAudio) {
 TEST(Vehicle, TheCameraFollowsBehindOrLooksDownFromAbove) {
   test::TestWorld t;
   Yard yard(t);
-  t->BeginBuild();
-  Object& eye = t->CreateObject("CarCamera");
-  auto& camera = eye.AddComponent<CarCamera>();
+  auto& camera = yard.Add<CarCamera>("CarCamera");
   camera.target = *yard.car;
-  t->EndBuild();
+  Object& eye = camera.Owner();
   yard.Hold(1, 0.5f, 3);
   yard.Hold(0, 0, 3);
   const glm::vec3 car = yard.At();
@@ -218,16 +229,15 @@ TEST(Vehicle, TheCameraFollowsBehindOrLooksDownFromAbove) {
   t.Frames(1);
   EXPECT_NEAR(eye.transform.Position().y - car.y, camera.topHeight, 0.5f);
   EXPECT_LT(eye.transform.Forward().y, -0.99f);
+  EXPECT_GT(glm::dot(eye.transform.Up(), yard.Root().transform.Forward()), 0.95f);  // the nose points up the screen
 }
 
 TEST(Vehicle, KeysDriveUntilTheControlsAreHidden) {
   test::TestWorld t;
   Yard yard(t);
-  t->BeginBuild();
-  Object& hud = t->CreateObject("CarControls");
-  auto& controls = hud.AddComponent<CarControls>();
+  auto& controls = yard.Add<CarControls>("CarControls");
   controls.car = *yard.car;
-  t->EndBuild();
+  Object& hud = controls.Owner();
   Input& input = t->Get<Input>();
   input.InjectKeyDown(Key::W);
   input.InjectKeyDown(Key::Right);
