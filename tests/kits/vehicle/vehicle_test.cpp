@@ -5,12 +5,16 @@
 
 #include "content/sound/catalogue.h"
 #include "content/vehicle/car.h"
+#include "content/vehicle/car_hud.h"
 #include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/ui/button.h"
+#include "engine/ui/ui_rect.h"
 #include "kits/vehicle/car_camera.h"
 #include "kits/vehicle/car_controls.h"
 #include "kits/vehicle/vehicle_controller.h"
+#include "sdk/banner_strip.h"
 #include "support/physics_scene.h"
 #include "support/test_world.h"
 
@@ -251,6 +255,50 @@ TEST(Vehicle, KeysDriveUntilTheControlsAreHidden) {
   EXPECT_EQ(yard.car->throttleInput, 0);
   EXPECT_EQ(yard.car->steerInput, 0);
   EXPECT_EQ(yard.car->handbrakeInput, 0);
+}
+
+// From 4:3 to 21:9 every car control is large, on screen, clear of the banner
+// strips and of the others, and two thumbs work two of them at once.
+TEST(Vehicle, TouchControlsFitEveryScreenAndTakeTwoThumbs) {
+  for (glm::vec2 screen : {glm::vec2(1440, 1080), glm::vec2(1920, 1080), glm::vec2(2520, 1080), glm::vec2(800, 600)}) {
+    SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
+    test::TestWorld t;
+    t->Get<Input>().SetScreenSize(screen);
+    Yard yard(t);
+    t->BeginBuild();
+    Object& hud = vehicle::BuildCarHud(t.world(), *yard.car, {});
+    t->EndBuild();
+    t.Frames(1);
+    auto& controls = *hud.GetComponent<CarControls>();
+    const float strip = sdk::kBannerStripHeight * screen.y / 1080;
+    std::vector<ScreenRect> rects;
+    for (Object* child : hud.Children()) {
+      if (!child->GetComponent<Button>()) continue;
+      SCOPED_TRACE(child->Name());
+      const ScreenRect r = child->GetComponent<UiRect>()->DrawnRect();
+      EXPECT_GE(r.max.y - r.min.y, screen.y / 10);
+      EXPECT_GE(r.min.x, 0);
+      EXPECT_LE(r.max.x, screen.x);
+      EXPECT_GE(r.min.y, strip);
+      EXPECT_LE(r.max.y, screen.y - strip);
+      for (const ScreenRect& other : rects)
+        EXPECT_FALSE(r.min.x < other.max.x && other.min.x < r.max.x && r.min.y < other.max.y && other.min.y < r.max.y);
+      rects.push_back(r);
+    }
+    EXPECT_EQ(rects.size(), 6u);  // left, right, gas, brake, handbrake, camera
+
+    Input& input = t->Get<Input>();
+    auto centre = [](const Ref<Selectable>& b) { return b->Owner().GetComponent<UiRect>()->DrawnRect().Center(); };
+    input.InjectTouchDown(1, centre(controls.steerLeft));
+    input.InjectTouchDown(2, centre(controls.gas));
+    t.Frames(2);
+    EXPECT_EQ(yard.car->steerInput, -1);
+    EXPECT_EQ(yard.car->throttleInput, 1);
+    input.InjectTouchUp(1, centre(controls.steerLeft));
+    t.Frames(2);
+    EXPECT_EQ(yard.car->steerInput, 0);
+    EXPECT_EQ(yard.car->throttleInput, 1);  // the other thumb still holds the gas
+  }
 }
 
 }  // namespace
