@@ -139,8 +139,8 @@ Car BuildCar(World& world, int variant, const glm::vec3& position, float yaw, Ob
     w.spec.center = place.center;
     w.spec.radius = 0.36f;
     w.spec.front = place.front;
-    // A touch more grip at the front: the car turns in and the tail stays put.
-    w.spec.grip = place.front ? 1.75f : 1.6f;
+    // A touch more grip at the rear: the tail stays put in a hard turn or under the brake.
+    w.spec.grip = place.front ? 1.6f : 1.8f;
     w.steers = place.front;
     w.driven = !place.front;
     w.handbrake = !place.front;

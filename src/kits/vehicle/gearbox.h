@@ -7,11 +7,12 @@ namespace ember::kits {
 /// the engine, and turns the engine's torque into a push at the tyres.
 class Gearbox {
  public:
-  std::vector<float> ratios{3.3f, 2.1f, 1.5f, 1.15f, 0.92f};
+  std::vector<float> ratios{3.2f, 2.0f, 1.4f, 1.05f, 0.85f};
   float reverseRatio = 3.2f;
-  float finalDrive = 3.6f;
+  float finalDrive = 3.4f;
   float idleRpm = 900, redlineRpm = 6500;
-  float upshiftRpm = 5600, downshiftRpm = 2400;
+  // Early shifts: an easy drone at a cruise, not a scream at the limiter.
+  float upshiftRpm = 4600, downshiftRpm = 2200;
   float shiftTime = 0.25f;  // seconds without drive while a gear changes
   float efficiency = 0.85f;
 

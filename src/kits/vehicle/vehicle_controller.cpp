@@ -110,7 +110,7 @@ void VehicleController::Drive(float speed) {
 
   for (size_t i = 0; i < wheels.size(); ++i) {
     const CarWheel& w = wheels[i];
-    float wheelBrake = brake;
+    float wheelBrake = w.spec.front ? brake : std::max(brake * rearBrakeShare, std::min(brake, rollingDrag));
     float grip = w.spec.grip;
     if (w.handbrake && handbrakeInput > 0) {
       wheelBrake = std::max(wheelBrake, handbrakeForce * std::clamp(handbrakeInput, 0.0f, 1.0f));

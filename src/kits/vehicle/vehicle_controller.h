@@ -35,14 +35,15 @@ class VehicleController : public Component {
  public:
   std::vector<CarWheel> wheels;
 
-  float maxEngineTorque = 330;    // Nm at the crank; 0 leaves the car without power
+  float maxEngineTorque = 260;    // Nm at the crank; 0 leaves the car without power
   float maxSpeed = 95;            // km/h forward
   float maxReverseSpeed = 22;     // km/h
   float maxSteerAngle = 34;       // degrees of the front wheels at walking pace
   float highSpeedSteerAngle = 9;  // degrees at the top speed: no twitch on the straight
   float steerSpeed = 3.5f;        // shares of full lock a second as the wheel is turned
   float steerReturnSpeed = 5;     // and as it comes back to the centre
-  float brakeForce = 4200;        // newtons a wheel at full brake
+  float brakeForce = 4200;        // newtons a front wheel at full brake
+  float rearBrakeShare = 0.4f;    // of that at the rear: the front locks first, so a braking car runs straight
   float handbrakeForce = 5000;    // newtons on each rear wheel
   float handbrakeGrip = 0.75f;    // rear grip while the handbrake holds: the tail steps out
   float airDrag = 0.42f;          // newtons per (m/s)²

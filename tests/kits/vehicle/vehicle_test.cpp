@@ -129,8 +129,9 @@ TEST(Vehicle, SteersTheWayTheWheelIsTurned) {
     EXPECT_GT(yard.Yaw() * steer, 20);
     EXPECT_GT(yard.At().x * steer, 1);
     EXPECT_GT(yard.car->WheelStateOf(0).steering * steer, 0);
-    const glm::vec3 wheelNose = yard.car->wheels[0].visual->transform.LocalRotation() * glm::vec3(0, 0, 1);
-    EXPECT_GT(wheelNose.x * steer, 0.05f);
+    // The axle turns with the steering (the roll spins about it and leaves it be).
+    const glm::vec3 axle = yard.car->wheels[0].visual->transform.LocalRotation() * glm::vec3(1, 0, 0);
+    EXPECT_GT(-axle.z * steer, 0.05f);
     EXPECT_EQ(yard.car->WheelsOnGround(), 4);  // a full turn does not tip it
   }
 }

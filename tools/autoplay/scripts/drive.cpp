@@ -80,7 +80,10 @@ Routine Drive(Driver& d) {
       d.Shot("weaving");
       shotWeaving = true;
     }
-    const glm::vec2 to = route[next] - xz;
+    // Into the bay, aim a few metres ahead on its middle line, so the car comes in square.
+    const bool inBay = next + 2 >= route.size();
+    const glm::vec2 aim = inBay ? glm::vec2(yard::kBay.x, at.z + 5) : route[next];
+    const glm::vec2 to = aim - xz;
     const float error = std::remainder(glm::degrees(std::atan2(to.x, to.y)) - Heading(body), 360.0f);
     steer.Hold(error > 4 ? controls->steerRight : error < -4 ? controls->steerLeft : Ref<Selectable>());
     // Gentle through the cones, slower into the bay.
@@ -113,7 +116,7 @@ Routine Drive(Driver& d) {
   const float squareness = std::abs(Heading(body));
   d.Say("parked " + std::to_string(sideways) + " m off the bay's middle line, " + std::to_string(along) +
         " m along it, " + std::to_string(squareness) + " degrees askew");
-  if (sideways < yard::kBayHalfWidth - 0.6f && along < 1.8f && squareness < 15 && std::abs(car.SpeedKmh()) < 0.5f)
+  if (sideways < yard::kBayHalfWidth - 0.6f && along < 1.8f && squareness < 10 && std::abs(car.SpeedKmh()) < 0.5f)
     d.Succeed();
   else
     d.Fail("the car is not parked in the bay");
