@@ -15,7 +15,8 @@ Signal EngineLoop() {
   Noise noise(1800);
   Biquad rumble(Biquad::Kind::LowPass, 320, 0.9f);
   Biquad rasp(Biquad::Kind::BandPass, 900, 1.5f);
-  constexpr float kFiring = 48;  // firing pulses a second
+  Biquad dc(Biquad::Kind::HighPass, 25);  // the knocks push one way only
+  constexpr float kFiring = 48;           // firing pulses a second
   for (size_t i = 0; i < out.size(); ++i) {
     const float t = SecondsAt(i);
     const float phase = kFiring * t - std::floor(kFiring * t);
@@ -25,7 +26,7 @@ Signal EngineLoop() {
     float s = 0.8f * knock + 0.35f * std::sin(kTau * 24 * t) + 0.2f * std::sin(kTau * 96 * t);
     s = rumble.Process(s + 0.15f * noise.White());
     s += 0.12f * rasp.Process(knock * noise.White());
-    out[i] = Saturate(s, 1.6f);
+    out[i] = dc.Process(Saturate(s, 1.6f));
   }
   const size_t fade = Samples(0.02f);
   for (size_t i = 0; i < fade; ++i) {
@@ -43,6 +44,7 @@ Signal CarCrash(uint32_t variant) {
   Signal out(Samples(1.1f));
   Biquad body(Biquad::Kind::LowPass, 180 + 40.0f * static_cast<float>(variant), 1.1f);
   Biquad grit(Biquad::Kind::BandPass, 2200 + 500.0f * static_cast<float>(variant), 0.8f);
+  Biquad dc(Biquad::Kind::HighPass, 25);
   const float panels[3] = {310 + 35.0f * static_cast<float>(variant), 733, 1190 - 60.0f * static_cast<float>(variant)};
   for (size_t i = 0; i < out.size(); ++i) {
     const float t = SecondsAt(i);
@@ -51,7 +53,7 @@ Signal CarCrash(uint32_t variant) {
     for (int p = 0; p < 3; ++p) s += 0.12f * std::sin(kTau * panels[p] * t + p) * Decay(t, 0.6f + 0.2f * p);
     // A loose piece rattles down a moment later.
     if (t > 0.25f) s += 0.18f * grit.Process(noise.White()) * Decay(t - 0.25f, 0.2f);
-    out[i] = Saturate(s, 1.8f);
+    out[i] = dc.Process(Saturate(s, 1.8f));
   }
   FadeEdges(out, 0.002f, 0.15f);
   Normalize(out, 0.9f);

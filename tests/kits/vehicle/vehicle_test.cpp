@@ -84,6 +84,18 @@ TEST(Vehicle, StandsOnFourWheelsAndDrivesStraightUnderThrottle) {
   EXPECT_LT(std::abs(glm::dot(wheelBefore, yard.car->wheels[2].visual->transform.LocalRotation())), 0.999f);
 }
 
+TEST(Vehicle, WheelsSeeTheGroundThroughTriggers) {
+  test::TestWorld t;
+  Yard yard(t);
+  const float rest = yard.At().y;
+  t->BeginBuild();
+  test::AddBox(t.world(), "Zone", {0, 0, 0}, {20, 1, 20}, Layers::Default, true);  // half a metre above the floor
+  t->EndBuild();
+  yard.Hold(0.5f, 0, 1);
+  EXPECT_NEAR(yard.At().y, rest, 0.05f);
+  for (size_t i = 0; i < 4; ++i) EXPECT_NEAR(yard.car->WheelStateOf(i).contactPoint.y, 0, 0.05f);
+}
+
 TEST(Vehicle, BrakesToAStopAndAnOutsideBrakeBeatsTheGas) {
   test::TestWorld t;
   Yard yard(t);
