@@ -24,12 +24,14 @@ void CarCamera::SetView(View v) {
 }
 
 void CarCamera::Snap() {
+  following_ = target.Get();
   if (!target) return;
   yaw_ = Heading(target->GetTransform());
   Place(1);
 }
 
 void CarCamera::LateUpdate() {
+  if (target.Get() != following_) Snap();
   if (!target) return;
   const float dt = GetWorld().time.deltaTime;
   // Swing round after the car's heading; reversing keeps the camera behind.

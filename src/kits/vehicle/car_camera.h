@@ -36,7 +36,8 @@ class CarCamera : public Component {
  private:
   void Place(float follow);
 
-  float yaw_ = 0;  // radians, the heading the camera has caught up to
+  float yaw_ = 0;                                 // radians, the heading the camera has caught up to
+  const VehicleController* following_ = nullptr;  // a new target is cut to, not swept to
 };
 
 }  // namespace ember::kits

@@ -231,6 +231,9 @@ TEST(Vehicle, TheCameraFollowsBehindOrLooksDownFromAbove) {
   auto& camera = yard.Add<CarCamera>("CarCamera");
   camera.target = *yard.car;
   Object& eye = camera.Owner();
+  t.Frames(1);  // a new target is cut to at once, not swept to from wherever the camera was
+  EXPECT_NEAR(glm::distance(eye.transform.Position(), yard.At() + glm::vec3(0, camera.height, -camera.distance)), 0,
+              0.1f);
   yard.Hold(1, 0.5f, 3);
   yard.Hold(0, 0, 3);
   const glm::vec3 car = yard.At();
