@@ -111,6 +111,13 @@ TEST(Vehicle, BrakesToAStopAndAnOutsideBrakeBeatsTheGas) {
   yard.Hold(0, 0, 2);
   EXPECT_NEAR(yard.car->SpeedKmh(), 0, 0.5f);
 
+  // The handbrake alone brings it down too, on the rear wheels.
+  yard.Hold(1, 0, 3);
+  yard.car->handbrakeInput = 1;
+  yard.Hold(0, 0, 5);
+  EXPECT_NEAR(yard.car->SpeedKmh(), 0, 0.5f);
+  yard.car->handbrakeInput = 0;
+
   yard.Hold(1, 0, 2);
   yard.car->brakeInput = 1;  // a scripted stop, with the driver still on the gas
   yard.Hold(1, 0, 4);
@@ -160,21 +167,26 @@ TEST(Vehicle, KeepsToItsTopSpeedBothWays) {
   EXPECT_LT(yard.Hold(-1, 0, 6), yard.car->maxReverseSpeed + 2);
 }
 
-TEST(Vehicle, RightsItselfWhenLeftOnItsRoof) {
-  test::TestWorld t;
-  Yard yard(t);
-  yard.car->KillEngine();
-  Object& car = yard.Root();
-  car.transform.SetPositionAndRotation({3, 2, 5}, glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 0, 1)) *
-                                                      glm::angleAxis(glm::radians(30.0f), glm::vec3(0, 1, 0)));
-  t.Advance(1.5f);
-  EXPECT_LT(car.transform.Up().y, -0.5f);  // fell and lies on its roof
-  EXPECT_GT(yard.car->StuckTime(), 0);
-  t.Advance(yard.car->rightingDelay + 2);
-  EXPECT_GT(car.transform.Up().y, 0.95f);
-  EXPECT_EQ(yard.car->WheelsOnGround(), 4);
-  EXPECT_NEAR(car.transform.Position().x, 3, 1);
-  EXPECT_NEAR(car.transform.Position().z, 5, 1);
+TEST(Vehicle, RightsItselfWhenLeftOnItsRoofOrSide) {
+  for (float roll : {180.0f, 90.0f}) {
+    SCOPED_TRACE(roll);
+    test::TestWorld t;
+    Yard yard(t);
+    yard.car->KillEngine();
+    Object& car = yard.Root();
+    car.transform.SetPositionAndRotation({3, 2, 5}, glm::angleAxis(glm::radians(roll), glm::vec3(0, 0, 1)) *
+                                                        glm::angleAxis(glm::radians(30.0f), glm::vec3(0, 1, 0)));
+    const float heading = yard.Yaw();
+    t.Advance(1.5f);
+    EXPECT_LT(car.transform.Up().y, 0.3f);  // fell, and lies there
+    EXPECT_GT(yard.car->StuckTime(), 0);
+    t.Advance(yard.car->rightingDelay + 2);
+    EXPECT_GT(car.transform.Up().y, 0.95f);
+    EXPECT_EQ(yard.car->WheelsOnGround(), 4);
+    EXPECT_NEAR(car.transform.Position().x, 3, 1.5f);  // where it lay, facing the way it faced
+    EXPECT_NEAR(car.transform.Position().z, 5, 1.5f);
+    EXPECT_NEAR(std::remainder(yard.Yaw() - heading, 360.0f), 0, 10);
+  }
 }
 
 TEST(Vehicle, FollowsItsBodyWhenSwitchedOffMovedAndBack) {
