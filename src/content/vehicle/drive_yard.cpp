@@ -87,7 +87,7 @@ void BuildDriveYard(World& world) {
     cone.AddComponent<Rigidbody>().mass = 3;  // knocked flying, not a wall
   }
   Object& bay = world.CreateObject("ParkingBay", &course);
-  bay.transform.SetPosition(OnGround(plan, yard::kBay, 0.02f));
+  bay.transform.SetPosition(OnGround(plan, yard::kBay, 0.06f));  // clear of the ground's slight slope
   auto& lines = bay.AddComponent<MeshRenderer>();
   lines.mesh = YardMesh(world, "ParkingBayLines", BayLines);
   lines.material = materials.ground;

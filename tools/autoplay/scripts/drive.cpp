@@ -6,6 +6,7 @@
 #include "content/vehicle/drive_yard.h"
 #include "engine/input/input.h"
 #include "engine/ui/ui_rect.h"
+#include "kits/vehicle/car_camera.h"
 #include "kits/vehicle/car_controls.h"
 #include "kits/vehicle/vehicle_controller.h"
 #include "tools/autoplay/driver.h"
@@ -49,6 +50,14 @@ Routine Drive(Driver& d) {
     co_return;
   }
   kits::VehicleController& car = *controls->car;
+  kits::CarCamera* camera = controls->camera.Get();
+  Object* viewObject = world.Find("RCCUi/CameraView");
+  if (!camera || !viewObject) {
+    d.Fail("no car camera or no camera switch");
+    co_return;
+  }
+  const glm::vec2 viewButton =
+      viewObject->GetComponent<UiRect>()->DrawnRect().Center() / world.Get<Input>().ScreenSize();
   const Transform& body = car.GetTransform();
   co_await Seconds(1);
   d.Shot("start");
@@ -64,7 +73,7 @@ Routine Drive(Driver& d) {
 
   Thumb steer{d, kSteerThumb}, pedal{d, kPedalThumb};
   size_t next = 0;
-  bool shotWeaving = false;
+  bool shotWeaving = false, viewFromAbove = false;
   while (next < route.size()) {
     const glm::vec3 at = body.Position();
     const glm::vec2 xz(at.x, at.z);
@@ -79,6 +88,11 @@ Routine Drive(Driver& d) {
     if (next == 2 && !shotWeaving) {
       d.Shot("weaving");
       shotWeaving = true;
+    }
+    // Into the bay the view from above helps: a third finger taps the camera switch.
+    if (next + 2 == route.size() && !viewFromAbove) {
+      d.StartRoutine(d.Tap(viewButton));  // alongside the driving: the thumbs stay where they are
+      viewFromAbove = true;
     }
     // Into the bay, aim a few metres ahead on its middle line, so the car comes in square.
     const bool inBay = next + 2 >= route.size();
@@ -102,7 +116,18 @@ Routine Drive(Driver& d) {
   co_await Seconds(1);
   pedal.Hold({});
   co_await Seconds(1);
+  if (camera->view != kits::CarCamera::View::Top) {
+    d.Fail("the camera switch did not give the view from above");
+    co_return;
+  }
+  d.Shot("parked-from-above");
+  co_await d.StartRoutine(d.Tap(viewButton));
+  co_await Seconds(0.5);
   d.Shot("parked");
+  if (camera->view != kits::CarCamera::View::ThirdPerson) {
+    d.Fail("the camera switch did not bring the follow view back");
+    co_return;
+  }
 
   for (size_t i = 0; i < yard::kCones.size(); ++i) {
     const bool rightSide = (i % 2 ? 1.0f : -1.0f) * passedAt[i] > 1.0f;
