@@ -73,7 +73,7 @@ MeshData CarLamps() {
   Model model;
   for (float x : {-0.6f, 0.6f}) {
     model.Add(Box({0.34f, 0.13f, 0.05f}, pal::kLanternGlass, 0.02f), {x, 0.76f, 2.0f});
-    model.Add(Box({0.3f, 0.12f, 0.05f}, pal::kEmberDeep, 0.02f), {x, 0.78f, -2.0f});
+    model.Add(Box({0.3f, 0.12f, 0.05f}, pal::Shade(pal::kMushroomCap, 1.2f), 0.02f), {x, 0.78f, -2.0f});
   }
   return model.Finish(0.0f, 940);
 }

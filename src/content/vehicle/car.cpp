@@ -81,7 +81,7 @@ constexpr WheelPlace kWheels[] = {
 Car BuildCar(World& world, int variant, const glm::vec3& position, float yaw, Object* parent) {
   const auto solid = CarMaterial(world, "CarPaint", Material::Kind::Lit);
   auto glow = CarMaterial(world, "CarLamp", Material::Kind::Unlit);
-  glow->emission = Rgb(0x806040);
+  glow->emission = Rgb(0x301810);  // a little over the lamps' own colours, so they glow at dusk
   glow->castShadows = false;
 
   Object& root = world.CreateObject(variant == 1 ? "CarBlue" : "CarRed", parent);
