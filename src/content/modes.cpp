@@ -6,6 +6,7 @@
 #include "content/forest/forest_world.h"
 #include "content/frontend/frontend_scenes.h"
 #include "content/sound/catalogue.h"
+#include "content/vehicle/drive_yard.h"
 
 namespace ember::content {
 
@@ -27,6 +28,7 @@ bool InstallMode(World& world, const std::string& mode) {
   world.scenes.Add("MainMenu", frontend::BuildMainMenuScene);
   world.scenes.Add("Loading", frontend::BuildLoadingScene);
   world.scenes.Add("GamePlay", forest::BuildGamePlayScene);
+  world.scenes.Add("DriveYard", vehicle::BuildDriveYard);  // loaded by nothing in the game: the car's proving ground
   return true;
 }
 

@@ -1,0 +1,22 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include "engine/core/ref.h"
+#include "engine/core/world.h"
+#include "kits/vehicle/vehicle_controller.h"
+
+namespace ember::vehicle {
+
+/// A drivable car and the pieces the levels reach for.
+struct Car {
+  Ref<kits::VehicleController> controller;
+  Ref<Object> doorLeft, doorRight;  // hinged at their front edge; their animators swing them open on "Open"
+  Ref<Object> lamps;
+};
+
+/// The game's car, `variant` 0 red or 1 blue-green, standing on the ground at
+/// `position` facing `yaw` degrees. Its engine is off until started. The car
+/// the player drives is tagged "Player" by its scene, so the level zones know it.
+Car BuildCar(World& world, int variant, const glm::vec3& position, float yaw, Object* parent = nullptr);
+
+}  // namespace ember::vehicle
