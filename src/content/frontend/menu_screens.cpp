@@ -155,8 +155,8 @@ void BuildReadyScreen(MenuBuild& b) {
   AddShade(screen, {0.5f, 0.45f}, {0, 0}, {1300, 380});
   AddCaption(screen, "Heading", "The sun is getting low", {0.5f, 0.45f}, {0, -80}, {1200, 120}, 84, FontStyle::Bold,
              palette::kAccentGlow);
-  AddCaption(screen, "Body", "Gather wood and keep the campfire burning. Heading into the woods...", {0.5f, 0.45f}, {0, 50},
-             {1200, 110}, 46, FontStyle::Medium, palette::kText);
+  AddCaption(screen, "Body", "Gather wood and keep the campfire burning. Heading into the woods...", {0.5f, 0.45f},
+             {0, 50}, {1200, 110}, 46, FontStyle::Medium, palette::kText);
 }
 
 void BuildWelcomeScreen(MenuBuild& b) {
