@@ -5,17 +5,11 @@
 #include "game/gameplay/game_manager.h"
 #include "game/gameplay/player_data.h"
 #include "tools/autoplay/driver.h"
+#include "tools/autoplay/screen.h"
 
 namespace emberwood::autoplay {
 namespace {
 using namespace ember;
-
-/// Where a HUD button sits, as shares of the screen.
-glm::vec2 Spot(World& world, const Ref<Object>& button) {
-  const glm::vec2 size = world.Get<Input>().ScreenSize();
-  const glm::vec2 center = button->GetComponent<UiRect>()->DrawnRect().Center();
-  return size.x > 0 && size.y > 0 ? center / size : glm::vec2(0.5f);
-}
 
 Routine Arms(Driver& d) {
   World& world = d.GetWorld();
@@ -26,7 +20,7 @@ Routine Arms(Driver& d) {
     co_return;
   }
   d.Shot("empty-handed");
-  co_await d.StartRoutine(d.Tap(Spot(world, hub->AxeToggleBtn)));
+  co_await d.StartRoutine(d.Tap(ShareOf(world, *hub->AxeToggleBtn)));
   bool raised = false;
   co_await d.StartRoutine(
       d.WaitFor([hub] { return hub->AttackButton && hub->AttackButton->ActiveSelf(); }, 3, &raised));
@@ -35,22 +29,22 @@ Routine Arms(Driver& d) {
     co_return;
   }
   d.Shot("axe-in-hand");
-  co_await d.StartRoutine(d.Tap(Spot(world, hub->AttackButton)));
+  co_await d.StartRoutine(d.Tap(ShareOf(world, *hub->AttackButton)));
   co_await Seconds(0.25);
   d.Shot("swing");
   co_await Seconds(1.0);
-  co_await d.StartRoutine(d.Tap(Spot(world, hub->AxeChangeBtn)));
+  co_await d.StartRoutine(d.Tap(ShareOf(world, *hub->AxeChangeBtn)));
   co_await Seconds(0.3);
   if (!hub->AxeInventoryPnl->ActiveSelf()) {
     d.Fail("the axe slots did not open");
     co_return;
   }
   d.Shot("axe-slots");
-  co_await d.StartRoutine(d.Tap(Spot(world, hub->AxeInventory[2])));  // a rewarded axe: asks for an ad
+  co_await d.StartRoutine(d.Tap(ShareOf(world, *hub->AxeInventory[2])));  // a rewarded axe: asks for an ad
   co_await Seconds(0.3);
-  co_await d.StartRoutine(d.Tap(Spot(world, hub->AxeChangeBtn)));
+  co_await d.StartRoutine(d.Tap(ShareOf(world, *hub->AxeChangeBtn)));
   co_await Seconds(0.3);
-  co_await d.StartRoutine(d.Tap(Spot(world, hub->AxeToggleBtn)));
+  co_await d.StartRoutine(d.Tap(ShareOf(world, *hub->AxeToggleBtn)));
   bool lowered = false;
   co_await d.StartRoutine(d.WaitFor([hub] { return !hub->pf->axe->ActiveSelf(); }, 3, &lowered));
   if (!lowered) {
@@ -60,14 +54,14 @@ Routine Arms(Driver& d) {
   d.Shot("put-away");
   // A player who owns a gun takes it too, with its bullet counter.
   if (hub->GunEquipButton && hub->GunEquipButton->ActiveSelf()) {
-    co_await d.StartRoutine(d.Tap(Spot(world, hub->GunEquipButton)));
+    co_await d.StartRoutine(d.Tap(ShareOf(world, *hub->GunEquipButton)));
     bool drawn = false;
     co_await d.StartRoutine(d.WaitFor([hub] { return hub->AttackButton->ActiveSelf(); }, 3, &drawn));
     if (!drawn || !hub->GunBulletsCounter->ActiveSelf()) {
       d.Fail("the gun did not come into the hand with its counter");
       co_return;
     }
-    co_await d.StartRoutine(d.Tap(Spot(world, hub->AttackButton)));
+    co_await d.StartRoutine(d.Tap(ShareOf(world, *hub->AttackButton)));
     co_await Seconds(0.05);
     d.Shot("gun-shot");
   }

@@ -1,31 +1,18 @@
 // Walks from the spawn to the camp's crafting table, opens it with the HUD's
 // use button, picks the good axe and tries to craft it with nothing gathered:
 // the table says what it needs.
-#include <cmath>
-
 #include "engine/ui/button.h"
 #include "engine/ui/ui_rect.h"
 #include "game/gameplay/game_manager.h"
 #include "game/gameplay/level_manager.h"
 #include "kits/firstperson/first_person_controller.h"
 #include "tools/autoplay/driver.h"
+#include "tools/autoplay/moves.h"
+#include "tools/autoplay/screen.h"
 
 namespace emberwood::autoplay {
 namespace {
 using namespace ember;
-
-constexpr int kStick = 1, kLook = 2;
-constexpr glm::vec2 kStickHome{0.18f, 0.72f};
-constexpr glm::vec2 kLookHome{0.72f, 0.5f};
-
-float YawTo(glm::vec3 from, glm::vec3 to) { return glm::degrees(std::atan2(to.x - from.x, to.z - from.z)); }
-
-/// Where an element is drawn, as shares of the screen.
-glm::vec2 ShareOf(Driver& d, const Object& element) {
-  const ScreenRect r = element.GetComponent<UiRect>()->DrawnRect();
-  const glm::vec2 one = d.Pixels({1, 1});
-  return r.Center() / one;
-}
 
 Routine Craft(Driver& d) {
   World& world = d.GetWorld();
@@ -38,30 +25,11 @@ Routine Craft(Driver& d) {
   const glm::vec3 table = hub->levelManager->CraftingTable->transform.Position();
   d.Shot("spawn");
 
-  // Walk until the table is near, steering the view toward it.
-  d.Down(kStick, kStickHome);
+  co_await d.StartRoutine(WalkTo(d, walker, table, 2.2f));
+  co_await d.StartRoutine(Face(d, walker, table));
   d.Down(kLook, kLookHome);
   glm::vec2 look = kLookHome;
   co_await NextFrame();
-  for (;;) {
-    const glm::vec3 at = walker->Owner().transform.Position();
-    const float distance = glm::distance(glm::vec2(at.x, at.z), glm::vec2(table.x, table.z));
-    const float error = std::remainder(YawTo(at, table) - walker->Yaw(), 360.0f);
-    if (distance < 2.2f && std::abs(error) < 4) break;
-    look.x += glm::clamp(error, -6.0f, 6.0f) / 150.0f * (9.0f / 16.0f);
-    if (look.x < 0.55f || look.x > 0.95f) {
-      d.Up(kLook);
-      co_await NextFrame();
-      look = kLookHome;
-      d.Down(kLook, look);
-    } else {
-      d.MoveTo(kLook, look);
-    }
-    const float push = distance < 2.2f || std::abs(error) > 45 ? 0.0f : 0.11f;
-    d.MoveTo(kStick, kStickHome + glm::vec2(0, -push));
-    co_await NextFrame();
-  }
-  d.Up(kStick);
   // Look down at the table top until the use button offers it.
   for (int step = 0; step < 60 && !(hub->InteractButton && hub->InteractButton->ActiveInHierarchy()); ++step) {
     look.y += 0.004f;
@@ -75,7 +43,7 @@ Routine Craft(Driver& d) {
     co_return;
   }
   d.Shot("table-in-view");
-  co_await d.StartRoutine(d.Tap(ShareOf(d, *hub->InteractButton)));
+  co_await d.StartRoutine(d.Tap(ShareOf(world, *hub->InteractButton)));
   bool open = false;
   std::function<bool()> panelOpen = [hub] { return hub->CraftingPanal->ActiveInHierarchy(); };
   co_await d.StartRoutine(d.WaitFor(panelOpen, 2, &open));
@@ -85,10 +53,10 @@ Routine Craft(Driver& d) {
   }
   co_await Seconds(0.5);
   d.Shot("crafting");
-  co_await d.StartRoutine(d.Tap(ShareOf(d, hub->ItemsButtons[4]->Owner())));
+  co_await d.StartRoutine(d.Tap(ShareOf(world, hub->ItemsButtons[4]->Owner())));
   co_await Seconds(0.3);
   d.Shot("good-axe");
-  co_await d.StartRoutine(d.Tap(ShareOf(d, *hub->CraftButton)));
+  co_await d.StartRoutine(d.Tap(ShareOf(world, *hub->CraftButton)));
   bool refused = false;
   std::function<bool()> noticeShown = [hub] { return hub->NotCraftError->ActiveInHierarchy(); };
   co_await d.StartRoutine(d.WaitFor(noticeShown, 2, &refused));

@@ -10,6 +10,7 @@
 #include "kits/vehicle/car_controls.h"
 #include "kits/vehicle/vehicle_controller.h"
 #include "tools/autoplay/driver.h"
+#include "tools/autoplay/screen.h"
 
 namespace emberwood::autoplay {
 namespace {
@@ -17,11 +18,6 @@ using namespace ember;
 namespace yard = vehicle::yard;
 
 constexpr int kSteerThumb = 1, kPedalThumb = 2;
-
-/// Where a button is drawn, as a share of the screen.
-glm::vec2 CentreOf(Driver& d, const Ref<Selectable>& button) {
-  return button->Owner().GetComponent<UiRect>()->DrawnRect().Center() / d.GetWorld().Get<Input>().ScreenSize();
-}
 
 /// Keeps one thumb on one button, moving it only when the wanted button changes.
 struct Thumb {
@@ -33,7 +29,7 @@ struct Thumb {
     if (wanted == on) return;
     if (on) d.Up(finger);
     on = wanted;
-    if (on) d.Down(finger, CentreOf(d, button));
+    if (on) d.Down(finger, ShareOf(d.GetWorld(), button->Owner()));
   }
 };
 

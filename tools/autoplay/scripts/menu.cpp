@@ -13,6 +13,7 @@
 #include "engine/ui/text_field.h"
 #include "engine/ui/ui_rect.h"
 #include "tools/autoplay/driver.h"
+#include "tools/autoplay/screen.h"
 
 namespace emberwood::autoplay {
 namespace {
@@ -20,24 +21,6 @@ using namespace ember;
 
 const std::string kName = "Ash";
 constexpr int kAvatar = 2;
-
-Object* FindShown(const Object& under, const std::string& name) {
-  for (Object* child : under.Children()) {
-    if (!child->ActiveInHierarchy()) continue;
-    if (child->Name() == name) return child;
-    if (Object* found = FindShown(*child, name)) return found;
-  }
-  return nullptr;
-}
-
-Object* FindShown(World& world, const std::string& name) {
-  for (Object* root : world.Roots())
-    if (root->ActiveInHierarchy()) {
-      if (root->Name() == name) return root;
-      if (Object* found = FindShown(*root, name)) return found;
-    }
-  return nullptr;
-}
 
 /// The shown button that carries `icon`.
 Object* FindIcon(World& world, Icon icon) {

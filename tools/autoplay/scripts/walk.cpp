@@ -5,16 +5,11 @@
 #include "content/forest/plan.h"
 #include "kits/firstperson/first_person_controller.h"
 #include "tools/autoplay/driver.h"
+#include "tools/autoplay/moves.h"
 
 namespace emberwood::autoplay {
 namespace {
 using namespace ember;
-
-constexpr int kStick = 1, kLook = 2;
-constexpr glm::vec2 kStickHome{0.18f, 0.72f};
-constexpr glm::vec2 kLookHome{0.72f, 0.5f};
-
-float YawTo(glm::vec3 from, glm::vec2 to) { return glm::degrees(std::atan2(to.x - from.x, to.y - from.z)); }
 
 Routine Walk(Driver& d) {
   World& world = d.GetWorld();
@@ -47,7 +42,7 @@ Routine Walk(Driver& d) {
       continue;
     }
     // Turn the view toward the next point with the look finger, a little each frame.
-    const float error = std::remainder(YawTo(at, target) - walker->Yaw(), 360.0f);
+    const float error = std::remainder(YawTo(at, {target.x, 0, target.y}) - walker->Yaw(), 360.0f);
     const float turn = glm::clamp(error, -6.0f, 6.0f);
     const float screenHeight = 1.0f;  // shares of the screen: the controls turn 150 degrees a height
     look.x += turn / 150.0f * screenHeight * (9.0f / 16.0f);
