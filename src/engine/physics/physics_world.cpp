@@ -1,6 +1,7 @@
 #include "engine/physics/physics_world.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/physics/character_mover.h"
 #include "engine/physics/physics_impl.h"
@@ -190,13 +191,19 @@ void PhysicsWorld::SyncTransforms() {
   }
 }
 
+namespace {
+/// Drag is velocity lost per second: a coasting body keeps e^-drag of its speed
+/// a second. Bullet's damping is the share lost in a second.
+btScalar DampingOf(float drag) { return 1 - std::exp(-std::max(0.0f, drag)); }
+}  // namespace
+
 void PhysicsWorld::FixedStep(float dt) {
   SyncTransforms();
   for (auto& body : impl_->bodies) {
     if (body->kind != BodyKind::Dynamic || !body->object) continue;
     const Rigidbody* rigidbody = body->collider->AttachedRigidbody();
     btRigidBody* rigid = body->Rigid();
-    rigid->setDamping(std::clamp(rigidbody->drag, 0.0f, 1.0f), std::clamp(rigidbody->angularDrag, 0.0f, 1.0f));
+    rigid->setDamping(DampingOf(rigidbody->drag), DampingOf(rigidbody->angularDrag));
     rigid->setAngularFactor(rigidbody->freezeRotation ? 0.0f : 1.0f);
     rigid->setGravity(rigidbody->useGravity ? impl_->dynamics.getGravity() : btVector3(0, 0, 0));
   }

@@ -11,8 +11,8 @@ namespace ember {
 class Rigidbody : public Component {
  public:
   float mass = 1;
-  float drag = 0;
-  float angularDrag = 0.05f;
+  float drag = 0;             // velocity lost per second: coasting keeps e^-drag of it a second
+  float angularDrag = 0.05f;  // the same for the spin
   bool useGravity = true;
   bool isKinematic = false;
   bool freezeRotation = false;

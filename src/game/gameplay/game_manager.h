@@ -261,6 +261,16 @@ class GameManager : public ember::Component,
   void MissionSelect(int i);
   void OpenWoodDoor();
   void CutsceneUiOff();
+  // The player's car (levelmodes/level_car.cpp).
+  void confirmMission();
+  void GetInCar();
+  void GetOutOfCar();
+  void ResetCar();
+  void setbackuptorque();
+  void StopCar(float duration);
+  void JustStopCar(float duration);
+  ember::Routine SmoothStop(float duration);
+  ember::Routine JustSmoothStop(float duration);
   void CutsceneUiOn();
 
   // --- investigation tools of the level modes (levelmodes/investigation.cpp) ---

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,8 +8,13 @@
 
 namespace ember {
 class Animator;
+class AudioClip;
 class Object;
 class Text;
+namespace kits {
+class CarCamera;
+class VehicleController;
+}  // namespace kits
 }  // namespace ember
 
 /// Fields of GameManager: the level modes' progression (won and failed panels,
@@ -25,4 +31,11 @@ struct LevelProgressFields {
   ember::Ref<ember::Object> DriveBtn;
   ember::Ref<ember::Animator> currentAnim;  // the door in reach, set by its trigger zone
   ember::Ref<ember::Object> OpenWoodDoorBtn, OpenDoorBtn;
+
+  // The player's car.
+  ember::Ref<ember::kits::VehicleController> PlayerCar;
+  ember::Ref<ember::kits::CarCamera> Carcam;
+  ember::Ref<ember::Object> RCCUi;                                   // the on-screen car controls
+  float originalEngineTorque = 0;                                    // the car's torque when the player got in
+  std::vector<std::shared_ptr<ember::AudioClip>> CarCollisionSOund;  // at least three
 };

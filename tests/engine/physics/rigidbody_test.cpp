@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/physics/rigidbody.h"
 #include "support/physics_scene.h"
 #include "support/test_world.h"
@@ -44,6 +46,22 @@ TEST(Rigidbody, KinematicBodiesFollowTheirTransform) {
   lift.GetTransform().SetPosition({3, 2, 0});
   tw.Frames(1);
   EXPECT_NEAR(lift.WorldBounds().Center().x, 3, 1e-3f);
+}
+
+TEST(Rigidbody, DragIsVelocityLostPerSecond) {
+  for (const float drag : {0.0f, 1.0f, 2.0f}) {
+    SCOPED_TRACE(drag);
+    TestWorld tw;
+    BoxCollider& puck = AddBox(tw.world(), "Puck", {0, 0, 0}, {1, 1, 1});
+    auto& body = puck.Owner().AddComponent<Rigidbody>();
+    body.useGravity = false;
+    body.drag = drag;
+    tw.Frames(1);
+    body.SetVelocity({10, 0, 0});
+    tw.Advance(1);
+    // A drag above 1 slows the body harder but never stops it dead.
+    EXPECT_NEAR(body.Velocity().x, 10 * std::exp(-drag), 0.25f);
+  }
 }
 
 }  // namespace
