@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/routine.h"
@@ -20,6 +21,8 @@ struct Script {
   float timeLimit = 600;  // game seconds before it counts as failed
   std::function<ember::Routine(Driver&)> play;
   std::string startScene;  // empty: the first scene of the build list, as a player starts
+  /// The save it starts from: whole-number keys in the store before the game starts.
+  std::vector<std::pair<std::string, int>> save;
 };
 
 /// Scripts register themselves at start-up.
