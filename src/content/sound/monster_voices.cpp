@@ -1,7 +1,5 @@
 #include "content/sound/monster_voices.h"
 
-#include <glm/glm.hpp>
-
 #include <algorithm>
 #include <functional>
 
@@ -13,28 +11,6 @@ namespace {
 
 float Ramp(float t, float start, float length) { return std::clamp((t - start) / length, 0.0f, 1.0f); }
 
-/// A throat: a buzz at `pitch(t)` through a few mouth resonances, with breath and a ragged wobble.
-Signal Throat(float seconds, const std::function<float(float)>& pitch, const std::function<float(float)>& loudness,
-              std::initializer_list<glm::vec3> formants, float breath, float rough, uint32_t seed) {
-  Noise noise(seed);
-  Oscillator buzz(Wave::Saw), low(Wave::Square);
-  std::vector<Biquad> mouth;
-  for (const glm::vec3& f : formants) mouth.emplace_back(Biquad::Kind::BandPass, f.x, f.y);
-  Signal out(Samples(seconds));
-  float wobble = 0;
-  for (size_t i = 0; i < out.size(); ++i) {
-    const float t = SecondsAt(i);
-    wobble += (noise.White() - wobble) * 0.003f;
-    const float hz = pitch(t) * (1 + rough * wobble);
-    const float source = 0.6f * buzz.Next(hz) + 0.25f * low.Next(hz * 0.5f) + breath * noise.White();
-    float s = 0;
-    size_t k = 0;
-    for (const glm::vec3& f : formants) s += mouth[k++].Process(source) * f.z;
-    out[i] = s * loudness(t);
-  }
-  return out;
-}
-
 /// The antlered one finding you: a long bellow that cracks upward into a shriek.
 Signal DeerBellow() {
   const float length = 3.2f;
@@ -42,7 +18,7 @@ Signal DeerBellow() {
     return 70 + 40 * Ramp(t, 0.2f, 1.2f) + 260 * Ramp(t, 1.5f, 0.4f) - 120 * Ramp(t, 2.2f, 1);
   };
   auto loud = [length](float t) { return Ramp(t, 0, 0.3f) * (1 - Ramp(t, length - 0.8f, 0.8f)); };
-  Signal out = Throat(length, pitch, loud, {{260, 3, 1}, {620, 4, 0.7f}, {1400, 5, 0.35f}}, 0.4f, 0.6f, 4100);
+  Signal out = Voice(length, pitch, loud, {{260, 3, 1}, {620, 4, 0.7f}, {1400, 5, 0.35f}}, 0.4f, 0.6f, 4100);
   for (float& s : out) s = Saturate(s, 2.5f);
   out.resize(Samples(length + 1), 0.0f);
   Echo(out, 0.41f, 0.4f, 0.35f);
@@ -58,7 +34,7 @@ Signal OwlScreech() {
     return (900 + 700 * Ramp(t, 0.3f, 0.5f) - 500 * Ramp(t, 1.2f, 1.1f)) * (1 + 0.05f * std::sin(kTau * 11 * t));
   };
   auto loud = [length](float t) { return Ramp(t, 0.25f, 0.06f) * (1 - Ramp(t, length - 0.9f, 0.9f)); };
-  Signal out = Throat(length, pitch, loud, {{1800, 3, 1}, {3200, 4, 0.6f}, {5200, 5, 0.3f}}, 0.9f, 0.4f, 4200);
+  Signal out = Voice(length, pitch, loud, {{1800, 3, 1}, {3200, 4, 0.6f}, {5200, 5, 0.3f}}, 0.9f, 0.4f, 4200);
   for (int click = 0; click < 3; ++click)
     Mix(out, Thump(900 + 200 * static_cast<float>(click), 0.03f), Samples(0.06f * click), 0.5f);
   for (float& s : out) s = Saturate(s, 3);
@@ -71,7 +47,7 @@ Signal OwlScreech() {
 /// A snarl cut off by the snap of teeth.
 Signal MonsterBite() {
   const float length = 0.7f;
-  Signal out = Throat(
+  Signal out = Voice(
       length, [](float t) { return 110 + 90 * Ramp(t, 0, 0.3f); },
       [](float t) { return Ramp(t, 0, 0.04f) * (1 - Ramp(t, 0.35f, 0.1f)); }, {{420, 3, 1}, {900, 4, 0.6f}}, 0.7f, 0.8f,
       4300);
@@ -86,7 +62,7 @@ Signal MonsterBite() {
 /// The owl-like one coming: clicking, a hoarse pant, the drag of wings through branches.
 Signal OwlApproach() {
   const float length = 4.0f;
-  Signal out = Throat(
+  Signal out = Voice(
       length, [](float t) { return 180 + 30 * std::sin(kTau * 0.5f * t); },
       [length](float t) { return (0.2f + 0.8f * t / length) * std::max(0.0f, std::sin(kTau * 1.4f * t)); },
       {{700, 4, 1}, {1600, 5, 0.5f}}, 0.8f, 0.3f, 4400);
@@ -108,7 +84,7 @@ Signal OwlApproach() {
 /// Mono, so that it sits on the monster; made seamless here, as it is no bed.
 Signal MonsterBreathLoop(float hz, uint32_t seed) {
   const float length = 10.5f;
-  Signal mono = Throat(
+  Signal mono = Voice(
       length, [hz](float t) { return hz + 6 * std::sin(kTau * t / 6); },
       [](float t) {
         const float breath = std::sin(kTau * t / 4);  // slow breaths, in and out

@@ -15,6 +15,7 @@
 #include "game/gameplay/player_data.h"
 #include "game/world/horror_ai.h"
 #include "kits/firstperson/first_person_controller.h"
+#include "support/gameplay_scene.h"
 #include "support/test_world.h"
 
 namespace ember::forest {
@@ -25,15 +26,7 @@ namespace {
 class NightMonsters : public ::testing::Test {
  protected:
   void SetUp() override {
-    Prefs& prefs = t->Get<Prefs>();
-    prefs.SetInt("FirstPlay", 1);
-    prefs.SetInt("FlashLight", 1);
-    RegisterSounds(t->resources);
-    RegisterForestTemplates(t.world());
-    t->BeginBuild();
-    BuildGamePlayScene(t.world());
-    t->EndBuild();
-    t.Frames(3);
+    test::BuildGamePlay(t, [](Prefs& prefs) { prefs.SetInt("FlashLight", 1); });
     hub().IsNight = true;
     const glm::vec2 out = DefaultPlan().paths[1].points[3];
     walker().Owner().transform.SetPosition({out.x, DefaultPlan().GroundHeight(out.x, out.y) + 0.1f, out.y});

@@ -18,6 +18,7 @@
 #include "game/gameplay/player_data.h"
 #include "game/world/lighting_manager.h"
 #include "kits/firstperson/first_person_controller.h"
+#include "support/gameplay_scene.h"
 #include "support/test_world.h"
 
 namespace ember::forest {
@@ -38,15 +39,7 @@ class NightPictures : public ::testing::Test {
     }
     t->Get<Renderer>().SetWindow(window.get());
     t->Get<UiRenderer>();
-    Prefs& prefs = t->Get<Prefs>();
-    prefs.SetInt("FirstPlay", 1);
-    prefs.SetInt("FlashLight", 1);
-    RegisterSounds(t->resources);
-    RegisterForestTemplates(t.world());
-    t->BeginBuild();
-    BuildGamePlayScene(t.world());
-    t->EndBuild();
-    t.Frames(3);
+    test::BuildGamePlay(t, [](Prefs& prefs) { prefs.SetInt("FlashLight", 1); });
     hub().DaySystem->PauseDayCycle();
     hub().DaySystem->TimeOfDay = 1;
     hub().IsNight = true;
