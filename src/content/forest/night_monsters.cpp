@@ -248,7 +248,7 @@ void BuildBats(World& world) {
     bats.duration = 2;
     bats.startLifetime = {2.5f, 3.5f};
     bats.startSpeed = {4, 7};
-    bats.startSize = {0.22f, 0.34f};
+    bats.startSize = {0.32f, 0.48f};
     bats.angularVelocity = {-900, 900};  // flapping, seen edge-on and flat by turns
     bats.startColor = {Rgb(0x0c0b0d), Rgb(0x231c1c)};
     bats.gravityModifier = -0.05f;

@@ -92,6 +92,15 @@ TEST_F(NightPictures, DISABLED_SavesTheCampTheWoodsTheMonstersAndTheReveals) {
   t.Advance(0.5f, 0.1f);
   Save("night_woods_torch");
 
+  // Walking under a colony: the bats burst out of the branches.
+  Object* bats = t->Find("Bats");
+  ASSERT_NE(bats, nullptr);
+  const glm::vec3 colony = bats->Children()[1]->transform.Position();
+  walker().Owner().transform.SetPosition(colony + glm::vec3(0, 0.1f, 0));
+  t.Frames(3);
+  Stand(glm::vec2(colony.x, colony.z) - glm::vec2(7, 3), colony + glm::vec3(0, 7, 0));
+  Save("night_bats");
+
   // A monster 7 m up the path, in the beam's edge, and again in the dark.
   for (const char* name : {kDeerMonster, kOwlMonster}) {
     const glm::vec2 dir = glm::normalize(further - woods);
