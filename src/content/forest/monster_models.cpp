@@ -438,17 +438,18 @@ MonsterLook OwlLook() {
         {3.2f, {-8, -40, -18}},
         {4.0f, {0, 0, 0}}});
   wings(*idle, {4, 0, 6}, {2, 0, 2}, {0, 0, 4}, 1);
+  for (const char* leg : {"/LegL", "/LegR"}) Keys(*idle, b + leg, {{0, {-12, 0, 0}}});
 
   auto walk = Clip("OwlWalk", 1.3f, true);  // a waddling, stooped stalk, wings half open
   Bob(*walk, b, kOwlHip, 0.05f, 2);
-  Legs(*walk, b, 26, 24, -10);
+  Legs(*walk, b, 26, 24, 22);  // legs upright under the stooped body
   Swing(*walk, b, {22, 0, 0}, {0, 0, 6});
   Swing(*walk, h, {-18, 0, 0}, {0, 0, -8});
   wings(*walk, {10, 0, 28}, {6, 0, 6}, {0, 0, -10}, 2);
 
   auto run = Clip("OwlRun", 0.6f, true);  // bounding, wings spread and beating
   Bob(*run, b, kOwlHip - 0.04f, 0.16f, 2);
-  Legs(*run, b, 44, 40, -16);
+  Legs(*run, b, 44, 40, 34);
   Swing(*run, b, {34, 0, 0}, {4, 0, 0}, 0, 2);
   Swing(*run, h, {-30, 0, 0}, {4, 0, 0}, 0.2f, 2);
   wings(*run, {-20, 0, 70}, {10, 0, 25}, {0, 0, -20}, 2);
@@ -467,7 +468,7 @@ MonsterLook OwlLook() {
 
   auto flee = Clip("OwlFlee", 0.5f, true);  // low, wings beating hard, the face turned back at the light
   Bob(*flee, b, kOwlHip - 0.1f, 0.14f, 2);
-  Legs(*flee, b, 48, 44, -20);
+  Legs(*flee, b, 48, 44, 42);
   Swing(*flee, b, {42, 0, 0}, {4, 0, 0}, 0, 2);
   Keys(*flee, h, {{0, {-10, 150, 0}}, {0.5f, {-10, 150, 0}}});
   wings(*flee, {-30, 0, 80}, {14, 0, 35}, {0, 0, -25}, 2);

@@ -10,12 +10,14 @@
 #include "content/forest/night_monsters.h"
 #include "content/forest/plan.h"
 #include "content/sound/catalogue.h"
+#include "engine/animation/animator.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
 #include "engine/ui/ui_renderer.h"
 #include "game/gameplay/game_manager.h"
 #include "game/gameplay/player_data.h"
+#include "game/world/horror_ai.h"
 #include "game/world/lighting_manager.h"
 #include "kits/firstperson/first_person_controller.h"
 #include "support/gameplay_scene.h"
@@ -113,6 +115,28 @@ TEST_F(NightPictures, DISABLED_SavesTheCampTheWoodsTheMonstersAndTheReveals) {
     Torch(true);
     t.Advance(0.3f, 0.1f);
     Save(std::string("night_") + name + "_torch");
+    t->Destroy(monster);
+    t.Frames(2);
+  }
+
+  // Each gait from the side, in the torch's light, the monster held in place.
+  Torch(true);
+  for (const char* name : {kDeerMonster, kOwlMonster}) {
+    Object& monster = t->Instantiate(name);
+    const glm::vec2 dir = glm::normalize(further - woods);
+    const glm::vec2 side(dir.y, -dir.x);
+    monster.transform.SetPosition(Ground(woods + dir * 5.0f));
+    monster.transform.LookAt(Ground(woods + dir * 5.0f + side * 3.0f));
+    monster.GetComponent<HorrorAI>()->SetEnabled(false);
+    auto* animator = monster.GetComponent<Animator>();
+    Stand(woods, Ground(woods + dir * 5.0f) + glm::vec3(0, 1.3f, 0));
+    for (const char* gait : {"Walk", "Run", "Attack", "Flee"}) {
+      for (const char* other : {"Idle", "Walk", "Run", "Attack", "Flee"}) animator->SetBool(other, false);
+      animator->SetBool(gait, true);
+      if (std::string(gait) == "Flee") animator->SetBool("Run", true);
+      t.Advance(std::string(gait) == "Attack" ? 0.75f : 0.6f, 0.05f);
+      Save(std::string("gait_") + name + "_" + gait);
+    }
     t->Destroy(monster);
     t.Frames(2);
   }
