@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/device/game_loop.h"
+#include "engine/prefs/prefs.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
 #include "tools/autoplay/driver.h"
@@ -81,6 +82,8 @@ int Play(const Run& run, const Script& script) {
       std::fprintf(stderr, "autoplay: no scene named '%s' in the %s mode\n", script.startScene.c_str(), mode.c_str());
       return 2;
     }
+    Prefs& store = world.Get<Prefs>();
+    for (const auto& [key, value] : script.save) store.SetInt(key, value);
     world.LoadSceneNow(first);
 
     world.BeginBuild();

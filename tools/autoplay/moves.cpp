@@ -20,6 +20,10 @@ float YawError(const kits::FirstPersonController& walker, glm::vec3 target) {
 
 float YawTo(glm::vec3 from, glm::vec3 to) { return glm::degrees(std::atan2(to.x - from.x, to.z - from.z)); }
 float Flat(glm::vec3 a, glm::vec3 b) { return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z)); }
+glm::vec3 OnBearing(float degrees, float radius) {
+  const float a = glm::radians(degrees);
+  return {radius * std::sin(a), 0, radius * std::cos(a)};
+}
 
 Routine WalkTo(Driver& d, kits::FirstPersonController* walker, glm::vec3 target, float near, bool* reached) {
   if (reached) *reached = false;

@@ -21,6 +21,8 @@ inline constexpr glm::vec2 kLookHome{0.72f, 0.5f};
 float YawTo(glm::vec3 from, glm::vec3 to);
 /// Distance on the ground, heights left out.
 float Flat(glm::vec3 a, glm::vec3 b);
+/// A point `radius` metres from the origin on a bearing of `degrees`.
+glm::vec3 OnBearing(float degrees, float radius);
 
 /// Steers the view toward `target` with the look finger and walks with the
 /// stick until within `near` metres; turns on the spot when far off course.

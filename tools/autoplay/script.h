@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/routine.h"
@@ -20,7 +21,9 @@ struct Script {
   float timeLimit = 600;  // game seconds before it counts as failed
   std::function<ember::Routine(Driver&)> play;
   std::string startScene;  // empty: the first scene of the build list, as a player starts
-  bool anyMode = false;    // plays whichever mode --mode names
+  /// The save it starts from: whole-number keys in the store before the game starts.
+  std::vector<std::pair<std::string, int>> save;
+  bool anyMode = false;  // plays whichever mode --mode names
   /// Sets up the data folder before launch (a save or a services file to start from).
   std::function<void(const std::string& dataDir, const std::string& mode, uint64_t seed)> prepare;
 };

@@ -13,9 +13,14 @@
 #include "content/session.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/prefs/prefs.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
+#include "game/gameplay/game_manager.h"
+#include "game/gameplay/player_data.h"
+#include "game/world/camp_fire.h"
+#include "game/world/lighting_manager.h"
 
 using namespace ember;
 
@@ -54,6 +59,26 @@ struct ForestBench {
   }
 };
 
+/// The gameplay scene at one in the morning: the camp's fire burning behind a
+/// returning player who stands at the spawn with the torch lit.
+struct ForestNightBench : ForestBench {
+  ForestNightBench(Window& window, const std::filesystem::path& dataDir) : ForestBench(window, dataDir) {
+    Prefs& prefs = world.Get<Prefs>();
+    prefs.SetInt("FirstPlay", 1);
+    prefs.SetInt("FlashLight", 1);
+    world.LoadSceneNow(world.scenes.IndexOf("GamePlay"));
+    for (int i = 0; i < 3; ++i) world.Frame(1.0f / 30);
+    GameManager& hub = *GameManager::Instance;
+    hub.DaySystem->PauseDayCycle();
+    hub.DaySystem->TimeOfDay = 1;
+    hub.CampFire->LogsPuttedIn();
+    hub.EquipLight();
+    for (int i = 0; i < 45; ++i) world.Frame(1.0f / 30);
+    if (Object* lamp = hub.pf->HandWithFlashLight->FindChild("Pivot/Lamp"); lamp && !lamp->ActiveSelf())
+      hub.TurnOnLight();
+  }
+};
+
 }  // namespace
 
 int main() {
@@ -81,6 +106,11 @@ int main() {
     std::printf("forest_frame_low_ms %.2f ms\n", low);
     std::printf("forest_triangles %ld triangles\n", stats.triangles);
     std::printf("draw_calls %d calls\n", stats.draws);
+  }
+  std::filesystem::remove_all(dataDir);
+  {
+    ForestNightBench night(*window, dataDir);
+    std::printf("forest_night_frame_ms %.2f ms\n", night.FrameMs(*window, RenderSettings::kQualityLevels - 1));
   }
   std::filesystem::remove_all(dataDir);
   return 0;

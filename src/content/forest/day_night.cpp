@@ -21,8 +21,9 @@ class SkyFollowsClock : public Component {
     auto& settings = GetWorld().Get<RenderSettings>();
     const float night = clock->skyboxParam;
     if (settings.skybox) settings.skybox->SetFloat("day", 1 - night);
-    settings.fogStart = glm::mix(28.0f, 9.0f, night);
-    settings.fogEnd = glm::mix(125.0f, 70.0f, night);
+    // By night the woods close in: past 40 m there is only the dark.
+    settings.fogStart = glm::mix(28.0f, 5.0f, night);
+    settings.fogEnd = glm::mix(125.0f, 42.0f, night);
     // No shadow from a sun below the hills.
     if (Light* sun = settings.sun.Get()) sun->SetEnabled(sun->intensity > 0.01f);
   }

@@ -2,6 +2,7 @@
 
 #include "content/forest/camp_use.h"
 #include "content/forest/forest_world.h"
+#include "content/forest/night_monsters.h"
 #include "content/forest/world_rules.h"
 #include "content/hud/hud.h"
 #include "content/player/player_rig.h"
@@ -84,6 +85,7 @@ void BuildGamePlayScene(World& world) {
 
   // Scene pieces of the other areas, one call each:
   BuildForestWorldRules(world, hub);
+  BuildNightMonsters(world, hub, *rig.hands);
   player::BuildRigHud(world, hub, rig);
 
   // The camp's table, grinder and metal, and the game's HUD over the rig's.

@@ -169,13 +169,13 @@ Object& BuildTorch(World& world, Object& eye, const Materials& m) {
   AddMesh(world, lamp, "Lens", TorchLensModel(), m.glow);
   Object& beam = world.CreateObject("Beam", &lamp);
   beam.transform.SetLocalPosition({0, 0, 0.23f});
-  beam.transform.SetLocalEulerAngles({6, 0, 0});  // a little down, onto the path ahead
+  beam.transform.SetLocalEulerAngles({3, 0, 0});  // a touch down: the path ahead and the trunks beside it
   auto& light = beam.AddComponent<Light>();
   light.type = Light::Type::Spot;
   light.color = Rgb(0xfff0d0);
-  light.intensity = 4;
-  light.range = 26;
-  light.spotAngle = 50;
+  light.intensity = 2.8f;
+  light.range = 30;
+  light.spotAngle = 58;
   auto& attacks = item.root->AddComponent<AttacksFunctions>();
   attacks.LIGHT = lamp;
   return *item.root;

@@ -1,6 +1,7 @@
 #include "content/sound/catalogue.h"
 
 #include "content/sound/makers.h"
+#include "content/sound/monster_voices.h"
 #include "content/sound/vehicle_sounds.h"
 #include "engine/audio/speech.h"
 
@@ -65,6 +66,7 @@ std::vector<SoundRecipe> Build() {
   mono("MonsterScream", MonsterScream);
   mono("ZombieDeath", ZombieDeath);
   mono("RabbitHit", RabbitHit);
+  AddMonsterSounds(all);
 
   loop("WindLoop", WindLoop);
   loop("ForestBirdsLoop", BirdsLoop);

@@ -107,4 +107,25 @@ void Play(Stereo& out, const std::vector<Note>& notes, float bpm, const Instrume
   }
 }
 
+Signal Voice(float seconds, const std::function<float(float)>& pitch, const std::function<float(float)>& loudness,
+             std::initializer_list<Formant> formants, float breath, float rough, uint32_t seed) {
+  Noise noise(seed);
+  Oscillator buzz(Wave::Saw), pure(Wave::Triangle);
+  std::vector<Biquad> mouth;
+  for (const Formant& f : formants) mouth.emplace_back(Biquad::Kind::BandPass, f.hz, f.q);
+  Signal out(Samples(seconds));
+  float wobble = 0;
+  for (size_t i = 0; i < out.size(); ++i) {
+    const float t = SecondsAt(i);
+    wobble += (noise.White() * 0.5f - wobble) * 0.002f;
+    const float hz = pitch(t) * (1 + rough * wobble);
+    const float source = 0.7f * buzz.Next(hz) + 0.3f * pure.Next(hz) + breath * noise.White();
+    float s = 0;
+    size_t k = 0;
+    for (const Formant& f : formants) s += mouth[k++].Process(source) * f.gain;
+    out[i] = s * loudness(t);
+  }
+  return out;
+}
+
 }  // namespace ember::sound

@@ -27,6 +27,15 @@ struct Mode {
 /// A struck body (wood, metal) ringing at its modes, excited by a short click.
 Signal Strike(std::initializer_list<Mode> modes, float seconds, uint32_t seed, float noisiness = 0.3f);
 
+/// One resonance of a mouth or throat: centre, sharpness, loudness.
+struct Formant {
+  float hz, q, gain;
+};
+/// A throat: a buzzing source at `pitch(t)` Hz plus breath, shaped by the mouth's formants
+/// and by `loudness(t)`. `rough` adds the wobble of a strained voice.
+Signal Voice(float seconds, const std::function<float(float)>& pitch, const std::function<float(float)>& loudness,
+             std::initializer_list<Formant> formants, float breath, float rough, uint32_t seed);
+
 /// A note of a score, in beats.
 struct Note {
   float beat, beats, midi, velocity = 1, pan = 0;

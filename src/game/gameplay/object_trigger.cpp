@@ -7,6 +7,7 @@
 #include "game/frontend/sound_manager.h"
 #include "game/gameplay/game_manager.h"
 #include "game/gameplay/player_data.h"
+#include "game/world/horror_ai.h"
 
 using namespace ember;
 
@@ -39,6 +40,8 @@ void ObjectTrigger::SetOpen(bool open) {
 
 void ObjectTrigger::OnTriggerEnter(Collider& other) {
   Object& visitor = other.Owner();
+  if (LightTrigger)
+    if (HorrorAI* monster = visitor.GetComponentInParent<HorrorAI>()) monster->TouchedWithLight();
   if (IsScanDoor && visitor.CompareTag("Ai")) PlayFx(InteractSound, 1.4f);
   if (!visitor.CompareTag("Player")) return;
   GameManager* hub = GameManager::Instance.Get();

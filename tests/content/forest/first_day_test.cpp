@@ -13,6 +13,7 @@
 #include "game/world/camp_fire.h"
 #include "game/world/hit_able.h"
 #include "kits/firstperson/first_person_controller.h"
+#include "support/gameplay_scene.h"
 #include "support/test_world.h"
 
 namespace ember::forest {
@@ -22,16 +23,10 @@ namespace {
 class FirstDay : public ::testing::Test {
  protected:
   void Build(const std::function<void(Prefs&)>& before = {}) {
-    Prefs& prefs = t->Get<Prefs>();
-    prefs.SetInt("FirstPlay", 1);
-    prefs.SetInt("Axe0", 1);
-    if (before) before(prefs);
-    RegisterSounds(t->resources);
-    RegisterForestTemplates(t.world());
-    t->BeginBuild();
-    BuildGamePlayScene(t.world());
-    t->EndBuild();
-    t.Frames(3);
+    test::BuildGamePlay(t, [&before](Prefs& prefs) {
+      prefs.SetInt("Axe0", 1);
+      if (before) before(prefs);
+    });
   }
   GameManager& hub() { return *GameManager::Instance; }
   kits::FirstPersonController& walker() { return *t->FindObjectOfType<kits::FirstPersonController>(); }
