@@ -40,7 +40,8 @@ struct ForestBench {
 
   ForestBench(Window& window, const std::filesystem::path& dataDir) {
     content::StartSession(world, window, {"forest", dataDir, AudioOutput::Silent});
-    world.LoadSceneNow(0);
+    world.Get<Prefs>().SetInt("FirstPlay", 1);  // a returning player: no opening scene
+    world.LoadSceneNow(world.scenes.IndexOf("GamePlay"));
   }
   ~ForestBench() { content::EndSession(world); }
 
@@ -63,9 +64,7 @@ struct ForestBench {
 /// returning player who stands at the spawn with the torch lit.
 struct ForestNightBench : ForestBench {
   ForestNightBench(Window& window, const std::filesystem::path& dataDir) : ForestBench(window, dataDir) {
-    Prefs& prefs = world.Get<Prefs>();
-    prefs.SetInt("FirstPlay", 1);
-    prefs.SetInt("FlashLight", 1);
+    world.Get<Prefs>().SetInt("FlashLight", 1);
     world.LoadSceneNow(world.scenes.IndexOf("GamePlay"));
     for (int i = 0; i < 3; ++i) world.Frame(1.0f / 30);
     GameManager& hub = *GameManager::Instance;
