@@ -101,6 +101,9 @@ TEST_F(ForestPictures, DISABLED_SavesViews) {
       {"forest_dusk.png", glm::vec3(6, 3.2f, -9), l.campCenter + glm::vec3(0, 0.5f, 0), SkyTime::Dusk},
       {"forest_night.png", glm::vec3(3, 1.8f, -4.5f), l.campCenter + glm::vec3(-2, 0.6f, 2), SkyTime::Night},
       {"forest_night_woods.png", l.campCenter + up, glm::vec3(0, 2, -40), SkyTime::Night},
+      {"forest_up_in_the_woods.png", glm::vec3(-16, DefaultPlan().GroundHeight(-16, 22) + 1.7f, 22),
+       glm::vec3(-18, 30, 30), SkyTime::Afternoon},
+      {"forest_up_from_camp.png", l.campCenter + up, glm::vec3(0, 25, -30), SkyTime::Afternoon},
   };
   for (const Shot& s : shots) {
     SetSkyTime(t.world(), s.time);
