@@ -88,6 +88,9 @@ int Play(const Run& run, const Script& script) {
     };
     while (!driver.Finished() && !world.QuitRequested()) {
       if (world.time.time > script.timeLimit) driver.Fail(fmt::format("no goal after {} s of play", script.timeLimit));
+      // Game time stands still under a full-screen ad: real time bounds a script that never closes one.
+      if (world.time.unscaledTime > 2 * script.timeLimit + 60)
+        driver.Fail(fmt::format("no goal after {:.0f} s of real time", world.time.unscaledTime));
       world.drawFrames = !pendingShot.empty();
       clock->Advance(kFrameSeconds);
       loop.Step(kFrameSeconds);

@@ -7,8 +7,9 @@ namespace ember::ads {
 
 /// The object that carries the ads, purchase, analytics and remote
 /// configuration services for the whole run; built once, by the first scene
-/// that finds it missing.
-void BuildAdsServices(World& world);
+/// that finds it missing. `startMediation` starts the mediation at once, for
+/// a game started past the consent step.
+void BuildAdsServices(World& world, bool startMediation = false);
 
 /// The first scene of every mode: the consent step over the dark woods.
 void BuildConsentScene(World& world);

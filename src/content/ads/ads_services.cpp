@@ -98,7 +98,7 @@ void BuildFacade(Object& host, MyAdsFunctions& ads, const content::DeploymentSet
 
 }  // namespace
 
-void BuildAdsServices(World& world) {
+void BuildAdsServices(World& world, bool startMediation) {
   if (MyAdsFunctions::instance) return;
   const content::DeploymentSettings& d = content::Deployment();
   SetAdsIds(d);
@@ -116,6 +116,9 @@ void BuildAdsServices(World& world) {
   if (adsProvided) {
     auto& controller = host.AddComponent<AdController>();
     controller.CallLpIntersititial = true;  // an interstitial may stand in for a missing video
+    // Started past the consent step (straight into a scene): the mediation
+    // starts here, as the step would have started it.
+    if (startMediation) controller.StartAdController();
     host.AddComponent<AdmobAdController>();
   }
 

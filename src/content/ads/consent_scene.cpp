@@ -32,7 +32,7 @@ void BuildConsentScene(World& world) {
   BuildBackdrop(world);
   Object& host = world.CreateObject("GoogleAppTracking");
   auto& consent = host.AddComponent<GpAppTrackingg::GoogleAppTracking>();
-  consent.shouldShowAOAOnCMP = true;
+  consent.shouldShowAOAOnCMP = false;  // the menu asks for the app-open ad itself
   consent.shouldSkipOnFirstSession = true;
   consent.shouldAutoShift = true;
   consent.waitForSeconds = 20;

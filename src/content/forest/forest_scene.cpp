@@ -66,7 +66,7 @@ LevelManager& BuildLevel(World& world, GameManager& hub, const Landmarks& l) {
 
 void BuildGamePlayScene(World& world) {
   const Landmarks& l = DefaultPlan().landmarks;
-  ads::BuildAdsServices(world);  // when the game was started here, past the consent scene
+  ads::BuildAdsServices(world, true);  // when the game was started here, past the consent scene
   GameManager& hub = BuildHub(world);
   BuildLevel(world, hub, l);
   const player::PlayerRig rig = player::BuildPlayerRig(world, l.playerSpawn, l.spawnYaw);

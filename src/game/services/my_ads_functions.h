@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/ref.h"
 #include "engine/core/routine.h"
 #include "sdk/store.h"
@@ -120,6 +121,8 @@ class MyAdsFunctions : public ember::Component {
   /// Grants a bought product of the list, whichever button or scene it came from.
   void GrantPurchase(int productNum);
   void DisableAllAds();
+  /// Raised when a purchase has removed the ads, for the shop's buttons.
+  ember::Event<> onAdsRemoved;
 
   void RateUSINAPP();
 

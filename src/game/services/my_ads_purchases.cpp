@@ -63,6 +63,7 @@ void MyAdsFunctions::DisableAllAds() {
     AdController::instance->DestroyBannerAd(AdController::BannerAdTypes::BANNER_ADMOB);
     AdController::instance->DestroyBannerAd(AdController::BannerAdTypes::MREC_ADMOB);
   }
+  onAdsRemoved.Invoke();
 }
 
 void MyAdsFunctions::RateUSINAPP() {
