@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "content/modes.h"
@@ -59,6 +60,10 @@ int Play(const Run& run, const Script& script) {
     if (!content::ModeInBuild(script.mode)) {
       std::fprintf(stderr, "autoplay: the %s mode is not part of this build\n", script.mode.c_str());
       return 2;
+    }
+    if (!script.servicesJson.empty()) {
+      std::filesystem::create_directories(run.dataDir);
+      std::ofstream(std::filesystem::path(run.dataDir) / "services.json") << script.servicesJson;
     }
     content::StartSession(world, *window, {script.mode, run.dataDir, AudioOutput::Silent});
     world.drawFrames = false;

@@ -20,6 +20,9 @@ struct Script {
   float timeLimit = 600;  // game seconds before it counts as failed
   std::function<ember::Routine(Driver&)> play;
   std::string startScene;  // empty: the first scene of the build list, as a player starts
+  /// The device's circumstances: a services.json put in the data folder before
+  /// the game starts (no network, no fill, ...); empty: none.
+  std::string servicesJson;
 };
 
 /// Scripts register themselves at start-up.

@@ -73,10 +73,12 @@ void BuildRateDialog(Object& root, bool portrait) {
   auto place = [&](ButtonWidget w, float x, float y) {
     w.root->GetComponent<UiRect>()->Anchor({0.5f, 1}, {x, y}, {380, kButtonHeight});
   };
-  ButtonWidget rate = AddButton(card, "Rate", Icon::Star, Bind(self, &NativeAndroidRateDialogListener::rateInStoreClicked));
+  ButtonWidget rate =
+      AddButton(card, "Rate", Icon::Star, Bind(self, &NativeAndroidRateDialogListener::rateInStoreClicked));
   rate.root->SetName("RateButton");
-  ButtonWidget later = AddButton(card, "Later", Icon::Close, Bind(self, &NativeAndroidRateDialogListener::laterBtnClicked),
-                                 Key::Escape, ButtonLook::Secondary);
+  ButtonWidget later =
+      AddButton(card, "Later", Icon::Close, Bind(self, &NativeAndroidRateDialogListener::laterBtnClicked), Key::Escape,
+                ButtonLook::Secondary);
   later.root->SetName("LaterButton");
   if (portrait) {
     place(rate, 0, -260);

@@ -51,7 +51,8 @@ void BuildAdsPanelScene(World& world) {
   Ref<TestingAds> self(panel);
 
   // Clear of the banner strips; the log keeps right of the rectangle's lower-left corner.
-  UiRect& grid = AddBox(root, "Buttons").Anchor({0.5f, 0}, {0, sdk::kBannerStripHeight + 40}, {kColumns * kCellWidth, 4 * kCellHeight});
+  UiRect& grid = AddBox(root, "Buttons")
+                     .Anchor({0.5f, 0}, {0, sdk::kBannerStripHeight + 40}, {kColumns * kCellWidth, 4 * kCellHeight});
   grid.pivot = {0.5f, 0};
   int i = 0;
   for (const PanelButton& b : kButtons) {

@@ -34,15 +34,15 @@ struct RemoteDefault {
 // The remote entries in the order the facade copies them. The names are the
 // remote keys; none holds another's, so each key reaches one entry.
 constexpr RemoteDefault kRemoteDefaults[] = {
-    {"AdTimerFirst", Type::NUMBER, 90, false},  {"AdTimerSecond", Type::NUMBER, 120, false},
-    {"AdTimerThird", Type::NUMBER, 150, false}, {"AdTimerFourth", Type::NUMBER, 180, false},
-    {"AppOpenSkip", Type::BOOLEAN, 0, true},    {"PlayBtnAdEnable", Type::BOOLEAN, 0, false},
-    {"ShotGunCount", Type::NUMBER, 2, false},   {"ShotGunAmmoCount", Type::NUMBER, 1, false},
+    {"AdTimerFirst", Type::NUMBER, 90, false},     {"AdTimerSecond", Type::NUMBER, 120, false},
+    {"AdTimerThird", Type::NUMBER, 150, false},    {"AdTimerFourth", Type::NUMBER, 180, false},
+    {"AppOpenSkip", Type::BOOLEAN, 0, true},       {"PlayBtnAdEnable", Type::BOOLEAN, 0, false},
+    {"ShotGunCount", Type::NUMBER, 2, false},      {"ShotGunAmmoCount", Type::NUMBER, 1, false},
     {"DoubleBarrelCount", Type::NUMBER, 3, false}, {"DoubleBarrelAmmoCount", Type::NUMBER, 1, false},
-    {"Ak47Count", Type::NUMBER, 4, false},      {"Ak47AmmoCount", Type::NUMBER, 2, false},
-    {"ScarlCount", Type::NUMBER, 5, false},     {"ScarlAmmoCount", Type::NUMBER, 2, false},
-    {"AxeCount", Type::NUMBER, 2, false},       {"IsNightAd", Type::BOOLEAN, 0, false},
-    {"DayDuration", Type::NUMBER, 120, false},  {"NightDuration", Type::NUMBER, 60, false},
+    {"Ak47Count", Type::NUMBER, 4, false},         {"Ak47AmmoCount", Type::NUMBER, 2, false},
+    {"ScarlCount", Type::NUMBER, 5, false},        {"ScarlAmmoCount", Type::NUMBER, 2, false},
+    {"AxeCount", Type::NUMBER, 2, false},          {"IsNightAd", Type::BOOLEAN, 0, false},
+    {"DayDuration", Type::NUMBER, 120, false},     {"NightDuration", Type::NUMBER, 60, false},
 };
 
 void SetAdsIds(const content::DeploymentSettings& d) {
@@ -77,7 +77,8 @@ void BuildAnalysis(Object& host, MyAdsFunctions& facade) {
     *fetched = true;
     manager->FetchFireBase();
   });
-  analysis.OnRemoteConfigInitialized.AddListener(Bind(Ref<MyAdsFunctions>(facade), &MyAdsFunctions::Load_Remote_Config));
+  analysis.OnRemoteConfigInitialized.AddListener(
+      Bind(Ref<MyAdsFunctions>(facade), &MyAdsFunctions::Load_Remote_Config));
 }
 
 void BuildFacade(Object& host, MyAdsFunctions& ads, const content::DeploymentSettings& d) {

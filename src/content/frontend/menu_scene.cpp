@@ -1,8 +1,8 @@
 #include "content/frontend/frontend_scenes.h"
 #include "content/frontend/menu_parts.h"
-#include "game/services/my_ads_functions.h"
 #include "content/frontend/menu_views.h"
 #include "content/widgets/palette.h"
+#include "game/services/my_ads_functions.h"
 
 namespace ember::frontend {
 
@@ -99,6 +99,7 @@ void BuildTopBar(MenuBuild& b) {
   noAds.root->GetComponent<UiRect>()->Anchor({1, 0.5f}, {-310, 0}, {kTopBarHeight, kTopBarHeight});
   noAds.root->SetName("RemoveAds");
   b.menu->removeAdBtn = noAds.root;
+  b.menu->RemoveAds_CallBack();  // gone for good once bought
 }
 
 void BuildMainMenuScene(World& world) {

@@ -28,10 +28,18 @@ struct MetaPair {
   const char* value;
 };
 constexpr MetaPair kChildAudiencePairs[] = {
-    {"is_deviceid_optout", "false"}, {"is_child_directed", "false"},  {"BidMachine_COPPA", "true"},
-    {"Yandex_COPPA", "true"},        {"Meta_Mixed_Audience", "true"}, {"Engine_Ads_Child_Directed", "true"},
-    {"Pangle_COPPA", "0"},           {"Mintegral_COPPA", "true"},     {"Vungle_coppa", "true"},
-    {"InMobi_AgeRestricted", "false"}, {"AdMob_TFCD", "false"},       {"DT_IsChild", "false"},
+    {"is_deviceid_optout", "false"},
+    {"is_child_directed", "false"},
+    {"BidMachine_COPPA", "true"},
+    {"Yandex_COPPA", "true"},
+    {"Meta_Mixed_Audience", "true"},
+    {"Engine_Ads_Child_Directed", "true"},
+    {"Pangle_COPPA", "0"},
+    {"Mintegral_COPPA", "true"},
+    {"Vungle_coppa", "true"},
+    {"InMobi_AgeRestricted", "false"},
+    {"AdMob_TFCD", "false"},
+    {"DT_IsChild", "false"},
     {"DT_COPPA", "true"},
 };
 
@@ -83,9 +91,8 @@ void AdController::Awake() {
   Listen(mediation.rewardedClosed, unsubscribe_, [this](const MediationAdInfo&) { RewardedClosed(); });
   Listen(mediation.rewardedAvailable, unsubscribe_,
          [](const MediationAdInfo&) { Log::Info("-------- Rewarded ad loaded --------"); });
-  Listen(mediation.rewardedShowFailed, unsubscribe_, [this](const AdError&, const MediationAdInfo&) {
-    RewardedShowFailed();
-  });
+  Listen(mediation.rewardedShowFailed, unsubscribe_,
+         [this](const AdError&, const MediationAdInfo&) { RewardedShowFailed(); });
   Listen(mediation.rewardedEarned, unsubscribe_, [](const sdk::Reward&, const MediationAdInfo&) {
     Log::Info("-------- Rewarded ad received reward --------");
     AdConstants::sawRewarded = true;
@@ -228,10 +235,9 @@ void AdController::LoadInterstitial() {
     isInterstitialAdisbeingLoaded = false;
     Invoke(&AdController::LoadInterstitial, delay);
   });
-  ad.displayFailed.AddListener(
-      [this, alive](const AdError& error, const MediationAdInfo&) {
-        if (!alive.expired()) InterstitialDisplayFailed(error);
-      });
+  ad.displayFailed.AddListener([this, alive](const AdError& error, const MediationAdInfo&) {
+    if (!alive.expired()) InterstitialDisplayFailed(error);
+  });
   ad.clicked.AddListener([](const MediationAdInfo&) { Log::Info("-------- Interstitial clicked --------"); });
   ad.closed.AddListener([this, alive](const MediationAdInfo&) {
     if (!alive.expired()) InterstitialClosed();

@@ -31,7 +31,15 @@ class AdController : public ember::Component {
     STATIC_ADMOB = 8,
     REWARD_ADMOB = 9,
   };
-  enum class BannerAdTypes { BANNER = 0, ADAPTIVE = 1, Mrec = 2, IDLE_NATIVE = 3, BANNER_ADMOB = 4, MREC_ADMOB = 5, ADAPTIVE_ADMOB = 6 };
+  enum class BannerAdTypes {
+    BANNER = 0,
+    ADAPTIVE = 1,
+    Mrec = 2,
+    IDLE_NATIVE = 3,
+    BANNER_ADMOB = 4,
+    MREC_ADMOB = 5,
+    ADAPTIVE_ADMOB = 6
+  };
 
   static inline ember::Ref<AdController> instance;
   /// instance, with an error logged when there is none.

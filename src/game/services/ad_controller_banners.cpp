@@ -153,11 +153,14 @@ void AdController::LoadBanner() {
     if (!alive.expired()) BannerLoadFailed(error);
   });
   auto note = [](const char* what) {
-    return [what](const sdk::MediationAdInfo& info) { Log::Info("-------- Banner {} ({}) --------", what, info.adNetwork); };
+    return [what](const sdk::MediationAdInfo& info) {
+      Log::Info("-------- Banner {} ({}) --------", what, info.adNetwork);
+    };
   };
   bannerAd->displayed.AddListener(note("displayed"));
-  bannerAd->displayFailed.AddListener(
-      [](const sdk::AdError& error, const sdk::MediationAdInfo&) { Log::Info("-------- Banner display failed: {}", error.message); });
+  bannerAd->displayFailed.AddListener([](const sdk::AdError& error, const sdk::MediationAdInfo&) {
+    Log::Info("-------- Banner display failed: {}", error.message);
+  });
   bannerAd->collapsed.AddListener(note("collapsed"));
   bannerAd->expanded.AddListener(note("expanded"));
   bannerAd->Load();
@@ -170,7 +173,8 @@ void AdController::BannerLoaded() {
     if (bannerAd) bannerAd->Show();
     showBannerOnIntialization = false;
   }
-  if (BroxAnalysisManager::Instance) BroxAnalysisManager::Instance->AdAnalysis(isAdaptiveBanner ? Type::ADAPTIVE : Type::BANNER);
+  if (BroxAnalysisManager::Instance)
+    BroxAnalysisManager::Instance->AdAnalysis(isAdaptiveBanner ? Type::ADAPTIVE : Type::BANNER);
   canDestoryBanner = false;
   isBannerAdShowing = true;
   isBannerAdisbeingLoaded = false;

@@ -11,10 +11,10 @@ using namespace ember;
 
 namespace {
 const char* AdTypeName(AdController::AdType type) {
-  static const char* names[] = {"STATIC",       "INTERSTITIAL",       "REWARDED",
-                                "LP_INTERSTITIAL_REWARDED", "OPEN_AD", "SECOND_INTERSTITIAL",
-                                "INTERSTITIAL_ADMOB", "REWARDED_INTERSTITIAL_ADMOB", "STATIC_ADMOB",
-                                "REWARD_ADMOB"};
+  static const char* names[] = {
+      "STATIC",       "INTERSTITIAL",        "REWARDED",           "LP_INTERSTITIAL_REWARDED",
+      "OPEN_AD",      "SECOND_INTERSTITIAL", "INTERSTITIAL_ADMOB", "REWARDED_INTERSTITIAL_ADMOB",
+      "STATIC_ADMOB", "REWARD_ADMOB"};
   return names[static_cast<int>(type)];
 }
 }  // namespace

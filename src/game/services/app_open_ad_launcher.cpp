@@ -34,7 +34,8 @@ void AppOpenAdLauncher::Start() {
 void AppOpenAdLauncher::OnDestroy() {
   AdmobInitlizationManager::admobSdkInitializationAddition.RemoveListener(initListener_);
   sdk::AdServices* services = GetWorld().FindSystem<sdk::AdServices>();
-  if (stateListener_ && services && services->HasMobileAds()) services->Ads().appStateChanged.RemoveListener(stateListener_);
+  if (stateListener_ && services && services->HasMobileAds())
+    services->Ads().appStateChanged.RemoveListener(stateListener_);
 }
 
 void AppOpenAdLauncher::OnApplicationPause(bool paused) {

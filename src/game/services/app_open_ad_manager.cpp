@@ -82,21 +82,27 @@ void AppOpenAdManager::ShowAdIfAvailable() {
     if (alive.expired()) return;
     AdConstants::resumeFromAds = false;
     isShowingAd = false;
-    world_.Get<sdk::Services>().Answers().Post(this, [this, alive] {
-      if (alive.expired()) return;
-      ad.reset();
-      LoadAOA();
-    }, 0, 1);
+    world_.Get<sdk::Services>().Answers().Post(
+        this,
+        [this, alive] {
+          if (alive.expired()) return;
+          ad.reset();
+          LoadAOA();
+        },
+        0, 1);
   });
   shown.failedToPresent.AddListener([this, alive](const sdk::AdError& error) {
     if (alive.expired()) return;
     AdConstants::resumeFromAds = false;
     Log::Info("Failed to present the ad (reason: {})", error.message);
-    world_.Get<sdk::Services>().Answers().Post(this, [this, alive] {
-      if (alive.expired()) return;
-      ad.reset();
-      LoadAOA();
-    }, 0, 1);
+    world_.Get<sdk::Services>().Answers().Post(
+        this,
+        [this, alive] {
+          if (alive.expired()) return;
+          ad.reset();
+          LoadAOA();
+        },
+        0, 1);
   });
   shown.paid.AddListener([this, alive](const sdk::AdValue& value) {
     if (alive.expired() || !BroxAnalysisManager::Instance || !ad) return;

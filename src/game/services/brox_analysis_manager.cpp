@@ -26,21 +26,28 @@ constexpr const char* kMediationName = "mediation";
 const char* BannerEvent(AdController::BannerAdTypes type) {
   using T = AdController::BannerAdTypes;
   switch (type) {
-    case T::BANNER: return "ad_banner";
-    case T::ADAPTIVE: return "ad_adaptive_banner";
-    case T::Mrec: return "ad_mrec";
-    case T::BANNER_ADMOB: return "ad_admob_banner";
-    case T::MREC_ADMOB: return "ad_admob_mrec";
-    case T::ADAPTIVE_ADMOB: return "ad_admob_adaptive_banner";
-    default: return nullptr;
+    case T::BANNER:
+      return "ad_banner";
+    case T::ADAPTIVE:
+      return "ad_adaptive_banner";
+    case T::Mrec:
+      return "ad_mrec";
+    case T::BANNER_ADMOB:
+      return "ad_admob_banner";
+    case T::MREC_ADMOB:
+      return "ad_admob_mrec";
+    case T::ADAPTIVE_ADMOB:
+      return "ad_admob_adaptive_banner";
+    default:
+      return nullptr;
   }
 }
 
 const char* FullScreenEvent(AdController::AdType type) {
-  static const char* names[] = {"ad_static",          "ad_interstitial",       "ad_rewarded",
-                                "ad_interstitial_rewarded", "ad_app_open", "ad_second_interstitial",
-                                "ad_admob_interstitial", "ad_admob_interstitial_rewarded", "ad_admob_static",
-                                "ad_admob_rewarded"};
+  static const char* names[] = {
+      "ad_static",       "ad_interstitial",        "ad_rewarded",           "ad_interstitial_rewarded",
+      "ad_app_open",     "ad_second_interstitial", "ad_admob_interstitial", "ad_admob_interstitial_rewarded",
+      "ad_admob_static", "ad_admob_rewarded"};
   const int i = static_cast<int>(type);
   return i >= 0 && i < 10 ? names[i] : nullptr;
 }

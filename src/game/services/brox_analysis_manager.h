@@ -13,7 +13,6 @@
 #include "sdk/analytics_service.h"
 #include "sdk/remote_config.h"
 
-
 /// Starts the main analytics service, reports every ad by its format, turns
 /// paid impressions into revenue events, and holds the main remote
 /// configuration: named, typed entries that a fetch updates by key.

@@ -51,7 +51,7 @@ void BroxByteBrewAnalyticsManager::updatePluginTimeDelay() {
 }
 
 std::optional<std::string> BroxByteBrewAnalyticsManager::RemoteText(const std::string& key,
-                                                                   const std::string& fallbackText) const {
+                                                                    const std::string& fallbackText) const {
   sdk::SecondaryAnalytics* secondary = Secondary(*this);
   if (!secondary || !secondary->Initialized()) {
     Log::Info("The second analytics service is not initialised yet");
@@ -93,8 +93,8 @@ void BroxByteBrewAnalyticsManager::RewardPaidAdImpression(const std::string& pro
     secondary->AdRevenue(sdk::SecondaryAnalytics::AdKind::Reward, provider, adapter, revenue);
 }
 
-void BroxByteBrewAnalyticsManager::InterstitialPaidAdImpression(const std::string& provider,
-                                                                const std::string& adapter, double revenue) {
+void BroxByteBrewAnalyticsManager::InterstitialPaidAdImpression(const std::string& provider, const std::string& adapter,
+                                                                double revenue) {
   if (sdk::SecondaryAnalytics* secondary = Secondary(*this))
     secondary->AdRevenue(sdk::SecondaryAnalytics::AdKind::Interstitial, provider, adapter, revenue);
 }

@@ -61,7 +61,8 @@ void BroxSessionAnalyticsManager::SendAnalytics(const std::string& name) {
     BroxAnalysisManager* manager = BroxAnalysisManager::Instance.Get();
     if (!manager || !manager->sendAnalytics) return;
     sdk::Services& services = GetWorld().Get<sdk::Services>();
-    if (sdk::AttributionService* attribution = services.Attribution()) attribution->LogEvent("SESSION", {{"SESSION", name}});
+    if (sdk::AttributionService* attribution = services.Attribution())
+      attribution->LogEvent("SESSION", {{"SESSION", name}});
     if (BroxAnalysisManager::Instance && BroxAnalysisManager::Instance->sendAnalytics)
       if (sdk::AnalyticsService* analytics = services.Analytics()) analytics->LogEvent(name);
   } catch (const std::exception& error) {

@@ -51,7 +51,7 @@ void GoogleAppTracking::GatherConsent(std::function<void(std::string error)> don
 
 void GoogleAppTracking::ConsentGathered(const std::string& error) {
   if (!error.empty())
-    Log::Error("Failed to gather consent with error: {}", error);
+    Log::Warning("Failed to gather consent with error: {}", error);  // offline is no fault of the game
   else
     Log::Info("Consent status: {}", sdk::ConsentStatusName(Consent().Status()));
   // The answer reaches the services that were told "refused" until now.

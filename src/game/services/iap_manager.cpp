@@ -79,16 +79,17 @@ void IAPManager::LogSubscription(const sdk::Product& product) const {
   } else {
     const sdk::SubscriptionReport report = Store()->Subscription(product.id);
     if (report.state != sdk::SubscriptionState::Known) {
-      Log::Debug("This product is not available for SubscriptionManager class, only products that are purchase by "
-                 "1.19+ SDK can use this class.");
+      Log::Debug(
+          "This product is not available for SubscriptionManager class, only products that are purchase by "
+          "1.19+ SDK can use this class.");
       return;
     }
     const sdk::SubscriptionInfo& i = report.info;
-    Log::Debug("product id {}, purchased {}, renews {}, subscribed {}, expired {}, cancelled {}, free trial {}, "
-               "auto-renewing {}, remaining {} s, introductory price {} for {} s x {}",
-               i.productId, i.purchaseDate, i.nextRenewalDate, i.subscribed, i.expired, i.cancelled, i.freeTrial,
-               i.autoRenewing, i.remainingSeconds, i.introductoryPrice, i.introductoryPeriodSeconds,
-               i.introductoryCycles);
+    Log::Debug(
+        "product id {}, purchased {}, renews {}, subscribed {}, expired {}, cancelled {}, free trial {}, "
+        "auto-renewing {}, remaining {} s, introductory price {} for {} s x {}",
+        i.productId, i.purchaseDate, i.nextRenewalDate, i.subscribed, i.expired, i.cancelled, i.freeTrial,
+        i.autoRenewing, i.remainingSeconds, i.introductoryPrice, i.introductoryPeriodSeconds, i.introductoryCycles);
   }
 }
 

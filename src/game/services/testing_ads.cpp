@@ -30,23 +30,45 @@ void TestingAds::ShowLogsOnText(const std::string& line) {
   if (debugText) debugText->SetText("\n======================================\n" + line);
 }
 
-void TestingAds::showBannerad() { WithController([](AdController& c) { c.ShowBannerAd(Banner::BANNER); }); }
-void TestingAds::hideBannerad() { WithController([](AdController& c) { c.HideBannerAd(Banner::BANNER); }); }
-void TestingAds::showMrecBannerad() { WithController([](AdController& c) { c.ShowBannerAd(Banner::Mrec); }); }
-void TestingAds::hideMrecBannerad() { WithController([](AdController& c) { c.HideBannerAd(Banner::Mrec); }); }
-void TestingAds::showAdmobBannerad() { WithController([](AdController& c) { c.ShowBannerAd(Banner::BANNER_ADMOB); }); }
-void TestingAds::hideAdmobBannerad() { WithController([](AdController& c) { c.HideBannerAd(Banner::BANNER_ADMOB); }); }
+void TestingAds::showBannerad() {
+  WithController([](AdController& c) { c.ShowBannerAd(Banner::BANNER); });
+}
+void TestingAds::hideBannerad() {
+  WithController([](AdController& c) { c.HideBannerAd(Banner::BANNER); });
+}
+void TestingAds::showMrecBannerad() {
+  WithController([](AdController& c) { c.ShowBannerAd(Banner::Mrec); });
+}
+void TestingAds::hideMrecBannerad() {
+  WithController([](AdController& c) { c.HideBannerAd(Banner::Mrec); });
+}
+void TestingAds::showAdmobBannerad() {
+  WithController([](AdController& c) { c.ShowBannerAd(Banner::BANNER_ADMOB); });
+}
+void TestingAds::hideAdmobBannerad() {
+  WithController([](AdController& c) { c.HideBannerAd(Banner::BANNER_ADMOB); });
+}
 void TestingAds::showMrecAdmobBannerad() {
   WithController([](AdController& c) { c.ShowBannerAd(Banner::MREC_ADMOB); });
 }
 void TestingAds::hideMrecAdmobBannerad() {
   WithController([](AdController& c) { c.HideBannerAd(Banner::MREC_ADMOB); });
 }
-void TestingAds::showIntersititial() { WithController([](AdController& c) { c.ShowAd(Ad::INTERSTITIAL); }); }
-void TestingAds::showRewarded() { WithController([](AdController& c) { c.ShowAd(Ad::REWARDED); }); }
-void TestingAds::showIntersititialAdmob() { WithController([](AdController& c) { c.ShowAd(Ad::INTERSTITIAL_ADMOB); }); }
-void TestingAds::showRewardedAdmob() { WithController([](AdController& c) { c.ShowAd(Ad::REWARD_ADMOB); }); }
-void TestingAds::showStaticAdmob() { WithController([](AdController& c) { c.ShowAd(Ad::STATIC_ADMOB); }); }
+void TestingAds::showIntersititial() {
+  WithController([](AdController& c) { c.ShowAd(Ad::INTERSTITIAL); });
+}
+void TestingAds::showRewarded() {
+  WithController([](AdController& c) { c.ShowAd(Ad::REWARDED); });
+}
+void TestingAds::showIntersititialAdmob() {
+  WithController([](AdController& c) { c.ShowAd(Ad::INTERSTITIAL_ADMOB); });
+}
+void TestingAds::showRewardedAdmob() {
+  WithController([](AdController& c) { c.ShowAd(Ad::REWARD_ADMOB); });
+}
+void TestingAds::showStaticAdmob() {
+  WithController([](AdController& c) { c.ShowAd(Ad::STATIC_ADMOB); });
+}
 void TestingAds::showRewardedIntersititialAdmob() {
   WithController([](AdController& c) { c.ShowAd(Ad::REWARDED_INTERSTITIAL_ADMOB); });
 }
@@ -54,7 +76,8 @@ void TestingAds::showRewardedIntersititialAdmob() {
 void TestingAds::CheckAndShowRewardedAd() {
   // Without a controller there is no rewarded ad to have.
   const bool available = AdController::instance && AdController::instance->IsRewardedAdAvailable();
-  Log::Info("{}", available ? "========== Rewarded Ad Available ==========" : "========== No Rewarded Ad Available ==========");
+  Log::Info("{}", available ? "========== Rewarded Ad Available =========="
+                            : "========== No Rewarded Ad Available ==========");
 }
 
 void PluginCallbacksTest::Awake() {
@@ -75,8 +98,9 @@ void PluginCallbacksTest::OnEnable() {
   listen(AdController::gaveRewardMethod, [] { Log::Info("========== Earned Reward ================="); });
   listen(AdController::cancelRewardedAdMethod, [] { Log::Info("========== Cancel Reward ================="); });
   listen(AdController::noRewardedVideoMethod, [] {
-    Log::Info("=========================================================== No "
-              "Rewards===========================================================");
+    Log::Info(
+        "=========================================================== No "
+        "Rewards===========================================================");
   });
   listen(AdController::reviewDialogMethod, [self] {
     if (self) self->ShowReviewDialog();
@@ -88,8 +112,8 @@ void PluginCallbacksTest::OnEnable() {
           Log::Info("Remote data fetched");
           for (const auto& [key, value] : values)
             if (self->dummyRemoteKey.find(key) != std::string::npos)
-              self->dummyDefaultRemoteValue = static_cast<int>(BroxAnalysisManager::ParseNumber(value.AsString())
-                                                                   .value_or(self->dummyDefaultRemoteValue));
+              self->dummyDefaultRemoteValue = static_cast<int>(
+                  BroxAnalysisManager::ParseNumber(value.AsString()).value_or(self->dummyDefaultRemoteValue));
         } catch (const std::exception& error) {
           Log::Error("Error Occur: {}", error.what());
         }

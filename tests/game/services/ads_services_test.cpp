@@ -2,13 +2,13 @@
 
 #include "game/services/ad_constants.h"
 #include "game/services/admob_ad_controller.h"
+#include "game/services/ads_rig.h"
 #include "game/services/brox_analysis_manager.h"
 #include "game/services/brox_byte_brew_analytics_manager.h"
 #include "game/services/brox_play_time_tracker.h"
 #include "game/services/google_app_tracking.h"
 #include "game/services/show_ad.h"
 #include "game/services/testing_ads.h"
-#include "game/services/ads_rig.h"
 #include "sdk/local/store_dialog.h"
 #include "support/hub_scene.h"
 
@@ -153,7 +153,7 @@ TEST(RemoteConfig, FetchedValuesReachTheFacadeAndBadOnesKeepTheirDefaults) {
   EXPECT_EQ(f.DayDuration, 300);
   EXPECT_EQ(f.adTimerMAX[0], 12);
   EXPECT_EQ(f.NightDuration, -7);
-  EXPECT_EQ(f.AxeCount, 2);           // "lots" is no number
+  EXPECT_EQ(f.AxeCount, 2);         // "lots" is no number
   EXPECT_FALSE(f.playBtnAdEnable);  // "perhaps" is no boolean
   EXPECT_TRUE(f.IsNightAd);
   EXPECT_EQ(AdConstants::adDelay, 25);
@@ -226,9 +226,10 @@ TEST(PlayTime, MinuteEventNames) {
     int minutes;
     const char* name;
   };
-  for (const Case& c : {Case{"game_", 1, "game_1_minute"}, Case{"game_", 2, "game_2_minutes"},
-                        Case{"Play Time-", 3, "play_time_3_minutes"}, Case{"9lives_", 4, "event_9lives_4_minutes"},
-                        Case{"a_very_long_prefix_for_the_minute_events_", 5, "a_very_long_prefix_for_the_minute_events"}})
+  for (const Case& c :
+       {Case{"game_", 1, "game_1_minute"}, Case{"game_", 2, "game_2_minutes"},
+        Case{"Play Time-", 3, "play_time_3_minutes"}, Case{"9lives_", 4, "event_9lives_4_minutes"},
+        Case{"a_very_long_prefix_for_the_minute_events_", 5, "a_very_long_prefix_for_the_minute_events"}})
     EXPECT_EQ(BroxPlayTimeTracker::MinuteEventName(c.prefix, c.minutes), c.name);
 }
 

@@ -26,6 +26,10 @@ Routine AskForTheAxe(Driver& d, bool* asked) {
   GameManager* hub = GameManager::Instance.Get();
   *asked = false;
   bool ok = false;
+  if (!hub->AxeChangeBtn->ActiveInHierarchy()) {  // the slots open from the axe in hand
+    co_await d.StartRoutine(TapObject(d, hub->AxeToggleBtn.Get(), &ok));
+    co_await Seconds(1);
+  }
   if (!hub->AxeInventoryPnl->ActiveSelf()) co_await d.StartRoutine(TapObject(d, hub->AxeChangeBtn.Get(), &ok));
   co_await d.StartRoutine(TapObject(d, hub->AxeInventory[kRewardedAxe].Get(), &ok));
   *asked = ok;
