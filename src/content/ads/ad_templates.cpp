@@ -18,7 +18,7 @@ constexpr int kRateDialogOrder = 950;
 Object& AddCard(Object& parent, const char* name, glm::vec2 anchor, glm::vec2 size) {
   UiRect& box = AddBox(parent, name).Anchor(anchor, {0, 0}, size);
   Image& face = box.Owner().AddComponent<Image>();
-  face.color = palette::kPanel;
+  face.color = Rgb(0x17120f, 0.97f);
   face.cornerRadius = 40;
   face.outlineWidth = 3;
   face.outlineColor = palette::kAccentGlow;
@@ -40,9 +40,11 @@ void BuildAdBreak(Object& root) {
 void BuildRateDialog(Object& root, bool portrait) {
   AddScreenCanvas(root, kRateDialogOrder);
   Image& dim = AddBox(root, "Dim").Owner().AddComponent<Image>();
-  dim.color = palette::kBackdrop;
+  dim.color = Rgb(0x07080c, 0.8f);  // the rating is all there is to look at
   dim.Owner().GetComponent<UiRect>()->Stretch();
-  const glm::vec2 size = portrait ? glm::vec2{900, 1100} : glm::vec2{1100, 700};
+  // A tall screen is about 600 units wide at the reference height.
+  const glm::vec2 size = portrait ? glm::vec2{580, 1000} : glm::vec2{1100, 700};
+  const float starSize = portrait ? 92 : 140;
   Object& card = AddCard(root, "Card", {0.5f, 0.5f}, size);
   auto& dialog = root.AddComponent<NativeAndroidRateDialogListener>();
   Ref<NativeAndroidRateDialogListener> self(dialog);
@@ -51,20 +53,22 @@ void BuildRateDialog(Object& root, bool portrait) {
   titleBox.pivot = {0.5f, 0};
   dialog.title = AddLabel(titleBox.Owner(), "Enjoying Emberwood", 70, FontStyle::Bold, palette::kAccentGlow);
 
-  UiRect& row = AddBox(card, "Stars").Anchor({0.5f, 0}, {0, portrait ? 260.0f : 190.0f}, {size.x - 100, 150});
+  UiRect& row = AddBox(card, "Stars").Anchor({0.5f, 0}, {0, portrait ? 260.0f : 190.0f}, {size.x - 60, 150});
   row.pivot = {0.5f, 0};
-  const float step = (size.x - 160) / 5;
+  const float step = (size.x - 60) / 5;
   for (int i = 0; i < 5; ++i) {
     ButtonWidget star = AddIconButton(row.Owner(), Icon::StarOutline, nullptr);
     Object& object = *star.root;
     object.SetName(std::to_string(i));
-    object.GetComponent<UiRect>()->Anchor({0.5f, 0.5f}, {(static_cast<float>(i) - 2) * step, 0}, {140, 140});
+    object.GetComponent<UiRect>()->Anchor({0.5f, 0.5f}, {(static_cast<float>(i) - 2) * step, 0}, {starSize, starSize});
     star.icon->color = dialog.passiveStar;
+    star.icon->scale = 1.5f;
     star.button->onClick.AddListener([self, &object] { self->starsClicked(object); }, "rate star");
     dialog.stars.push_back(star.icon);
   }
 
-  UiRect& askBox = AddBox(card, "Store").Anchor({0.5f, 0}, {0, portrait ? 470.0f : 360.0f}, {size.x - 120, 90});
+  UiRect& askBox = AddBox(card, "Store")
+                       .Anchor({0.5f, 0}, {0, portrait ? 440.0f : 360.0f}, {size.x - 80, portrait ? 160.0f : 90.0f});
   askBox.pivot = {0.5f, 0};
   AddLabel(askBox.Owner(), "Would you leave a review in the store?", 46, FontStyle::Medium, palette::kText);
   askBox.Owner().SetActive(false);

@@ -1,6 +1,7 @@
 #include "content/ads/ads_content.h"
 #include "content/widgets/palette.h"
 #include "content/widgets/widgets.h"
+#include "game/services/ad_controller.h"
 #include "game/services/testing_ads.h"
 #include "sdk/banner_strip.h"
 
@@ -34,6 +35,9 @@ constexpr PanelButton kButtons[] = {
     {"Rewarded ready?", Icon::Alert, &TestingAds::CheckAndShowRewardedAd},
 };
 
+/// The review request the package's listeners answer with the rating dialog.
+void AskForReview() { AdController::reviewDialogMethod.Invoke(); }
+
 constexpr int kColumns = 4;
 constexpr float kCellWidth = 400;
 constexpr float kCellHeight = 118;
@@ -64,6 +68,10 @@ void BuildAdsPanelScene(World& world) {
     w.root->GetComponent<UiRect>()->pivot = {0, 0};
     ++i;
   }
+  ButtonWidget rate = AddButton(grid.Owner(), "Rate dialog", Icon::Star, AskForReview);
+  rate.root->GetComponent<UiRect>()->Anchor({0, 0}, {3 * kCellWidth, 3 * kCellHeight},
+                                            {kCellWidth - 20, kCellHeight - 18});
+  rate.root->GetComponent<UiRect>()->pivot = {0, 0};
 
   UiRect& logBox = AddBox(root, "Log").Anchor({0.5f, 1}, {200, -sdk::kBannerStripHeight - 40}, {1400, 230});
   logBox.pivot = {0.5f, 1};

@@ -46,14 +46,31 @@ class AdController : public ember::Component {
   static AdController* Instance();
 
   // Outcomes of rewarded requests and of full-screen ads, for whoever listens.
-  static inline ember::Event<> gaveRewardMethod;
-  static inline ember::Event<> cancelRewardedAdMethod;
-  static inline ember::Event<> noRewardedVideoMethod;
-  static inline ember::Event<bool> updateGameSoundMethod;  // false while a full-screen ad plays
-  static inline ember::Event<const std::map<std::string, ember::sdk::RemoteValue>&> onFirebaseRemoteConfigSuccess;
+  using rewardedVideoWatched = ember::Event<>;
+  using cancelRewardedAd = ember::Event<>;
+  using NoRewardedAd = ember::Event<>;
+  using SoundDelegate = ember::Event<bool>;  // false while a full-screen ad plays
+  using FirebaseRemoteConfig = ember::Event<const std::map<std::string, ember::sdk::RemoteValue>&>;
+  using reviewDialog = ember::Event<>;
+  using bannerLoadingFailed = ember::Event<>;
+  using bannerLoadingSuccessful = ember::Event<>;
+  using rewardedAdLoad = ember::Event<>;
+  using rewardedAdLoadFailed = ember::Event<>;
+  using rewardedAdShowing = ember::Event<>;
+  using rewardedAdShowingFailed = ember::Event<>;
+  static inline rewardedVideoWatched gaveRewardMethod;
+  static inline cancelRewardedAd cancelRewardedAdMethod;
+  static inline NoRewardedAd noRewardedVideoMethod;
+  static inline SoundDelegate updateGameSoundMethod;
+  static inline FirebaseRemoteConfig onFirebaseRemoteConfigSuccess;
   // Declared for listeners; nothing raises these.
-  static inline ember::Event<> reviewDialogMethod, bannerLoadingFailedMethod, bannerLoadingSuccessfulMethod,
-      rewardedAdLoadMethod, rewardedAdLoadFailedMethod, rewardedAdShowingMethod, rewardedAdShowingFailedMethod;
+  static inline reviewDialog reviewDialogMethod;
+  static inline bannerLoadingFailed bannerLoadingFailedMethod;
+  static inline bannerLoadingSuccessful bannerLoadingSuccessfulMethod;
+  static inline rewardedAdLoad rewardedAdLoadMethod;
+  static inline rewardedAdLoadFailed rewardedAdLoadFailedMethod;
+  static inline rewardedAdShowing rewardedAdShowingMethod;
+  static inline rewardedAdShowingFailed rewardedAdShowingFailedMethod;
 
   bool dontDestroyOnLoad = true;
   bool callOnlyAdmob = false;
@@ -128,6 +145,7 @@ class AdController : public ember::Component {
   void InitSucceeded();
   ember::Routine DelayedShow(AdType type, std::function<void()> actionBeforeAd, float timeDelay);
 
+  void TakeDownBanner(BannerAdTypes type, bool destroy);
   void ShowBanner();
   void HideBanner();
   void ToggleBannerVisibility(bool show);

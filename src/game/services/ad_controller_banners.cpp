@@ -41,50 +41,38 @@ void AdController::ShowBannerAd(BannerAdTypes type) {
   }
 }
 
-void AdController::HideBannerAd(BannerAdTypes type) {
-  AdmobAdController* admob = AdmobAdController::Instance.Get();
-  switch (type) {
-    case Type::BANNER:
-    case Type::ADAPTIVE:
-      if (!callOnlyAdmob)
-        HideBanner();
-      else if (admob)
-        admob->HideBannerAd(Type::BANNER_ADMOB);
-      break;
-    case Type::Mrec:
-      if (callOnlyAdmob && admob) admob->HideBannerAd(Type::MREC_ADMOB);
-      break;
-    case Type::BANNER_ADMOB:
-    case Type::ADAPTIVE_ADMOB:
-      if (admob) admob->HideBannerAd(Type::BANNER_ADMOB);
-      break;
-    case Type::MREC_ADMOB:
-      if (admob) admob->HideBannerAd(Type::MREC_ADMOB);
-      break;
-    case Type::IDLE_NATIVE:
-      break;
-  }
-}
+void AdController::HideBannerAd(BannerAdTypes type) { TakeDownBanner(type, false); }
 
-void AdController::DestroyBannerAd(BannerAdTypes type) {
+void AdController::DestroyBannerAd(BannerAdTypes type) { TakeDownBanner(type, true); }
+
+// Hiding and destroying route alike; the mediation's own banner is only ever
+// hidden, and its rectangle slot holds nothing to take down.
+void AdController::TakeDownBanner(BannerAdTypes type, bool destroy) {
   AdmobAdController* admob = AdmobAdController::Instance.Get();
+  auto admobDown = [&](BannerAdTypes admobType) {
+    if (!admob) return;
+    if (destroy)
+      admob->DestroyBannerAd(admobType);
+    else
+      admob->HideBannerAd(admobType);
+  };
   switch (type) {
     case Type::BANNER:
     case Type::ADAPTIVE:
       if (!callOnlyAdmob)
         HideBanner();
-      else if (admob)
-        admob->DestroyBannerAd(Type::BANNER_ADMOB);
+      else
+        admobDown(Type::BANNER_ADMOB);
       break;
     case Type::Mrec:
-      if (callOnlyAdmob && admob) admob->DestroyBannerAd(Type::MREC_ADMOB);
+      if (callOnlyAdmob) admobDown(Type::MREC_ADMOB);
       break;
     case Type::BANNER_ADMOB:
     case Type::ADAPTIVE_ADMOB:
-      if (admob) admob->DestroyBannerAd(Type::BANNER_ADMOB);
+      admobDown(Type::BANNER_ADMOB);
       break;
     case Type::MREC_ADMOB:
-      if (admob) admob->DestroyBannerAd(Type::MREC_ADMOB);
+      admobDown(Type::MREC_ADMOB);
       break;
     case Type::IDLE_NATIVE:
       break;

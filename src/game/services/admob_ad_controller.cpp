@@ -51,7 +51,7 @@ void AdmobAdController::ShowBannerAd(BannerAdTypes type) {
 }
 
 void AdmobAdController::HideBannerAd(BannerAdTypes type) {
-  if (type == BannerAdTypes::MREC_ADMOB) DestroyAdmobNativeAd();
+  if (type == BannerAdTypes::MREC_ADMOB) HideAdmobNativeAd();
   if (type == BannerAdTypes::BANNER_ADMOB) HideAdmobBannerAd();
 }
 
@@ -147,24 +147,13 @@ void AdmobAdController::RequestNativeBannerAd() {
   view->Load({});
 }
 
+// The mobile ads service's full-screen formats are not used: asking only logs,
+// and a rewarded request is told at once that there is no video.
 void AdmobAdController::showAd(AdType ad, bool) {
-  switch (ad) {
-    case AdType::REWARDED_INTERSTITIAL_ADMOB:
-    case AdType::REWARD_ADMOB:
-      if (AdController::instance) AdController::instance->NoAdAvailable();
-      Log::Info("Ad not enable");
-      break;
-    case AdType::OPEN_AD:
-    case AdType::INTERSTITIAL_ADMOB:
-    case AdType::STATIC_ADMOB:
-      if (AdConstants::shouldDisplayAds())
-        Log::Info("Ad not enable");
-      else
-        Log::Info("USER has remove ads {} cannnot be shown", AdTypeName(ad));
-      break;
-    default:
-      break;
+  if (ad == AdType::REWARDED_INTERSTITIAL_ADMOB || ad == AdType::REWARD_ADMOB) {
+    if (AdController::instance) AdController::instance->NoAdAvailable();
   }
+  loadAd(ad);
 }
 
 void AdmobAdController::loadAd(AdType ad) {

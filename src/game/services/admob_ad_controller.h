@@ -53,6 +53,7 @@ class AdmobAdController : public ember::Component {
   void RequestNativeBannerAd();
   void HideAdmobBannerAd();
   void DestroyAdmobBannerAd();
+  void HideAdmobNativeAd() { DestroyAdmobNativeAd(); }
   void DestroyAdmobNativeAd();
   ember::sdk::MobileAds& Ads() const;
 

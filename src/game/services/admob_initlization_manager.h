@@ -7,8 +7,9 @@
 /// the banner controller and the app-open launcher once it is ready.
 class AdmobInitlizationManager : public GenericSingletonClass<AdmobInitlizationManager> {
  public:
+  using admobSDKInitializationAddition = ember::Event<>;
   /// Raised once, when the service reports its start complete.
-  static inline ember::Event<> admobSdkInitializationAddition;
+  static inline admobSDKInitializationAddition admobSdkInitializationAddition;
   static inline bool initialized = false;  // the event has been raised in this run
 
   void Start() override;

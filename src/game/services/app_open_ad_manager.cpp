@@ -63,6 +63,19 @@ void AppOpenAdManager::Loaded(std::unique_ptr<sdk::AppOpenAd> loaded) {
   }
 }
 
+// The ad goes while its own handler runs, so the drop waits for the next frame.
+void AppOpenAdManager::DropAndReload() {
+  std::weak_ptr<int> alive = alive_;
+  world_.Get<sdk::Services>().Answers().Post(
+      this,
+      [this, alive] {
+        if (alive.expired()) return;
+        ad.reset();
+        LoadAOA();
+      },
+      0, 1);
+}
+
 void AppOpenAdManager::ShowAdIfAvailable() {
   if (!AdConstants::shouldDisplayAds()) return;
   Log::Info("App-open ad available: {}, showing: {}", IsAdAvailable(), isShowingAd);
@@ -77,32 +90,17 @@ void AppOpenAdManager::ShowAdIfAvailable() {
     isShowingAd = true;
     AdConstants::resumeFromAds = true;
   });
-  // The ad object goes in the handlers below, so they defer that past their own call.
   shown.closed.AddListener([this, alive] {
     if (alive.expired()) return;
     AdConstants::resumeFromAds = false;
     isShowingAd = false;
-    world_.Get<sdk::Services>().Answers().Post(
-        this,
-        [this, alive] {
-          if (alive.expired()) return;
-          ad.reset();
-          LoadAOA();
-        },
-        0, 1);
+    DropAndReload();
   });
   shown.failedToPresent.AddListener([this, alive](const sdk::AdError& error) {
     if (alive.expired()) return;
     AdConstants::resumeFromAds = false;
     Log::Info("Failed to present the ad (reason: {})", error.message);
-    world_.Get<sdk::Services>().Answers().Post(
-        this,
-        [this, alive] {
-          if (alive.expired()) return;
-          ad.reset();
-          LoadAOA();
-        },
-        0, 1);
+    DropAndReload();
   });
   shown.paid.AddListener([this, alive](const sdk::AdValue& value) {
     if (alive.expired() || !BroxAnalysisManager::Instance || !ad) return;

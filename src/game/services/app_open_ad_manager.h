@@ -34,6 +34,7 @@ class AppOpenAdManager {
  private:
   explicit AppOpenAdManager(ember::World& world) : world_(world) {}
   void Loaded(std::unique_ptr<ember::sdk::AppOpenAd> loaded);
+  void DropAndReload();
 
   ember::World& world_;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);

@@ -20,6 +20,8 @@ class BroxAnalysisManager : public ember::Component {
  public:
   enum class PaidAdEvent { ad_impression = 0, new_ad_impression = 1, both = 2 };
 
+  struct FirebaseRemoteData;
+  using RemoteEvent = ember::Event<const FirebaseRemoteData&>;
   /// One remote value, under a name that a remote key updates when the name contains it.
   struct FirebaseRemoteData {
     enum class DataType { NUMBER = 0, STRING = 1, BOOLEAN = 2, JSON = 3 };
@@ -29,7 +31,7 @@ class BroxAnalysisManager : public ember::Component {
     std::string DefaultValue_String;
     bool DefaultValue_Boolean = false;
     std::string DefaultValue_Json;
-    ember::Event<const FirebaseRemoteData&> onFetched;
+    RemoteEvent onFetched;
   };
 
   static inline ember::Ref<BroxAnalysisManager> Instance;
@@ -64,6 +66,8 @@ class BroxAnalysisManager : public ember::Component {
   void setAdValue(const std::string& adName, const std::string& value);
 
   void FetchFireBase();
+  /// One fetch from the server (no cache); FetchComplete follows.
+  void FetchDataAsync();
   void OnRemoteDataFetched();
   void OnFetchAdsSettings(const FirebaseRemoteData& entry);
   void OnFetchLowEndDevicesSettings(const FirebaseRemoteData& entry);

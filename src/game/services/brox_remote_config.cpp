@@ -27,15 +27,19 @@ int TruncatedNumber(double value) {
 
 void BroxAnalysisManager::FetchFireBase() {
   try {
-    sdk::RemoteConfig* remote = GetWorld().Get<sdk::Services>().Remote();
-    if (!remote) throw std::runtime_error("no remote configuration service");
-    Ref<BroxAnalysisManager> self(this);
-    remote->Fetch(0, [self](sdk::TaskOutcome outcome) {
-      if (self) self->FetchComplete(outcome);
-    });
+    FetchDataAsync();
   } catch (const std::exception& error) {
     Log::Info("remote configuration: {}", error.what());
   }
+}
+
+void BroxAnalysisManager::FetchDataAsync() {
+  sdk::RemoteConfig* remote = GetWorld().Get<sdk::Services>().Remote();
+  if (!remote) throw std::runtime_error("no remote configuration service");
+  Ref<BroxAnalysisManager> self(this);
+  remote->Fetch(0, [self](sdk::TaskOutcome outcome) {
+    if (self) self->FetchComplete(outcome);
+  });
 }
 
 void BroxAnalysisManager::FetchComplete(sdk::TaskOutcome outcome) {

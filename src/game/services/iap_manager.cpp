@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/device/device.h"
 #include "game/services/my_ads_functions.h"
 #include "sdk/services.h"
 
@@ -9,12 +10,13 @@ using namespace ember;
 
 sdk::Store* IAPManager::Store() const { return GetWorld().Get<sdk::Services>().GetStore(); }
 
-bool IAPManager::IsInitialized() const { return isInitialized && Store() && Store()->Initialized(); }
+bool IAPManager::IsInitialized() const { return m_Controller && (m_AppleExtensions || m_GooglePlayStoreExtensions); }
 
 void IAPManager::InitializePurchasing() {
   sdk::Store* store = Store();
   if (!store || started_) return;
   started_ = true;
+  m_IsGooglePlayStoreSelected = GetWorld().Get<Device>().Platform() == "Android";
   std::vector<sdk::ProductDefinition> products = store->DefaultCatalog();
   store->SetPromotionalPurchaseInterceptor([this](const sdk::Product& p) { OnPromotionalPurchase(p); });
   Log::Debug("Setting Apple promotional purchase interceptor callback");
@@ -32,8 +34,8 @@ void IAPManager::BuyProductID(const std::string& productID) {
     Log::Debug("Please wait, purchase in progress");
     return;
   }
-  sdk::Store* store = Store();
-  if (!store || !store->Initialized()) {
+  sdk::Store* store = m_Controller;
+  if (!store) {
     Log::Warning("Purchasing is not initialized");
     return;
   }
@@ -50,15 +52,17 @@ void IAPManager::BuyProductID(const std::string& productID) {
 }
 
 void IAPManager::RestoreButtonClick() {
-  sdk::Store* store = Store();
+  sdk::Store* store = m_IsGooglePlayStoreSelected ? m_GooglePlayStoreExtensions : m_AppleExtensions;
+  if (!store) store = Store();
   if (!store) return;
   store->RestoreTransactions([](bool ok) { Log::Info("Transactions restored. {}", ok ? "True" : "False"); });
 }
 
 void IAPManager::OnInitialized() {
+  sdk::Store& store = *Store();
+  m_Controller = m_AppleExtensions = m_GooglePlayStoreExtensions = &store;
   isInitialized = true;
   onInitializedCallBack.Invoke();
-  sdk::Store& store = *Store();
   store.onDeferred.AddListener([this](const sdk::Product& p) { OnDeferred(p); });
   Log::Debug("Available items:");
   for (const sdk::Product& product : store.Products()) {
@@ -85,6 +89,8 @@ void IAPManager::LogSubscription(const sdk::Product& product) const {
       return;
     }
     const sdk::SubscriptionInfo& i = report.info;
+    Log::Debug("developerPayload: is_free_trial {}, has_introductory_price_trial {}", i.freeTrial,
+               !i.introductoryPrice.empty());
     Log::Debug(
         "product id {}, purchased {}, renews {}, subscribed {}, expired {}, cancelled {}, free trial {}, "
         "auto-renewing {}, remaining {} s, introductory price {} for {} s x {}",

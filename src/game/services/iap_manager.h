@@ -13,13 +13,18 @@ class IAPManager : public ember::Component, public ember::sdk::StoreListener {
  public:
   bool isInitialized = false;
   ember::Event<> onInitializedCallBack;
+  // The store and its platform extensions: here one service answers for all.
+  ember::sdk::Store* m_Controller = nullptr;
+  ember::sdk::Store* m_AppleExtensions = nullptr;
+  ember::sdk::Store* m_GooglePlayStoreExtensions = nullptr;
+  bool m_IsGooglePlayStoreSelected = false;
   bool m_PurchaseInProgress = false;
 
   void InitializePurchasing();
   void BuyProductID(const std::string& productID);
   bool IsInitialized() const;
   void RestoreButtonClick();
-  ember::sdk::Store* Store_Controller_For_LocalPrice() const { return Store(); }
+  ember::sdk::Store* Store_Controller_For_LocalPrice() const { return m_Controller; }
 
   void OnInitialized() override;
   void OnInitializeFailed(ember::sdk::StoreStartFailure reason, const std::string& message) override;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/ui/text.h"
+#include "game/services/ad_constants.h"
 #include "game/services/testing_ads.h"
 #include "sdk/local/full_screen_ad_view.h"
 #include "tools/autoplay/driver.h"
@@ -35,6 +36,33 @@ constexpr Press kPresses[] = {
     {"Hide mobile rect. Button", false},
 };
 
+/// Rates three stars (the dialog only closes), then, asked again, five (on to the store).
+Routine RateTwice(Driver& d, bool* done) {
+  World& world = d.GetWorld();
+  *done = false;
+  bool ok = false;
+  for (const char* star : {"2", "4"}) {
+    co_await d.StartRoutine(TapOn(d, "Rate dialog Button", &ok));
+    if (!ok) co_return;
+    co_await RealSeconds(0.5);
+    if (world.time.timeScale != 0) {
+      d.Fail("the rating dialog left the game running");
+      co_return;
+    }
+    co_await d.StartRoutine(TapOn(d, star, &ok));
+    if (!ok) co_return;
+    d.Shot(std::string(star) == "2" ? "three-stars" : "five-stars");
+    co_await d.StartRoutine(TapOn(d, "RateButton", &ok));
+    if (!ok) co_return;
+    co_await RealSeconds(0.5);
+    if (world.time.timeScale != 1 || FindShown(world, "RateButton")) {
+      d.Fail("the rating dialog did not close and give the time back");
+      co_return;
+    }
+  }
+  *done = true;
+}
+
 Routine AdsPanel(Driver& d) {
   World& world = d.GetWorld();
   bool ok = false;
@@ -64,6 +92,12 @@ Routine AdsPanel(Driver& d) {
       co_return;
     }
     if (std::string(press.button) == "Mobile rectangle Button") d.Shot("banners");
+  }
+  co_await d.StartRoutine(RateTwice(d, &ok));
+  if (!ok) co_return;
+  if (AdConstants::shouldDisplayRateMenu()) {
+    d.Fail("five stars were not kept as rated");
+    co_return;
   }
   TestingAds* panel = world.FindObjectOfType<TestingAds>();
   d.Say(fmt::format("last log line: {}", panel && panel->debugText ? panel->debugText->text : ""));
