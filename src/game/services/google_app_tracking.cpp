@@ -75,7 +75,7 @@ void GoogleAppTracking::InitializeAds() {
   Ref<GoogleAppTracking> self(this);
   GetWorld().Get<sdk::AdServices>().Ads().Initialize([self](std::optional<sdk::InitializationStatus> status) {
     if (!status) {
-      Log::Error("The mobile ads service failed to start.");
+      Log::Warning("The mobile ads service failed to start.");  // play goes on without its ads
       _isInitialized.reset();
     } else {
       for (const sdk::AdapterStatus& adapter : status->adapters)

@@ -5,6 +5,7 @@
 #include "game/gameplay/game_manager.h"
 #include "game/gameplay/player_data.h"
 #include "tools/autoplay/driver.h"
+#include "tools/autoplay/touches.h"
 
 namespace emberwood::autoplay {
 namespace {
@@ -47,6 +48,8 @@ Routine Arms(Driver& d) {
   }
   d.Shot("axe-slots");
   co_await d.StartRoutine(d.Tap(Spot(world, hub->AxeInventory[2])));  // a rewarded axe: asks for an ad
+  bool shown = false;
+  co_await d.StartRoutine(CloseAd(d, 3, 0.5f, &shown));  // skipped: no reward
   co_await Seconds(0.3);
   co_await d.StartRoutine(d.Tap(Spot(world, hub->AxeChangeBtn)));
   co_await Seconds(0.3);
