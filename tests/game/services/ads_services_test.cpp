@@ -247,3 +247,43 @@ TEST(PlayTime, AStoredTotalReportsOnlyTheNextMinute) {
 
 }  // namespace
 }  // namespace ember
+
+namespace ember {
+namespace {
+
+/// A remote configuration whose activation finishes only when the test says,
+/// with the fetched values in force from then on.
+class SlowActivation : public sdk::RemoteConfig {
+ public:
+  void Fetch(double, std::function<void(sdk::TaskOutcome)> continuation) override {
+    continuation(sdk::TaskOutcome::Completed);
+  }
+  void Activate(std::function<void(bool)> continuation) override { pending = std::move(continuation); }
+  sdk::FetchInfo Info() const override { return {sdk::FetchStatus::Success}; }
+  std::map<std::string, sdk::RemoteValue> AllValues() const override {
+    if (!active) return {};
+    return {{"DayDuration", sdk::RemoteValue("240")}};
+  }
+  void Finish() {
+    active = true;
+    pending(true);
+  }
+  std::function<void(bool)> pending;
+  bool active = false;
+};
+
+TEST(RemoteConfig, ValuesAreCopiedOnlyOnceActivated) {
+  AdsRig rig;
+  auto slow = std::make_unique<SlowActivation>();
+  SlowActivation& remote = *slow;
+  rig.local.services().Install(std::move(slow));
+  rig.facade().DayDuration = 120;
+  BroxAnalysisManager::Instance->FetchFireBase();
+  ASSERT_TRUE(remote.pending);
+  EXPECT_EQ(rig.facade().DayDuration, 120);  // nothing copied while the activation runs
+  remote.Finish();
+  EXPECT_EQ(rig.facade().DayDuration, 240);
+}
+
+}  // namespace
+}  // namespace ember
