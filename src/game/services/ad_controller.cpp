@@ -109,7 +109,9 @@ void AdController::Awake() {
 void AdController::OnDestroy() {
   for (auto& off : unsubscribe_) off();
   unsubscribe_.clear();
-  if (instance.Get() == this && !MyAdsFunctions::instance) AdConstants::Attach(nullptr);
+  if (instance.Get() != this) return;
+  AppOpenAdManager::Release(GetWorld());
+  if (!MyAdsFunctions::instance) AdConstants::Attach(nullptr);
 }
 
 void AdController::InitializePaidAdEvent() {

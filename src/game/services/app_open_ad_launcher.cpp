@@ -32,6 +32,7 @@ void AppOpenAdLauncher::Start() {
 }
 
 void AppOpenAdLauncher::OnDestroy() {
+  if (instance.Get() == this) AppOpenAdManager::Release(GetWorld());
   AdmobInitlizationManager::admobSdkInitializationAddition.RemoveListener(initListener_);
   sdk::AdServices* services = GetWorld().FindSystem<sdk::AdServices>();
   if (stateListener_ && services && services->HasMobileAds())

@@ -23,6 +23,12 @@ AppOpenAdManager& AppOpenAdManager::Instance(World& world) {
   return *current;
 }
 
+void AppOpenAdManager::Release(World& world) {
+  if (currentWorld != &world) return;
+  current.reset();
+  currentWorld = nullptr;
+}
+
 AppOpenAdManager& AppOpenAdManager::Instance() {
   World* world = AdConstants::AttachedWorld();
   if (!world) throw std::logic_error("the app-open manager needs the ads controller's world");

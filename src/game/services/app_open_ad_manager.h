@@ -17,6 +17,8 @@ class AppOpenAdManager {
   static AppOpenAdManager& Instance(ember::World& world);
   /// The manager of the world the ads controller attached, for the controller's own calls.
   static AppOpenAdManager& Instance();
+  /// Drops the manager of a world whose ads go (while its services still stand).
+  static void Release(ember::World& world);
 
   std::unique_ptr<ember::sdk::AppOpenAd> ad;
   std::optional<double> loadTime;  // wall-clock seconds
