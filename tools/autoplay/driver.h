@@ -15,7 +15,9 @@ namespace emberwood::autoplay {
 class Driver : public ember::Component {
  public:
   const Script* script = nullptr;
-  std::string shotsDir;  // empty: no pictures
+  const std::function<ember::Routine(Driver&)>* play = nullptr;  // this launch's part of the script
+  std::string shotsDir;                                          // empty: no pictures
+  int shots = 0;                                                 // pictures taken so far, over every launch
 
   void Start() override;
 
@@ -43,7 +45,6 @@ class Driver : public ember::Component {
 
  private:
   ember::Routine Run();
-  int shots_ = 0;
   bool finished_ = false;
   bool succeeded_ = false;
   std::string failure_;

@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/device/game_loop.h"
+#include "engine/prefs/prefs.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
 #include "tools/autoplay/driver.h"
@@ -54,16 +55,19 @@ int Play(const Run& run, const Script& script) {
   const int listener =
       Log::AddListener([&](LogLevel level, const std::string&) { errors += level == LogLevel::Error; });
   auto clock = std::make_shared<ManualWallClock>();
-  bool succeeded = false;
-  {
+  int shots = 0;
+  // One launch of the game: 0 when its part reached the goal, 1 when not, 2 when it could not start.
+  auto launch = [&](const std::function<Routine(Driver&)>& play, const std::string& servicesJson) {
     World world(WorldOptions{run.seed, clock});
     if (!content::ModeInBuild(script.mode)) {
       std::fprintf(stderr, "autoplay: the %s mode is not part of this build\n", script.mode.c_str());
       return 2;
     }
-    if (!script.servicesJson.empty()) {
+    const std::filesystem::path services = std::filesystem::path(run.dataDir) / "services.json";
+    std::filesystem::remove(services);
+    if (!servicesJson.empty()) {
       std::filesystem::create_directories(run.dataDir);
-      std::ofstream(std::filesystem::path(run.dataDir) / "services.json") << script.servicesJson;
+      std::ofstream(services) << servicesJson;
     }
     content::StartSession(world, *window, {script.mode, run.dataDir, AudioOutput::Silent});
     world.drawFrames = false;
@@ -80,7 +84,9 @@ int Play(const Run& run, const Script& script) {
     world.DontDestroyOnLoad(host);
     Driver& driver = host.AddComponent<Driver>();
     driver.script = &script;
+    driver.play = &play;
     driver.shotsDir = run.shotsDir;
+    driver.shots = shots;
     world.EndBuild();
 
     GameLoop loop(world, window.get());
@@ -91,8 +97,10 @@ int Play(const Run& run, const Script& script) {
       world.Get<Renderer>().SaveScreenshot(pendingShot);
       pendingShot.clear();
     };
+    const double start = world.time.time;
     while (!driver.Finished() && !world.QuitRequested()) {
-      if (world.time.time > script.timeLimit) driver.Fail(fmt::format("no goal after {} s of play", script.timeLimit));
+      if (world.time.time - start > script.timeLimit)
+        driver.Fail(fmt::format("no goal after {} s of play", script.timeLimit));
       // Game time stands still under a full-screen ad: real time bounds a script that never closes one.
       if (world.time.unscaledTime > 2 * script.timeLimit + 60)
         driver.Fail(fmt::format("no goal after {:.0f} s of real time", world.time.unscaledTime));
@@ -105,9 +113,24 @@ int Play(const Run& run, const Script& script) {
       clock->Advance(kFrameSeconds);
       loop.Step(kFrameSeconds);
     }
-    succeeded = driver.Succeeded();
+    shots = driver.shots;
+    const bool succeeded = driver.Succeeded();
     content::EndSession(world);
+    return succeeded ? 0 : 1;
+  };
+  std::string servicesJson = script.servicesJson;
+  int result = launch(script.play, servicesJson);
+  for (const Script::Relaunch& again : script.relaunches) {
+    if (result != 0) break;
+    if (again.deleteSave) {
+      const std::filesystem::path prefs = Prefs::PathFor(run.dataDir, script.mode);
+      for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(prefs.string() + suffix);
+    }
+    if (again.servicesJson) servicesJson = *again.servicesJson;
+    result = launch(again.play, servicesJson);
   }
+  if (result == 2) return 2;
+  const bool succeeded = result == 0;
   Log::RemoveListener(listener);
   if (errors > 0) {
     std::printf("autoplay %s: %d error(s) logged\n", script.name.c_str(), errors);

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,15 @@ struct Script {
   /// The device's circumstances: a services.json put in the data folder before
   /// the game starts (no network, no fill, ...); empty: none.
   std::string servicesJson;
+  /// Later launches of the game over the same data folder, each played once the
+  /// one before reached its goal; `deleteSave` first removes the preference file,
+  /// as a player who wiped the game's data would.
+  struct Relaunch {
+    bool deleteSave = false;
+    std::function<ember::Routine(Driver&)> play;
+    std::optional<std::string> servicesJson;  // the device changed meanwhile; "" takes the file away
+  };
+  std::vector<Relaunch> relaunches;
 };
 
 /// Scripts register themselves at start-up.

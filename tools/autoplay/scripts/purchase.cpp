@@ -1,6 +1,7 @@
 // From launch: buys the removal of ads with the menu's cart, then sees no
 // banner, rectangle, ad break or app-open ad in the menu and the forest, also
-// after a fresh start; and restores the purchase from the settings.
+// after a fresh start and a relaunch; with the save deleted, the settings'
+// restore brings the purchase back.
 #include <fmt/format.h>
 
 #include "engine/prefs/prefs.h"
@@ -114,10 +115,57 @@ Routine Purchase(Driver& d) {
   d.Succeed();
 }
 
-const RegisterScript kPurchase({"purchase", "forest",
-                                "bought the removal of ads, met no ad in the menu or the forest, also after a fresh "
-                                "start, and restored",
-                                300, Purchase});
+/// A later launch: the menu comes up with no ad and no cart.
+Routine Relaunched(Driver& d) {
+  World& world = d.GetWorld();
+  bool ok = false;
+  co_await d.StartRoutine(WaitScene(d, "MainMenu", 30, &ok));
+  if (!ok) co_return;
+  co_await RealSeconds(5);  // time for a banner to load, were one asked for
+  if (AdConstants::shouldDisplayAds() || AnyAdOnScreen(world) || FindShown(world, "RemoveAds")) {
+    d.Fail("ads came back after a relaunch");
+    co_return;
+  }
+  d.Shot("relaunch-without-ads");
+  d.Succeed();
+}
+
+/// A launch after the save was deleted: the ads are back until the store's record restores the purchase.
+Routine RestoredAfterDeletion(Driver& d) {
+  World& world = d.GetWorld();
+  bool ok = false;
+  co_await d.StartRoutine(WaitScene(d, "MainMenu", 30, &ok));
+  if (!ok) co_return;
+  co_await RealSeconds(5);
+  if (!AdConstants::shouldDisplayAds()) {
+    d.Fail("the deleted save still held the purchase");
+    co_return;
+  }
+  if (FindShown(world, "LookAround")) co_await d.StartRoutine(TapOn(d, "LookAround", &ok));
+  d.Shot("save-deleted-ads-back");
+  co_await d.StartRoutine(TapOn(d, "Settings Button", &ok));
+  if (!ok) co_return;
+  co_await d.StartRoutine(TapOn(d, "Restore Purchases", &ok));
+  if (!ok) co_return;
+  co_await RealSeconds(2);
+  if (AdConstants::shouldDisplayAds() || AnyAdOnScreen(world) || world.Get<Prefs>().GetInt("Remove_Ads") != 1) {
+    d.Fail("the restore did not bring the purchase back");
+    co_return;
+  }
+  d.Shot("restored");
+  d.Succeed();
+}
+
+Script PurchaseScript() {
+  Script script{"purchase", "forest",
+                "bought the removal of ads, met no ad in the menu or the forest, also after a fresh start and a "
+                "relaunch, and restored it after the save was deleted",
+                300, Purchase};
+  script.relaunches = {{false, Relaunched}, {true, RestoredAfterDeletion}};
+  return script;
+}
+
+const RegisterScript kPurchase(PurchaseScript());
 
 }  // namespace
 }  // namespace emberwood::autoplay
