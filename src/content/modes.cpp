@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "content/ads/ads_content.h"
 #include "content/forest/forest_scene.h"
 #include "content/forest/forest_world.h"
 #include "content/frontend/frontend_scenes.h"
@@ -17,11 +18,18 @@ bool KnownMode(const std::string& mode) {
   return false;
 }
 
-bool ModeInBuild(const std::string& mode) { return mode == "forest"; }
+bool ModeInBuild(const std::string& mode) { return mode == "forest" || mode == "ads-panel"; }
 
 bool InstallMode(World& world, const std::string& mode) {
   if (!ModeInBuild(mode)) return false;
   RegisterSounds(world.resources);
+  ads::RegisterAdTemplates(world);
+  // Every mode opens with the consent step, which moves on to the next scene.
+  world.scenes.Add("Consent", ads::BuildConsentScene);
+  if (mode == "ads-panel") {
+    world.scenes.Add("AdsPanel", ads::BuildAdsPanelScene);
+    return true;
+  }
   forest::RegisterForestTemplates(world);
   frontend::RegisterMenuTemplates(world);
   world.scenes.Add("Splash", frontend::BuildSplashScene);

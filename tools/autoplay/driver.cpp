@@ -25,7 +25,7 @@ void Driver::Start() { StartRoutine(Run()); }
 
 Routine Driver::Run() {
   co_await NextFrame();
-  co_await StartRoutine(script->play(*this));
+  co_await StartRoutine((play ? *play : script->play)(*this));
   if (!finished_) Fail("the script ended without reaching its goal");
 }
 
@@ -63,7 +63,7 @@ Routine Driver::WaitFor(std::function<bool()> condition, float seconds, bool* re
 void Driver::Shot(const std::string& milestone) {
   Say(fmt::format("milestone: {}", milestone));
   if (shotsDir.empty() || !takeShot) return;
-  takeShot(fmt::format("{}/{}-{:02}-{}.png", shotsDir, script->name, ++shots_, milestone));
+  takeShot(fmt::format("{}/{}-{:02}-{}.png", shotsDir, script->name, ++shots, milestone));
 }
 
 void Driver::Succeed() {

@@ -15,8 +15,10 @@ namespace emberwood::autoplay {
 class Driver : public ember::Component {
  public:
   const Script* script = nullptr;
-  std::string shotsDir;  // empty: no pictures
-  uint64_t seed = 1;     // the run's seed, for scripts that choose at random
+  const std::function<ember::Routine(Driver&)>* play = nullptr;  // this launch's part of the script
+  std::string shotsDir;                                          // empty: no pictures
+  int shots = 0;                                                 // pictures taken so far, over every launch
+  uint64_t seed = 1;                                             // the run's seed, for scripts that choose at random
 
   // What the device does, as the runner plays it out between frames.
   float frameSeconds = 1.0f / 30;  // real seconds the next frame counts
@@ -48,7 +50,6 @@ class Driver : public ember::Component {
 
  private:
   ember::Routine Run();
-  int shots_ = 0;
   bool finished_ = false;
   bool succeeded_ = false;
   std::string failure_;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "content/modes.h"
@@ -66,24 +67,33 @@ int Play(const Run& run, const Script& script) {
   const int listener =
       Log::AddListener([&](LogLevel level, const std::string&) { errors += level == LogLevel::Error; });
   auto clock = std::make_shared<ManualWallClock>();
-  bool succeeded = false;
+  int shots = 0;
+  int launches = 0;
   const std::string mode = script.anyMode && !run.mode.empty() ? run.mode : script.mode;
-  {
+  // One launch of the game: 0 when its part reached the goal, 1 when not, 2 when it could not start.
+  auto launch = [&](const std::function<Routine(Driver&)>& play, const std::string& servicesJson) {
     World world(WorldOptions{run.seed, clock});
     if (!content::ModeInBuild(mode)) {
       std::fprintf(stderr, "autoplay: the %s mode is not part of this build\n", mode.c_str());
       return 2;
     }
-    if (script.prepare) script.prepare(run.dataDir, mode, run.seed);
+    const bool firstLaunch = launches++ == 0;
+    const std::filesystem::path services = std::filesystem::path(run.dataDir) / "services.json";
+    std::filesystem::remove(services);
+    if (!servicesJson.empty()) {
+      std::filesystem::create_directories(run.dataDir);
+      std::ofstream(services) << servicesJson;
+    }
+    if (firstLaunch && script.prepare) script.prepare(run.dataDir, mode, run.seed);
     content::StartSession(world, *window, {mode, run.dataDir, AudioOutput::Silent});
+    if (firstLaunch)
+      for (const auto& [key, value] : script.save) world.Get<Prefs>().SetInt(key, value);
     world.drawFrames = false;
     const int first = script.startScene.empty() ? 0 : world.scenes.IndexOf(script.startScene);
     if (first < 0) {
       std::fprintf(stderr, "autoplay: no scene named '%s' in the %s mode\n", script.startScene.c_str(), mode.c_str());
       return 2;
     }
-    Prefs& store = world.Get<Prefs>();
-    for (const auto& [key, value] : script.save) store.SetInt(key, value);
     world.LoadSceneNow(first);
 
     world.BeginBuild();
@@ -91,7 +101,9 @@ int Play(const Run& run, const Script& script) {
     world.DontDestroyOnLoad(host);
     Driver& driver = host.AddComponent<Driver>();
     driver.script = &script;
+    driver.play = &play;
     driver.shotsDir = run.shotsDir;
+    driver.shots = shots;
     driver.seed = run.seed;
     world.EndBuild();
 
@@ -103,8 +115,13 @@ int Play(const Run& run, const Script& script) {
       world.Get<Renderer>().SaveScreenshot(pendingShot);
       pendingShot.clear();
     };
+    const double start = world.time.time;
     while (!driver.Finished() && !world.QuitRequested()) {
-      if (world.time.time > script.timeLimit) driver.Fail(fmt::format("no goal after {} s of play", script.timeLimit));
+      if (world.time.time - start > script.timeLimit)
+        driver.Fail(fmt::format("no goal after {} s of play", script.timeLimit));
+      // Game time stands still under a full-screen ad: real time bounds a script that never closes one.
+      if (world.time.unscaledTime > 2 * script.timeLimit + 60)
+        driver.Fail(fmt::format("no goal after {:.0f} s of real time", world.time.unscaledTime));
       world.drawFrames = !pendingShot.empty();
       const float frame = driver.frameSeconds;
       if (driver.backgroundSeconds > 0) Background(world, *clock, driver.backgroundSeconds, frame);
@@ -118,9 +135,24 @@ int Play(const Run& run, const Script& script) {
       loop.Step(driver.frameSeconds);
     }
     if (!driver.Finished()) std::printf("autoplay %s: the game quit before the goal\n", script.name.c_str());
-    succeeded = driver.Succeeded();
+    shots = driver.shots;
+    const bool succeeded = driver.Succeeded();
     content::EndSession(world);
+    return succeeded ? 0 : 1;
+  };
+  std::string servicesJson = script.servicesJson;
+  int result = launch(script.play, servicesJson);
+  for (const Script::Relaunch& again : script.relaunches) {
+    if (result != 0) break;
+    if (again.deleteSave) {
+      const std::filesystem::path prefs = Prefs::PathFor(run.dataDir, mode);
+      for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(prefs.string() + suffix);
+    }
+    if (again.servicesJson) servicesJson = *again.servicesJson;
+    result = launch(again.play, servicesJson);
   }
+  if (result == 2) return 2;
+  const bool succeeded = result == 0;
   Log::RemoveListener(listener);
   if (errors > 0) {
     std::printf("autoplay %s: %d error(s) logged\n", script.name.c_str(), errors);

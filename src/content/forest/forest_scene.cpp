@@ -1,5 +1,6 @@
 #include "content/forest/forest_scene.h"
 
+#include "content/ads/ads_content.h"
 #include "content/forest/camp_use.h"
 #include "content/forest/forest_world.h"
 #include "content/forest/night_monsters.h"
@@ -11,7 +12,6 @@
 #include "game/gameplay/level_manager.h"
 #include "game/gameplay/player_data.h"
 #include "game/gameplay/typing_effect.h"
-#include "game/services/my_ads_functions.h"
 #include "game/world/creature_spawning.h"
 
 namespace ember::forest {
@@ -63,19 +63,11 @@ LevelManager& BuildLevel(World& world, GameManager& hub, const Landmarks& l) {
   return level;
 }
 
-void BuildAdsFacade(World& world) {
-  Object& object = world.CreateObject("MyAdsFunctions");
-  auto& ads = object.AddComponent<MyAdsFunctions>();
-  hud::RegisterAdDialogs(world);
-  ads.rewardedAdNotAvailable = hud::kNoAdDialog;
-  ads.internetNotAvailable = hud::kNoNetworkDialog;
-}
-
 }  // namespace
 
 void BuildGamePlayScene(World& world) {
   const Landmarks& l = DefaultPlan().landmarks;
-  BuildAdsFacade(world);
+  ads::BuildAdsServices(world, true);  // when the game was started here, past the consent scene
   GameManager& hub = BuildHub(world);
   BuildLevel(world, hub, l);
   const player::PlayerRig rig = player::BuildPlayerRig(world, l.playerSpawn, l.spawnYaw);
@@ -92,6 +84,7 @@ void BuildGamePlayScene(World& world) {
   if (hub.pf) hub.pf->Spawner = hub.Spawner;
   BuildCampUse(world, hub);
   hud::BuildGameHud(world, hub);
+  ads::BuildAdLoadingPanel(world, hub);
 }
 
 }  // namespace ember::forest

@@ -2,6 +2,7 @@
 #include "content/widgets/palette.h"
 #include "engine/prefs/prefs.h"
 #include "game/frontend/sound_manager.h"
+#include "game/services/my_ads_functions.h"
 
 namespace ember::frontend {
 namespace {
@@ -24,7 +25,7 @@ Ref<Button> AddSwitch(Object& row, const char* caption, Icon icon, std::function
 
 ButtonWidget AddLink(Object& row, const char* label, Icon icon, std::function<void()> action, float x) {
   ButtonWidget w = AddButton(row, label, icon, std::move(action), Key::None, ButtonLook::Secondary);
-  w.root->GetComponent<UiRect>()->Anchor({0.5f, 0.5f}, {x, 0}, {300, 110});
+  w.root->GetComponent<UiRect>()->Anchor({0.5f, 0.5f}, {x, 0}, {280, 110});
   return w;
 }
 
@@ -55,10 +56,18 @@ void BuildSettingsScreen(MenuBuild& b) {
   slider("Effects", "Sound", SoundManager::kDefaultSound, 350, &SoundManager::SoundChnage);
   slider("Music", "Music", SoundManager::kDefaultMusic, 450, &SoundManager::MusicChange);
 
-  UiRect& links = AddBox(panel, "Links").Anchor({0.5f, 1}, {0, -40}, {1100, 110});
-  AddLink(links.Owner(), "Rate", Icon::Star, Bind(b.menu, &MenuController::RateUs), -345);
-  AddLink(links.Owner(), "More", Icon::Gift, Bind(b.menu, &MenuController::wyndloft_MoreGame), 0);
-  AddLink(links.Owner(), "Privacy", Icon::Shield, Bind(b.menu, &MenuController::Wyndloft_Privacy), 345);
+  UiRect& links = AddBox(panel, "Links").Anchor({0.5f, 1}, {0, -40}, {1150, 110});
+  AddLink(links.Owner(), "Rate", Icon::Star, Bind(b.menu, &MenuController::RateUs), -435);
+  AddLink(links.Owner(), "More", Icon::Gift, Bind(b.menu, &MenuController::wyndloft_MoreGame), -145);
+  AddLink(links.Owner(), "Privacy", Icon::Shield, Bind(b.menu, &MenuController::Wyndloft_Privacy), 145);
+  // Brings back a removal of ads bought before, from the store's own record.
+  ButtonWidget restore = AddLink(
+      links.Owner(), "Restore", Icon::Cart,
+      [] {
+        if (MyAdsFunctions::instance) MyAdsFunctions::instance->RestorePurchases();
+      },
+      435);
+  restore.root->SetName("Restore Purchases");
 }
 
 void BuildProfileScreen(MenuBuild& b) {

@@ -2,6 +2,7 @@
 #include "content/frontend/menu_parts.h"
 #include "content/frontend/menu_views.h"
 #include "content/widgets/palette.h"
+#include "game/services/my_ads_functions.h"
 
 namespace ember::frontend {
 
@@ -85,10 +86,20 @@ void BuildTopBar(MenuBuild& b) {
   coinText.wrap = false;
   b.menu->CoinTxt = coinText;
 
-  ButtonWidget noAds = AddIconButton(bar.Owner(), Icon::Cart, Bind(b.menu, &MenuController::remove_adsBtn));
+  // The cart buys the removal of ads; once it is owned the button goes.
+  Ref<MenuController> menu = b.menu;
+  ButtonWidget noAds = AddIconButton(bar.Owner(), Icon::Cart, [menu] {
+    menu->remove_adsBtn();
+    if (MyAdsFunctions::instance) MyAdsFunctions::instance->PurchaseProduct(0);
+  });
+  if (MyAdsFunctions::instance)
+    MyAdsFunctions::instance->onAdsRemoved.AddListener([menu] {
+      if (menu) menu->RemoveAds_CallBack();
+    });
   noAds.root->GetComponent<UiRect>()->Anchor({1, 0.5f}, {-310, 0}, {kTopBarHeight, kTopBarHeight});
   noAds.root->SetName("RemoveAds");
   b.menu->removeAdBtn = noAds.root;
+  b.menu->RemoveAds_CallBack();  // gone for good once bought
 }
 
 void BuildMainMenuScene(World& world) {

@@ -5,7 +5,7 @@
 #include "game/gameplay/game_manager.h"
 #include "game/gameplay/player_data.h"
 #include "tools/autoplay/driver.h"
-#include "tools/autoplay/screen.h"
+#include "tools/autoplay/touches.h"
 
 namespace emberwood::autoplay {
 namespace {
@@ -41,6 +41,8 @@ Routine Arms(Driver& d) {
   }
   d.Shot("axe-slots");
   co_await d.StartRoutine(d.Tap(ShareOf(world, *hub->AxeInventory[2])));  // a rewarded axe: asks for an ad
+  bool shown = false;
+  co_await d.StartRoutine(CloseAd(d, 3, 0.5f, &shown));  // skipped: no reward
   co_await Seconds(0.3);
   co_await d.StartRoutine(d.Tap(ShareOf(world, *hub->AxeChangeBtn)));
   co_await Seconds(0.3);

@@ -8,7 +8,7 @@
 #include "kits/firstperson/first_person_controller.h"
 #include "tools/autoplay/driver.h"
 #include "tools/autoplay/moves.h"
-#include "tools/autoplay/screen.h"
+#include "tools/autoplay/touches.h"
 
 namespace emberwood::autoplay {
 namespace {

@@ -10,7 +10,7 @@
 #include "kits/vehicle/car_controls.h"
 #include "kits/vehicle/vehicle_controller.h"
 #include "tools/autoplay/driver.h"
-#include "tools/autoplay/screen.h"
+#include "tools/autoplay/touches.h"
 
 namespace emberwood::autoplay {
 namespace {

@@ -17,7 +17,7 @@
 #include "engine/ui/ui_rect.h"
 #include "game/gameplay/game_manager.h"
 #include "tools/autoplay/driver.h"
-#include "tools/autoplay/screen.h"
+#include "tools/autoplay/touches.h"
 
 namespace emberwood::autoplay {
 namespace {

@@ -12,7 +12,7 @@
 #include "kits/firstperson/first_person_controller.h"
 #include "tools/autoplay/driver.h"
 #include "tools/autoplay/moves.h"
-#include "tools/autoplay/screen.h"
+#include "tools/autoplay/touches.h"
 
 namespace emberwood::autoplay {
 namespace {
@@ -124,13 +124,12 @@ Routine Monster(Driver& d) {
   d.Succeed();
 }
 
-const RegisterScript kMonster({"monster",
-                               "forest",
-                               "out in the night, met a monster and drove it off with the torch",
-                               560,
-                               Monster,
-                               "GamePlay",
-                               {{"FirstPlay", 1}, {"Monster1", 1}, {"FlashLight", 1}}});
+const RegisterScript kMonster([] {
+  Script s{"monster", "forest", "out in the night, met a monster and drove it off with the torch",
+           560,       Monster,  "GamePlay"};
+  s.save = {{"FirstPlay", 1}, {"Monster1", 1}, {"FlashLight", 1}};
+  return s;
+}());
 
 }  // namespace
 }  // namespace emberwood::autoplay

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "content/ads/ads_content.h"
+#include "engine/input/input.h"
+#include "engine/render/renderer.h"
+#include "engine/render/window.h"
+#include "engine/ui/ui_renderer.h"
+#include "game/services/rate_dialog.h"
+#include "support/test_world.h"
+
+namespace ember {
+namespace {
+
+/// The rating dialog on a wide and a tall screen, four stars chosen, to look
+/// at; run by hand with --gtest_also_run_disabled_tests
+/// --gtest_filter=*RateDialogPictures*, into EMBER_PICTURES or here.
+TEST(RateDialogPictures, DISABLED_SavesBothOrientations) {
+  struct Case {
+    glm::ivec2 size;
+    const char* name;
+  };
+  for (const Case& c :
+       {Case{{1280, 720}, "rate-dialog-landscape.png"}, Case{{720, 1280}, "rate-dialog-portrait.png"}}) {
+    std::unique_ptr<Window> window;
+    try {
+      WindowOptions options;
+      options.size = c.size;
+      options.hidden = true;
+      options.vsync = false;
+      window = std::make_unique<Window>(options);
+    } catch (const WindowError& error) {
+      GTEST_SKIP() << error.what();
+    }
+    test::TestWorld t;
+    t->Get<Renderer>().SetWindow(window.get());
+    t->Get<UiRenderer>();
+    t->Get<Input>().SetScreenSize(window->DrawableSize());
+    ads::RegisterAdTemplates(t.world());
+    const bool portrait = c.size.y > c.size.x;
+    Object& dialog = t->Instantiate(portrait ? "PotraitNativeAndroidRateDialogMenu" : "NativeAndroidRateDialogMenu");
+    t.Frames(2);
+    auto* listener = dialog.GetComponent<NativeAndroidRateDialogListener>();
+    listener->starsClicked(*listener->stars[3]->Owner().Parent());
+    t.Frames(2);
+    const char* dir = std::getenv("EMBER_PICTURES");
+    EXPECT_TRUE(t->Get<Renderer>().SaveScreenshot((std::filesystem::path(dir ? dir : ".") / c.name).string()));
+    t->Get<Renderer>().SetWindow(nullptr);
+  }
+}
+
+}  // namespace
+}  // namespace ember

@@ -1,0 +1,48 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
+#include "engine/core/world.h"
+#include "engine/ui/icon.h"
+#include "tools/autoplay/driver.h"
+
+// What the scripts share: finding what is on the screen and touching it.
+// Waits are in real time, since a full-screen ad stops game time. Names come
+// as plain pointers: no string temporary sits in a co_await.
+namespace ember {
+class Button;
+}
+
+namespace emberwood::autoplay {
+
+/// The first shown object of that name, anywhere.
+ember::Object* FindShown(ember::World& world, const std::string& name);
+/// The shown button that carries `icon`.
+ember::Object* FindIcon(ember::World& world, ember::Icon icon);
+/// The same, only where a finger could press it now: interactable, on the screen, not covered.
+ember::Button* FindIconButton(ember::World& world, ember::Icon icon);
+/// Every button a finger could press now.
+std::vector<ember::Button*> PressableButtons(ember::World& world);
+/// The middle of an element as drawn, as shares of the screen (0..1).
+glm::vec2 ShareOf(ember::World& world, const ember::Object& element);
+
+/// Taps the middle of an element as drawn; false when it has no box.
+ember::Routine TapObject(Driver& d, ember::Object* target, bool* done);
+/// Taps a shown element, found by name within `seconds`; fails the script when none shows.
+ember::Routine TapOn(Driver& d, const char* name, bool* done, float seconds = 5);
+/// Waits for a scene, closing any full-screen ad met on the way.
+ember::Routine WaitScene(Driver& d, const char* sceneName, float seconds, bool* reached);
+
+/// Answers the consent form.
+ember::Routine AnswerConsent(Driver& d, bool accept, bool* done);
+/// Waits up to `seconds` for a full-screen test ad; when one shows, watches it
+/// for `watch` seconds and taps its close button. `shown` says whether one came.
+ember::Routine CloseAd(Driver& d, float seconds, float watch, bool* shown);
+/// From the menu's first screen into the forest, as a player starts a game.
+ember::Routine IntoTheGame(Driver& d, bool* done);
+
+}  // namespace emberwood::autoplay
