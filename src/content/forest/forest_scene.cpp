@@ -1,6 +1,7 @@
 #include "content/forest/forest_scene.h"
 
 #include "content/forest/camp_use.h"
+#include "content/forest/day_events.h"
 #include "content/forest/forest_world.h"
 #include "content/forest/world_rules.h"
 #include "content/hud/hud.h"
@@ -90,6 +91,7 @@ void BuildGamePlayScene(World& world) {
   if (hub.pf) hub.pf->Spawner = hub.Spawner;
   BuildCampUse(world, hub);
   hud::BuildGameHud(world, hub);
+  BuildDayEvents(world, hub);
 }
 
 }  // namespace ember::forest
