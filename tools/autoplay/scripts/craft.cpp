@@ -9,23 +9,11 @@
 #include "game/gameplay/level_manager.h"
 #include "kits/firstperson/first_person_controller.h"
 #include "tools/autoplay/driver.h"
+#include "tools/autoplay/moves.h"
 
 namespace emberwood::autoplay {
 namespace {
 using namespace ember;
-
-constexpr int kStick = 1, kLook = 2;
-constexpr glm::vec2 kStickHome{0.18f, 0.72f};
-constexpr glm::vec2 kLookHome{0.72f, 0.5f};
-
-float YawTo(glm::vec3 from, glm::vec3 to) { return glm::degrees(std::atan2(to.x - from.x, to.z - from.z)); }
-
-/// Where an element is drawn, as shares of the screen.
-glm::vec2 ShareOf(Driver& d, const Object& element) {
-  const ScreenRect r = element.GetComponent<UiRect>()->DrawnRect();
-  const glm::vec2 one = d.Pixels({1, 1});
-  return r.Center() / one;
-}
 
 Routine Craft(Driver& d) {
   World& world = d.GetWorld();
@@ -35,12 +23,13 @@ Routine Craft(Driver& d) {
     d.Fail("no player, hub or crafting table in the scene");
     co_return;
   }
+  co_await d.StartRoutine(WatchOpening(d));
   const glm::vec3 table = hub->levelManager->CraftingTable->transform.Position();
   d.Shot("spawn");
 
   // Walk until the table is near, steering the view toward it.
-  d.Down(kStick, kStickHome);
-  d.Down(kLook, kLookHome);
+  d.Down(kStickFinger, kStickHome);
+  d.Down(kLookFinger, kLookHome);
   glm::vec2 look = kLookHome;
   co_await NextFrame();
   for (;;) {
@@ -50,25 +39,25 @@ Routine Craft(Driver& d) {
     if (distance < 2.2f && std::abs(error) < 4) break;
     look.x += glm::clamp(error, -6.0f, 6.0f) / 150.0f * (9.0f / 16.0f);
     if (look.x < 0.55f || look.x > 0.95f) {
-      d.Up(kLook);
+      d.Up(kLookFinger);
       co_await NextFrame();
       look = kLookHome;
-      d.Down(kLook, look);
+      d.Down(kLookFinger, look);
     } else {
-      d.MoveTo(kLook, look);
+      d.MoveTo(kLookFinger, look);
     }
     const float push = distance < 2.2f || std::abs(error) > 45 ? 0.0f : 0.11f;
-    d.MoveTo(kStick, kStickHome + glm::vec2(0, -push));
+    d.MoveTo(kStickFinger, kStickHome + glm::vec2(0, -push));
     co_await NextFrame();
   }
-  d.Up(kStick);
+  d.Up(kStickFinger);
   // Look down at the table top until the use button offers it.
   for (int step = 0; step < 60 && !(hub->InteractButton && hub->InteractButton->ActiveInHierarchy()); ++step) {
     look.y += 0.004f;
-    d.MoveTo(kLook, look);
+    d.MoveTo(kLookFinger, look);
     co_await NextFrame();
   }
-  d.Up(kLook);
+  d.Up(kLookFinger);
   co_await Seconds(0.3);
   if (!hub->InteractButton->ActiveInHierarchy()) {
     d.Fail("the use button never offered the crafting table");

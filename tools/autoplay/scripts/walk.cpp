@@ -5,16 +5,13 @@
 #include "content/forest/plan.h"
 #include "kits/firstperson/first_person_controller.h"
 #include "tools/autoplay/driver.h"
+#include "tools/autoplay/moves.h"
 
 namespace emberwood::autoplay {
 namespace {
 using namespace ember;
 
-constexpr int kStick = 1, kLook = 2;
-constexpr glm::vec2 kStickHome{0.18f, 0.72f};
-constexpr glm::vec2 kLookHome{0.72f, 0.5f};
-
-float YawTo(glm::vec3 from, glm::vec2 to) { return glm::degrees(std::atan2(to.x - from.x, to.y - from.z)); }
+float YawToPoint(glm::vec3 from, glm::vec2 to) { return glm::degrees(std::atan2(to.x - from.x, to.y - from.z)); }
 
 Routine Walk(Driver& d) {
   World& world = d.GetWorld();
@@ -23,14 +20,15 @@ Routine Walk(Driver& d) {
     d.Fail("no player in the scene");
     co_return;
   }
+  co_await d.StartRoutine(WatchOpening(d));
   const forest::ForestPlan& plan = forest::DefaultPlan();
   const forest::Landmarks& l = plan.landmarks;
   std::vector<glm::vec2> route = plan.paths.at(0).points;
   route.push_back({l.lakeShore.x, l.lakeShore.z});
   d.Shot("camp");
 
-  d.Down(kStick, kStickHome);
-  d.Down(kLook, kLookHome);
+  d.Down(kStickFinger, kStickHome);
+  d.Down(kLookFinger, kLookHome);
   glm::vec2 look = kLookHome;
   co_await NextFrame();
   size_t next = 0;
@@ -47,25 +45,25 @@ Routine Walk(Driver& d) {
       continue;
     }
     // Turn the view toward the next point with the look finger, a little each frame.
-    const float error = std::remainder(YawTo(at, target) - walker->Yaw(), 360.0f);
+    const float error = std::remainder(YawToPoint(at, target) - walker->Yaw(), 360.0f);
     const float turn = glm::clamp(error, -6.0f, 6.0f);
     const float screenHeight = 1.0f;  // shares of the screen: the controls turn 150 degrees a height
     look.x += turn / 150.0f * screenHeight * (9.0f / 16.0f);
     if (look.x < 0.55f || look.x > 0.95f) {  // out of room: lift and put the finger back
-      d.Up(kLook);
+      d.Up(kLookFinger);
       co_await NextFrame();
       look = kLookHome;
-      d.Down(kLook, look);
+      d.Down(kLookFinger, look);
     } else {
-      d.MoveTo(kLook, look);
+      d.MoveTo(kLookFinger, look);
     }
     // Push the stick forward, less while turning sharply.
     const float push = std::abs(error) > 45 ? 0.02f : 0.11f;
-    d.MoveTo(kStick, kStickHome + glm::vec2(0, -push));
+    d.MoveTo(kStickFinger, kStickHome + glm::vec2(0, -push));
     co_await NextFrame();
   }
-  d.Up(kStick);
-  d.Up(kLook);
+  d.Up(kStickFinger);
+  d.Up(kLookFinger);
   co_await Seconds(0.5);
   d.Shot("lake");
   const glm::vec3 end = walker->Owner().transform.Position();

@@ -1,0 +1,41 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include <functional>
+
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
+
+namespace ember::kits {
+class FirstPersonController;
+}
+
+namespace emberwood::autoplay {
+
+class Driver;
+
+// What a player's thumbs do in the forest, shared by the scripts: the left
+// thumb holds the stick, the right one drags the view. Positions are shares
+// of the screen.
+inline constexpr int kStickFinger = 1, kLookFinger = 2;
+inline constexpr glm::vec2 kStickHome{0.18f, 0.72f};
+inline constexpr glm::vec2 kLookHome{0.72f, 0.5f};
+
+/// Where an element of the interface is drawn, as shares of the screen.
+glm::vec2 ShareOf(Driver& d, const ember::Object& element);
+/// Degrees of heading from one point toward another, as the player's yaw counts them.
+float YawTo(glm::vec3 from, glm::vec3 to);
+float FlatDistance(glm::vec3 a, glm::vec3 b);
+
+/// Steers the view toward `target` and walks with the stick until within
+/// `near` metres; turns on the spot when far off course.
+ember::Routine WalkTo(Driver& d, ember::kits::FirstPersonController* walker, glm::vec3 target, float near);
+/// Turns the view onto `target` (heading only) without walking.
+ember::Routine Face(Driver& d, ember::kits::FirstPersonController* walker, glm::vec3 target);
+/// Drags the view slowly down (or up when `step` is negative) until `done`
+/// holds or the view has moved `steps` times; sets `reached`.
+ember::Routine TiltUntil(Driver& d, std::function<bool()> done, int steps, float step, bool* reached);
+/// Waits while the opening cut-scene plays (the first play only).
+ember::Routine WatchOpening(Driver& d);
+
+}  // namespace emberwood::autoplay
