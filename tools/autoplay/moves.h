@@ -2,9 +2,12 @@
 #include <glm/glm.hpp>
 
 #include <functional>
+#include <string>
 
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
+#include "engine/core/world.h"
+#include "engine/ui/icon.h"
 
 namespace ember::kits {
 class FirstPersonController;
@@ -28,14 +31,30 @@ float YawTo(glm::vec3 from, glm::vec3 to);
 float FlatDistance(glm::vec3 a, glm::vec3 b);
 
 /// Steers the view toward `target` and walks with the stick until within
-/// `near` metres; turns on the spot when far off course.
+/// `near` metres; turns on the spot when far off course, and stops when
+/// something holds the player up.
 ember::Routine WalkTo(Driver& d, ember::kits::FirstPersonController* walker, glm::vec3 target, float near);
 /// Turns the view onto `target` (heading only) without walking.
 ember::Routine Face(Driver& d, ember::kits::FirstPersonController* walker, glm::vec3 target);
 /// Drags the view slowly down (or up when `step` is negative) until `done`
 /// holds or the view has moved `steps` times; sets `reached`.
 ember::Routine TiltUntil(Driver& d, std::function<bool()> done, int steps, float step, bool* reached);
+/// Drags the view back up (or down) until it looks level.
+ember::Routine LevelView(Driver& d, ember::kits::FirstPersonController* walker);
 /// Waits while the opening cut-scene plays (the first play only).
 ember::Routine WatchOpening(Driver& d);
+
+// --- the interface by touch ---
+/// The shown element of that name, anywhere in the world; null when none is shown.
+ember::Object* FindShown(ember::World& world, const std::string& name);
+/// The shown button that carries `icon`.
+ember::Object* FindIcon(ember::World& world, ember::Icon icon);
+/// Taps the middle of an element as drawn; `done` is false when it has no box.
+ember::Routine TapObject(Driver& d, ember::Object* target, bool* done);
+/// Taps the middle of a shown element, found by name; fails the script when
+/// none shows within 5 s. Names come as plain pointers: no string temporary sits in a co_await.
+ember::Routine TapOn(Driver& d, const char* label, bool* done);
+/// Waits for a scene; fails the script when it does not come.
+ember::Routine WaitScene(Driver& d, const char* sceneName, float seconds, bool* reached);
 
 }  // namespace emberwood::autoplay

@@ -24,12 +24,8 @@ MeshData LanternPost() {
 
 void BuildCampLanterns(World& world, GameManager& hub, const ForestPlan& plan) {
   Object& camp = *hub.Env->FindChild("Camp");
-  const float gate = plan.landmarks.gateAngle, r = plan.landmarks.fenceRadius - 0.7f;
-  auto bearing = [&](float degrees, float radius) {
-    const float a = glm::radians(degrees);
-    return radius * glm::vec2(std::sin(a), std::cos(a));
-  };
-  const glm::vec2 spots[] = {bearing(gate - 9, r), bearing(gate + 9, r), {-4.0f, 1.9f}, {3.6f, -5.9f}};
+  // By the tent and the bed, the woodpile, the way to the stands and the far side of the fire.
+  const glm::vec2 spots[] = {{-4.0f, 1.9f}, {-7.9f, 1.6f}, {2.4f, -6.6f}, {5.6f, 4.6f}};
   auto post = std::make_shared<Mesh>(LanternPost(), "LanternPost");
   auto lantern = models::ModelMesh(world, "Lantern");
   auto glass = std::make_shared<Mesh>(models::Cylinder(0.074f, 0.074f, 0.17f, 6, Color(1)), "LanternPane");

@@ -13,6 +13,7 @@
 #include "engine/ui/text_field.h"
 #include "engine/ui/ui_rect.h"
 #include "tools/autoplay/driver.h"
+#include "tools/autoplay/moves.h"
 
 namespace emberwood::autoplay {
 namespace {
@@ -20,66 +21,6 @@ using namespace ember;
 
 const std::string kName = "Ash";
 constexpr int kAvatar = 2;
-
-Object* FindShown(const Object& under, const std::string& name) {
-  for (Object* child : under.Children()) {
-    if (!child->ActiveInHierarchy()) continue;
-    if (child->Name() == name) return child;
-    if (Object* found = FindShown(*child, name)) return found;
-  }
-  return nullptr;
-}
-
-Object* FindShown(World& world, const std::string& name) {
-  for (Object* root : world.Roots())
-    if (root->ActiveInHierarchy()) {
-      if (root->Name() == name) return root;
-      if (Object* found = FindShown(*root, name)) return found;
-    }
-  return nullptr;
-}
-
-/// The shown button that carries `icon`.
-Object* FindIcon(World& world, Icon icon) {
-  for (IconImage* image : world.FindObjectsOfType<IconImage>())
-    if (image->icon == icon)
-      if (Object* parent = image->Owner().Parent(); parent && parent->GetComponent<Button>()) return parent;
-  return nullptr;
-}
-
-/// Taps the middle of an element as drawn; false when it has no box.
-Routine TapObject(Driver& d, Object* target, bool* done) {
-  *done = false;
-  auto* rect = target ? target->GetComponent<UiRect>() : nullptr;
-  if (!rect) co_return;
-  const glm::vec2 at = rect->DrawnRect().Center() / d.GetWorld().Get<Input>().ScreenSize();
-  co_await d.StartRoutine(d.Tap(at));
-  co_await RealSeconds(0.4);  // let the screen settle; real time, as a paused game stands still
-  *done = true;
-}
-
-/// Taps the middle of a shown element, found by name; false when none is shown.
-/// Names come as plain pointers: no string temporary sits in a co_await.
-Routine TapOn(Driver& d, const char* label, bool* done) {
-  const std::string name = label;
-  World& world = d.GetWorld();
-  *done = false;
-  co_await RealSeconds(0.1);  // the last picture is drawn before the finger lands
-  bool reached = false;
-  // Named first: a temporary holding a string inside co_await is freed twice by GCC 12.
-  std::function<bool()> shown = [&world, name] { return FindShown(world, name) != nullptr; };
-  co_await d.StartRoutine(d.WaitFor(shown, 5, &reached));
-  co_await d.StartRoutine(TapObject(d, FindShown(world, name), done));
-  if (!*done) d.Fail(fmt::format("no '{}' on the screen", name));
-}
-
-Routine WaitScene(Driver& d, const char* sceneName, float seconds, bool* reached) {
-  const std::string scene = sceneName;
-  World& world = d.GetWorld();
-  std::function<bool()> there = [&world, scene] { return world.ActiveSceneName() == scene; };
-  co_await d.StartRoutine(d.WaitFor(there, seconds, reached));
-  if (!*reached) d.Fail(fmt::format("never reached the scene {}", scene));
-}
 
 Routine Menu(Driver& d) {
   World& world = d.GetWorld();
