@@ -13,14 +13,14 @@
 namespace emberwood::autoplay {
 
 /// What a player would expect to find again in the camp: the logs carried,
-/// the bag, the fire's level and heat, and the axe in hand. Read from the
+/// the bag, the fire's level and heat, and the axe chosen for the hand. Read from the
 /// live game, written beside the save by one run and compared by the next.
 struct CampRecord {
   int logs = 0;
   std::string bag;  // "idx:stack" parts, last picked last
   int fireLevel = 0;
   float fireProgress = 0;
-  int axe = -1;  // index of the axe in hand, -1 with none
+  int axe = -1;  // index of the rig's axe in use, -1 with none
 
   static CampRecord Of(const GameManager& hub) {
     CampRecord r;
@@ -28,7 +28,7 @@ struct CampRecord {
     for (const BagItem& item : hub.ItemsInsideBag)
       r.bag += fmt::format("{}{}:{}", r.bag.empty() ? "" : ",", item.idx, item.stackCount);
     if (hub.CampFire) r.fireLevel = hub.CampFire->currentLevel, r.fireProgress = hub.CampFire->CurrentProgression;
-    if (hub.pf && hub.pf->axe && hub.pf->axe->ActiveSelf())
+    if (hub.pf && hub.pf->axe)
       for (size_t i = 0; i < hub.pf->Axes.size(); ++i)
         if (hub.pf->Axes[i] == hub.pf->axe) r.axe = static_cast<int>(i);
     return r;

@@ -6,7 +6,9 @@
 // "forest-first-day-again", which starts the game once more on the same folder.
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "content/forest/plan.h"
 #include "engine/animation/timeline.h"
@@ -79,6 +81,47 @@ Routine GoIn(Camp& c) {
   co_await c.d.StartRoutine(WalkTo(c.d, c.walker, OnBearing(c.l.gateAngle, c.l.fenceRadius - 2.5f), 0.6f));
 }
 
+/// Inside the camp the way runs round the fire, clear of the benches, then
+/// straight out to the target, so the props between them are walked round.
+Routine GoInsideTo(Camp& c, glm::vec3 target, float near) {
+  co_await c.d.StartRoutine(GoIn(c));
+  constexpr float kRing = 3.6f;
+  float from = BearingOf(c.At());
+  const float to = BearingOf(target);
+  co_await c.d.StartRoutine(WalkTo(c.d, c.walker, OnBearing(from, kRing), 0.6f));
+  for (int step = 0; step < 12; ++step) {
+    const float left = std::remainder(to - from, 360.0f);
+    if (std::abs(left) < 1) break;
+    from += glm::clamp(left, -40.0f, 40.0f);
+    co_await c.d.StartRoutine(WalkTo(c.d, c.walker, OnBearing(from, kRing), 0.6f));
+  }
+  co_await c.d.StartRoutine(WalkTo(c.d, c.walker, target, near));
+}
+
+/// Stands by a small thing on the ground, from the near side first and then
+/// round it, looks down at it until the use button offers it, and taps.
+Routine PickUp(Camp& c, Object* thing, bool* picked) {
+  *picked = false;
+  const glm::vec3 at = thing->transform.Position();
+  const float fromPlayer = BearingOf(c.At() - at);
+  bool offered = false;
+  for (float turn : {0.0f, 60.0f, -60.0f, 120.0f, -120.0f, 180.0f}) {
+    co_await c.d.StartRoutine(LevelView(c.d, c.walker));
+    co_await c.d.StartRoutine(WalkTo(c.d, c.walker, at + OnBearing(fromPlayer + turn, 1.0f), 0.35f));
+    co_await c.d.StartRoutine(Face(c.d, c.walker, at));
+    std::function<bool()> offers = [&c, thing] { return c.Offers(thing); };
+    co_await c.d.StartRoutine(TiltUntil(c.d, offers, 110, 0.004f, &offered));
+    if (offered) break;
+  }
+  if (!offered) {
+    c.d.Say(fmt::format("{} at ({:.1f}, {:.1f}) was out of reach", thing->Name(), at.x, at.z));
+    co_return;
+  }
+  co_await c.d.StartRoutine(c.d.Tap(ShareOf(c.d, *c.hub->InteractButton)));
+  co_await Seconds(0.6);
+  *picked = true;
+}
+
 Routine RaiseAxe(Camp& c) {
   if (c.hub->pf->axe->ActiveSelf()) co_return;
   co_await c.d.StartRoutine(c.d.Tap(ShareOf(c.d, *c.hub->AxeToggleBtn)));
@@ -129,24 +172,19 @@ Routine FellAndGather(Camp& c, const char* shotName, bool* ok) {
   co_await Seconds(0.6);
   c.d.Shot(shotName);
   co_await Seconds(2.6);
-  // Every log that fell near: walk up, look down at it until the use button offers it, tap.
+  // Every log that fell near, nearest first; one out of reach is left lying.
+  std::vector<Object*> lying;
   for (int tries = 0; tries < 8; ++tries) {
     Object* log = nullptr;
     for (Object* root : c.d.GetWorld().Roots())
       if (root->Name() == "LogPickup (Clone)" && FlatDistance(root->transform.Position(), trunk) < 7 &&
+          std::find(lying.begin(), lying.end(), root) == lying.end() &&
           (!log || FlatDistance(root->transform.Position(), c.At()) < FlatDistance(log->transform.Position(), c.At())))
         log = root;
     if (!log) break;
-    const glm::vec3 logAt = log->transform.Position();
-    co_await c.d.StartRoutine(LevelView(c.d, c.walker));
-    co_await c.d.StartRoutine(WalkTo(c.d, c.walker, logAt, 1.1f));
-    co_await c.d.StartRoutine(Face(c.d, c.walker, logAt));
-    bool offered = false;
-    std::function<bool()> offers = [&c, log] { return c.Offers(log); };
-    co_await c.d.StartRoutine(TiltUntil(c.d, offers, 90, 0.004f, &offered));
-    if (!offered) continue;
-    co_await c.d.StartRoutine(c.d.Tap(ShareOf(c.d, *c.hub->InteractButton)));
-    co_await Seconds(0.6);
+    bool picked = false;
+    co_await c.d.StartRoutine(PickUp(c, log, &picked));
+    if (!picked) lying.push_back(log);
   }
   co_await c.d.StartRoutine(LevelView(c.d, c.walker));
   *ok = true;
@@ -185,10 +223,9 @@ Routine FeedFire(Camp& c, bool* ok) {
 /// To the table, open it with the use button, choose the good axe and press craft.
 Routine CraftGoodAxe(Camp& c, bool* ok) {
   *ok = false;
-  co_await c.d.StartRoutine(GoIn(c));
   Object* table = c.hub->levelManager->CraftingTable.Get();
   const glm::vec3 at = table->transform.Position();
-  co_await c.d.StartRoutine(WalkTo(c.d, c.walker, at, 2.2f));
+  co_await c.d.StartRoutine(GoInsideTo(c, at, 2.2f));
   co_await c.d.StartRoutine(Face(c.d, c.walker, at));
   bool offered = false;
   std::function<bool()> offers = [&c, table] { return c.Offers(table); };
@@ -215,37 +252,25 @@ Routine CraftGoodAxe(Camp& c, bool* ok) {
   *ok = true;
 }
 
-/// The metal pieces by the table, picked into the bag one by one.
+/// The metal pieces about the table, nearest first, picked into the bag one by one.
 Routine GatherMetal(Camp& c, int wanted, bool* ok) {
   *ok = false;
-  co_await c.d.StartRoutine(GoIn(c));
   const glm::vec3 table = c.hub->levelManager->CraftingTable->transform.Position();
   const int before = c.hub->GetBagItemCount();
-  for (int tries = 0; tries < 6 && c.hub->GetBagItemCount() < before + wanted; ++tries) {
+  std::vector<Object*> lying;
+  for (int tries = 0; tries < 2 * wanted + 2 && c.hub->GetBagItemCount() < before + wanted; ++tries) {
     Object* piece = nullptr;
     for (Object* o : c.hub->Env->FindChild("Camp")->Children())
-      if (o->tag == "Metal" && o->ActiveInHierarchy() && FlatDistance(o->transform.Position(), table) < 4 &&
+      if (o->tag == "Metal" && o->ActiveInHierarchy() && FlatDistance(o->transform.Position(), table) < 7 &&
+          std::find(lying.begin(), lying.end(), o) == lying.end() &&
           (!piece || FlatDistance(o->transform.Position(), c.At()) < FlatDistance(piece->transform.Position(), c.At())))
         piece = o;
     if (!piece) break;
-    const glm::vec3 pieceAt = piece->transform.Position();
-    // From the player's side first, then round the piece when the table or a crate is in the way.
-    const float fromPlayer = BearingOf(c.At() - pieceAt);
-    bool offered = false;
-    for (float turn : {0.0f, 60.0f, -60.0f, 120.0f, -120.0f, 180.0f}) {
-      const glm::vec3 stand = pieceAt + OnBearing(fromPlayer + turn, 1.1f);
-      co_await c.d.StartRoutine(LevelView(c.d, c.walker));
-      co_await c.d.StartRoutine(WalkTo(c.d, c.walker, stand, 0.35f));
-      co_await c.d.StartRoutine(Face(c.d, c.walker, pieceAt));
-      std::function<bool()> offers = [&c, piece] { return c.Offers(piece); };
-      co_await c.d.StartRoutine(TiltUntil(c.d, offers, 110, 0.004f, &offered));
-      if (offered) break;
-    }
-    c.d.Say(fmt::format("metal piece at ({:.1f}, {:.1f}), {:.1f} m off: {}", pieceAt.x, pieceAt.z,
-                        FlatDistance(c.At(), pieceAt), offered ? "offered" : "not offered"));
-    if (!offered) continue;
-    co_await c.d.StartRoutine(c.d.Tap(ShareOf(c.d, *c.hub->InteractButton)));
-    co_await Seconds(0.6);
+    co_await c.d.StartRoutine(LevelView(c.d, c.walker));
+    co_await c.d.StartRoutine(GoInsideTo(c, piece->transform.Position(), 1.6f));
+    bool picked = false;
+    co_await c.d.StartRoutine(PickUp(c, piece, &picked));
+    if (!picked) lying.push_back(piece);
   }
   co_await c.d.StartRoutine(LevelView(c.d, c.walker));
   *ok = c.hub->GetBagItemCount() >= before + wanted;
@@ -320,11 +345,15 @@ Routine FirstDay(Driver& d) {
     d.Shot("table-says-what-it-needs");
     co_await d.StartRoutine(Expect(d, c.Arrow(3), "no arrow sent the player back to the trees", &ok));
     if (!ok) co_return;
-    co_await d.StartRoutine(FellAndGather(c, "tree-for-the-axe", &ok));
-    if (!ok) co_return;
+    // The third log picked up shows the way to the metal; a log out of reach means another tree.
+    for (int tree = 0; tree < 3 && !c.Arrow(4); ++tree) {
+      co_await d.StartRoutine(FellAndGather(c, tree == 0 ? "tree-for-the-axe" : "one-more-tree", &ok));
+      if (!ok) co_return;
+    }
     co_await d.StartRoutine(Expect(d, c.Arrow(4), "no arrow showed the metal pieces", &ok));
     if (!ok) co_return;
-    co_await d.StartRoutine(GatherMetal(c, 2, &ok));
+    // One piece more than the axe needs, so the bag still holds one to find again.
+    co_await d.StartRoutine(GatherMetal(c, 3, &ok));
     if (!ok) co_return;
     d.Shot("metal-in-the-bag");
     co_await d.StartRoutine(Expect(d, c.Arrow(5), "no arrow led back to the table", &ok));
@@ -342,7 +371,7 @@ Routine FirstDay(Driver& d) {
   d.Say("camp at nightfall: " + record.Describe());
   if (!ok) {
     d.Fail("night did not fall after the good axe was crafted");
-  } else if (record.axe != 1 || world.Get<Prefs>().GetInt("Axe") != 1) {
+  } else if (record.axe != 1 || !hub->pf->axe->ActiveSelf() || world.Get<Prefs>().GetInt("Axe") != 1) {
     d.Fail("the good axe is not in hand at nightfall");
   } else {
     record.Write(CampRecord::FileBeside(world.Get<Prefs>()));
