@@ -24,8 +24,8 @@ MeshData LanternPost() {
 
 void BuildCampLanterns(World& world, GameManager& hub, const ForestPlan& plan) {
   Object& camp = *hub.Env->FindChild("Camp");
-  // By the tent and the bed, the woodpile, the way to the stands and the far side of the fire.
-  const glm::vec2 spots[] = {{-4.0f, 1.9f}, {-7.9f, 1.6f}, {2.4f, -6.6f}, {5.6f, 4.6f}};
+  // Round the inside of the fence, clear of the paths, the spawn and the props.
+  const glm::vec2 spots[] = {{2.1f, 7.7f}, {4.25f, -7.35f}, {-3.6f, -7.7f}, {-7.75f, 2.1f}};
   auto post = std::make_shared<Mesh>(LanternPost(), "LanternPost");
   auto lantern = models::ModelMesh(world, "Lantern");
   auto glass = std::make_shared<Mesh>(models::Cylinder(0.074f, 0.074f, 0.17f, 6, Color(1)), "LanternPane");

@@ -58,26 +58,33 @@ std::shared_ptr<const AnimatorController> DayBannerAnimation() {
   return controller;
 }
 
+/// The text, its panel, the animator and the timer share one object: the hub
+/// shows the text's object at daybreak and triggers its animator.
 void BuildDayBanner(Object& hud, GameManager& hub) {
-  UiRect& box = AddBox(hud, "DayBanner").Anchor({0.5f, 0}, {0, 170}, {560, 150});
-  Image& face = box.Owner().AddComponent<Image>();
+  UiRect& box = AddBox(hud, "DayBanner").Anchor({0.5f, 0}, {0, 170}, {600, 150});
+  Object& banner = box.Owner();
+  Image& face = banner.AddComponent<Image>();
   face.color = palette::kPanel;
   face.cornerRadius = 36;
   face.outlineWidth = 4;
   face.outlineColor = palette::kAccent;
   face.raycastTarget = false;
-  UiRect& sun = AddBox(box.Owner(), "Sun").Anchor({0, 0.5f}, {44, 0}, {84, 84});
-  IconImage& glyph = sun.Owner().AddComponent<IconImage>();
-  glyph.icon = Icon::Sun;
-  glyph.color = palette::kAccentGlow;
-  UiRect& textBox = AddBox(box.Owner(), "DayNumber").Stretch(150, 10, 40, 10);
-  Text& label = AddLabel(textBox.Owner(), "DAY 1", 84, FontStyle::Bold, palette::kText);
+  Text& label = banner.AddComponent<Text>();
+  label.text = "DAY 1";
+  label.fontSize = 84;
+  label.font = FontStyle::Bold;
+  label.color = palette::kText;
   label.bestFit = true;
   label.minSize = 40;
-  auto& animator = box.Owner().AddComponent<Animator>();
-  animator.controller = DayBannerAnimation();
-  box.Owner().AddComponent<AutoTurnOff>().TimerToTurnOff = 3.4f;
-  box.Owner().SetActive(false);
+  for (float side : {0.0f, 1.0f}) {
+    UiRect& sun = AddBox(banner, "Sun").Anchor({side, 0.5f}, {side == 0 ? 62.0f : -62.0f, 0}, {76, 76});
+    IconImage& glyph = sun.Owner().AddComponent<IconImage>();
+    glyph.icon = Icon::Sun;
+    glyph.color = palette::kAccentGlow;
+  }
+  banner.AddComponent<Animator>().controller = DayBannerAnimation();
+  banner.AddComponent<AutoTurnOff>().TimerToTurnOff = 3.4f;
+  banner.SetActive(false);
   hub.DayNumberTxt = label;
 }
 
@@ -88,25 +95,25 @@ void BuildFadeScreen(World& world, GameManager& hub) {
   UiRect& veil = AddBox(root, "Veil").Stretch();
   Image& dark = veil.Owner().AddComponent<Image>();
   dark.color = Rgb(0x03050a, 0.72f);
-  UiRect& row = AddBox(root, "Sleeping").Anchor({0.5f, 0.5f}, {0, 0}, {700, 140});
+  UiRect& row = AddBox(root, "Sleeping").Anchor({0.5f, 0.5f}, {0, 0}, {900, 140});
   UiRect& icon = AddBox(row.Owner(), "Icon").Anchor({0, 0.5f}, {60, 0}, {110, 110});
   IconImage& glyph = icon.Owner().AddComponent<IconImage>();
   glyph.icon = Icon::Sleep;
-  glyph.color = palette::kNight;
+  glyph.color = palette::kAccentGlow;
   UiRect& textBox = AddBox(row.Owner(), "Text").Stretch(190, 10, 20, 10);
   AddLabel(textBox.Owner(), "SLEEPING UNTIL MORNING...", 54, FontStyle::Bold, palette::kText).bestFit = true;
   root.SetActive(false);
   hub.FadeScreen = root;
 }
 
-/// Lying on the bed, looking past the fire up at the sky.
+/// Lying on the bed, looking across the fire to the lanterns and the sky.
 void BuildSleepingCam(World& world, GameManager& hub, const ForestPlan& plan) {
   Object& camp = *hub.Env->FindChild("Camp");
   const glm::vec3 bed = camp.FindChild("CraftedBed")->transform.Position();
   const glm::vec3 fire = plan.landmarks.campCenter;
   Object& cam = world.CreateObject("SleepingCam");
   cam.transform.SetPosition(bed + glm::vec3(0, 0.75f, 0));
-  const glm::vec3 d = fire + glm::vec3(0, 4.5f, 0) - cam.transform.Position();
+  const glm::vec3 d = fire + glm::vec3(0, 2.2f, 0) - cam.transform.Position();
   cam.transform.SetEulerAngles(
       {glm::degrees(-std::atan2(d.y, glm::length(glm::vec2(d.x, d.z)))), glm::degrees(std::atan2(d.x, d.z)), 0});
   auto& camera = cam.AddComponent<Camera>();

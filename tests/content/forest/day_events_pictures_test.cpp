@@ -54,7 +54,7 @@ TEST(DayEventPictures, DISABLED_SavesBannerNightAndSleep) {
     clock.PauseDayCycle();
     clock.TimeOfDay = h;
   };
-  hour(6.2f);
+  hour(8);
   hub.DayCame();
   t.Advance(0.6f, 0.05f);
   save("banner");
@@ -65,9 +65,14 @@ TEST(DayEventPictures, DISABLED_SavesBannerNightAndSleep) {
   hub.MonsterError->SetActive(true);
   t.Advance(0.5f, 0.05f);
   save("monster_warning");
+  hub.MonsterError->SetActive(false);
   hub.Sleep();
   t.Advance(1.5f, 0.05f);
   save("sleeping");
+  hub.FadeScreen->SetActive(false);  // what the sleeping camera sees under the fade
+  t.Frames(2);
+  save("sleeping_view");
+  hub.FadeScreen->SetActive(true);
   t.Advance(20, 0.1f);
   save("after_sleep");
   hub.Sleep();
