@@ -5,6 +5,7 @@
 #include "content/forest/forest_world.h"
 #include "content/forest/world_rules.h"
 #include "content/hud/hud.h"
+#include "content/hud/weapon_pictures.h"
 #include "content/player/player_rig.h"
 #include "engine/audio/audio_source.h"
 #include "game/gameplay/game_manager.h"
@@ -92,6 +93,7 @@ void BuildGamePlayScene(World& world) {
   BuildCampUse(world, hub);
   hud::BuildGameHud(world, hub);
   BuildDayEvents(world, hub);
+  hud::BuildWeaponPictures(world, hub);
 }
 
 }  // namespace ember::forest
