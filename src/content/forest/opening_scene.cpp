@@ -3,6 +3,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include <cmath>
+#include <functional>
 
 #include "content/forest/plan.h"
 #include "content/models/model.h"
@@ -13,6 +14,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/gameplay/game_manager.h"
 #include "game/gameplay/level_manager.h"
+#include "game/gameplay/tuorial_script.h"
 
 namespace ember::forest {
 namespace {
@@ -94,6 +96,15 @@ class ArrowBob : public Component {
     const float t = static_cast<float>(GetWorld().time.time);
     Owner().transform.SetLocalPosition(home + glm::vec3(0, 0.18f * std::sin(t * 3.2f), 0));
     Owner().transform.SetLocalEulerAngles({0, t * 90, 0});
+  }
+};
+
+/// Runs an action each time its object is shown.
+class WhenShown : public Component {
+ public:
+  std::function<void()> action;
+  void OnEnable() override {
+    if (action) action();
   }
 };
 
@@ -179,6 +190,14 @@ void BuildTutorialArrows(World& world, GameManager& hub) {
     arrow.SetActive(false);
     hub.levelManager->arrows.push_back(arrow);
   }
+  // Opening the crafting panel puts away the arrow that led to the table.
+  if (hub.CraftingPanal)
+    if (auto* tutorial = hub.CraftingPanal->GetComponent<TuorialScript>()) {
+      Ref<TuorialScript> hooks = *tutorial;
+      hub.CraftingPanal->AddComponent<WhenShown>().action = [hooks] {
+        if (hooks) hooks->OpenCrafting();
+      };
+    }
 }
 
 }  // namespace ember::forest

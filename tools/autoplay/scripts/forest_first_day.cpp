@@ -373,6 +373,9 @@ Routine FirstDay(Driver& d) {
     d.Fail("night did not fall after the good axe was crafted");
   } else if (record.axe != 1 || !hub->pf->axe->ActiveSelf() || world.Get<Prefs>().GetInt("Axe") != 1) {
     d.Fail("the good axe is not in hand at nightfall");
+  } else if (std::any_of(hub->levelManager->arrows.begin(), hub->levelManager->arrows.end(),
+                         [](const Ref<Object>& arrow) { return arrow && arrow->ActiveSelf(); })) {
+    d.Fail("a tutorial arrow still shows after the tutorial");
   } else {
     record.Write(CampRecord::FileBeside(world.Get<Prefs>()));
     d.Succeed();
