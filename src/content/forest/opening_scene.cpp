@@ -99,6 +99,24 @@ class ArrowBob : public Component {
   }
 };
 
+/// While shown, the view it holds is the only one drawn: the player's camera
+/// underneath is switched off, and back on when this one goes.
+class TakesTheView : public Component {
+ public:
+  Ref<Camera> covered;
+  void OnEnable() override {
+    switchedOff_ = covered && covered->Enabled();
+    if (switchedOff_) covered->SetEnabled(false);
+  }
+  void OnDisable() override {
+    if (switchedOff_ && covered) covered->SetEnabled(true);
+    switchedOff_ = false;
+  }
+
+ private:
+  bool switchedOff_ = false;
+};
+
 /// Runs an action each time its object is shown.
 class WhenShown : public Component {
  public:
@@ -136,6 +154,8 @@ void BuildOpeningScene(World& world, GameManager& hub) {
   camera.nearClip = 0.08f;
   camera.farClip = 130;
   camera.depth = 10;  // over the player's view, which stays on through the opening
+  if (Object* eye = world.FindWithTag("MainCamera"))
+    lens.AddComponent<TakesTheView>().covered = eye->GetComponent<Camera>();
   auto& timeline = scene.AddComponent<Timeline>();
   timeline.duration = kOpeningSeconds;
   timeline.Animation(rig, CameraFlight(shots));
