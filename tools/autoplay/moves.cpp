@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "engine/animation/timeline.h"
 #include "engine/input/input.h"
@@ -25,6 +26,11 @@ glm::vec2 ShareOf(Driver& d, const Object& element) {
 float YawTo(glm::vec3 from, glm::vec3 to) { return glm::degrees(std::atan2(to.x - from.x, to.z - from.z)); }
 
 float FlatDistance(glm::vec3 a, glm::vec3 b) { return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z)); }
+
+glm::vec3 OnBearing(float degrees, float radius) {
+  const float a = glm::radians(degrees);
+  return {radius * std::sin(a), 0, radius * std::cos(a)};
+}
 
 // The view turns 150 degrees for a drag of one screen height.
 constexpr float kDegreesPerShare = 150.0f / (9.0f / 16.0f);
@@ -179,6 +185,25 @@ Routine WaitScene(Driver& d, const char* sceneName, float seconds, bool* reached
   std::function<bool()> there = [&world, scene] { return world.ActiveSceneName() == scene; };
   co_await d.StartRoutine(d.WaitFor(there, seconds, reached));
   if (!*reached) d.Fail(fmt::format("never reached the scene {}", scene));
+}
+
+Routine PlayFromMenu(Driver& d, const char* shot, bool* reached) {
+  const std::string picture = shot;
+  bool& ok = *reached;
+  co_await d.StartRoutine(WaitScene(d, "MainMenu", 15, &ok));
+  if (!ok) co_return;
+  co_await Seconds(1.5);
+  d.Shot(picture);
+  if (FindShown(d.GetWorld(), "LookAround")) {
+    co_await d.StartRoutine(TapOn(d, "LookAround", &ok));
+    if (!ok) co_return;
+  }
+  for (const char* step : {"Play Button", "Level 1", "Start Button"}) {
+    co_await d.StartRoutine(TapOn(d, step, &ok));
+    if (!ok) co_return;
+    if (std::string_view(step) == "Play Button") co_await Seconds(2.5);  // the level buttons pop in
+  }
+  co_await d.StartRoutine(WaitScene(d, "GamePlay", 15, &ok));
 }
 
 }  // namespace emberwood::autoplay

@@ -29,6 +29,8 @@ glm::vec2 ShareOf(Driver& d, const ember::Object& element);
 /// Degrees of heading from one point toward another, as the player's yaw counts them.
 float YawTo(glm::vec3 from, glm::vec3 to);
 float FlatDistance(glm::vec3 a, glm::vec3 b);
+/// A point `radius` metres from the camp's fire on a bearing (degrees from +z towards +x).
+glm::vec3 OnBearing(float degrees, float radius);
 
 /// Steers the view toward `target` and walks with the stick until within
 /// `near` metres; turns on the spot when far off course, and stops when
@@ -56,5 +58,9 @@ ember::Routine TapObject(Driver& d, ember::Object* target, bool* done);
 ember::Routine TapOn(Driver& d, const char* label, bool* done);
 /// Waits for a scene; fails the script when it does not come.
 ember::Routine WaitScene(Driver& d, const char* sceneName, float seconds, bool* reached);
+/// From the launch into the forest as a player goes: the main menu (past its
+/// first-entry screen when it shows), play, the first level and its start.
+/// `shot` names the picture of the menu.
+ember::Routine PlayFromMenu(Driver& d, const char* shot, bool* reached);
 
 }  // namespace emberwood::autoplay

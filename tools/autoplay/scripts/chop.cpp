@@ -16,11 +16,6 @@ namespace emberwood::autoplay {
 namespace {
 using namespace ember;
 
-glm::vec3 OnBearing(float degrees, float radius) {
-  const float a = glm::radians(degrees);
-  return {radius * std::sin(a), 0, radius * std::cos(a)};
-}
-
 Routine Chop(Driver& d) {
   World& world = d.GetWorld();
   auto* walker = world.FindObjectOfType<kits::FirstPersonController>();

@@ -27,38 +27,12 @@ Routine Craft(Driver& d) {
   const glm::vec3 table = hub->levelManager->CraftingTable->transform.Position();
   d.Shot("spawn");
 
-  // Walk until the table is near, steering the view toward it.
-  d.Down(kStickFinger, kStickHome);
-  d.Down(kLookFinger, kLookHome);
-  glm::vec2 look = kLookHome;
-  co_await NextFrame();
-  for (;;) {
-    const glm::vec3 at = walker->Owner().transform.Position();
-    const float distance = glm::distance(glm::vec2(at.x, at.z), glm::vec2(table.x, table.z));
-    const float error = std::remainder(YawTo(at, table) - walker->Yaw(), 360.0f);
-    if (distance < 2.2f && std::abs(error) < 4) break;
-    look.x += glm::clamp(error, -6.0f, 6.0f) / 150.0f * (9.0f / 16.0f);
-    if (look.x < 0.55f || look.x > 0.95f) {
-      d.Up(kLookFinger);
-      co_await NextFrame();
-      look = kLookHome;
-      d.Down(kLookFinger, look);
-    } else {
-      d.MoveTo(kLookFinger, look);
-    }
-    const float push = distance < 2.2f || std::abs(error) > 45 ? 0.0f : 0.11f;
-    d.MoveTo(kStickFinger, kStickHome + glm::vec2(0, -push));
-    co_await NextFrame();
-  }
-  d.Up(kStickFinger);
-  // Look down at the table top until the use button offers it.
-  for (int step = 0; step < 60 && !(hub->InteractButton && hub->InteractButton->ActiveInHierarchy()); ++step) {
-    look.y += 0.004f;
-    d.MoveTo(kLookFinger, look);
-    co_await NextFrame();
-  }
-  d.Up(kLookFinger);
-  co_await Seconds(0.3);
+  // Walk until the table is near, face it, and look down at its top until the use button offers it.
+  co_await d.StartRoutine(WalkTo(d, walker, table, 2.2f));
+  co_await d.StartRoutine(Face(d, walker, table));
+  bool offered = false;
+  std::function<bool()> offers = [hub] { return hub->InteractButton && hub->InteractButton->ActiveInHierarchy(); };
+  co_await d.StartRoutine(TiltUntil(d, offers, 60, 0.004f, &offered));
   if (!hub->InteractButton->ActiveInHierarchy()) {
     d.Fail("the use button never offered the crafting table");
     co_return;

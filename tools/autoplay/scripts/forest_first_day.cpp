@@ -30,10 +30,6 @@ namespace emberwood::autoplay {
 namespace {
 using namespace ember;
 
-glm::vec3 OnBearing(float degrees, float radius) {
-  const float a = glm::radians(degrees);
-  return {radius * std::sin(a), 0, radius * std::cos(a)};
-}
 float BearingOf(glm::vec3 p) { return glm::degrees(std::atan2(p.x, p.z)); }
 
 /// The player, the hub and the camp, found once the game has started.
@@ -285,20 +281,7 @@ Routine Expect(Driver& d, bool holds, const char* what, bool* ok) {
 
 Routine FirstDay(Driver& d) {
   bool ok = false;
-  co_await d.StartRoutine(WaitScene(d, "MainMenu", 15, &ok));
-  if (!ok) co_return;
-  co_await Seconds(1.5);
-  d.Shot("menu");
-  co_await d.StartRoutine(TapOn(d, "LookAround", &ok));
-  if (!ok) co_return;
-  co_await d.StartRoutine(TapOn(d, "Play Button", &ok));
-  if (!ok) co_return;
-  co_await Seconds(2.5);
-  co_await d.StartRoutine(TapOn(d, "Level 1", &ok));
-  if (!ok) co_return;
-  co_await d.StartRoutine(TapOn(d, "Start Button", &ok));
-  if (!ok) co_return;
-  co_await d.StartRoutine(WaitScene(d, "GamePlay", 15, &ok));
+  co_await d.StartRoutine(PlayFromMenu(d, "menu", &ok));
   if (!ok) co_return;
 
   World& world = d.GetWorld();

@@ -23,22 +23,7 @@ Routine Again(Driver& d) {
     co_return;
   }
   bool ok = false;
-  co_await d.StartRoutine(WaitScene(d, "MainMenu", 15, &ok));
-  if (!ok) co_return;
-  co_await Seconds(1.5);
-  d.Shot("menu-again");
-  if (FindShown(world, "LookAround")) {
-    co_await d.StartRoutine(TapOn(d, "LookAround", &ok));
-    if (!ok) co_return;
-  }
-  co_await d.StartRoutine(TapOn(d, "Play Button", &ok));
-  if (!ok) co_return;
-  co_await Seconds(2.5);
-  co_await d.StartRoutine(TapOn(d, "Level 1", &ok));
-  if (!ok) co_return;
-  co_await d.StartRoutine(TapOn(d, "Start Button", &ok));
-  if (!ok) co_return;
-  co_await d.StartRoutine(WaitScene(d, "GamePlay", 15, &ok));
+  co_await d.StartRoutine(PlayFromMenu(d, "menu-again", &ok));
   if (!ok) co_return;
   co_await Seconds(2);
   d.Shot("camp-again");

@@ -11,8 +11,6 @@ namespace emberwood::autoplay {
 namespace {
 using namespace ember;
 
-float YawToPoint(glm::vec3 from, glm::vec2 to) { return glm::degrees(std::atan2(to.x - from.x, to.y - from.z)); }
-
 Routine Walk(Driver& d) {
   World& world = d.GetWorld();
   auto* walker = world.FindObjectOfType<kits::FirstPersonController>();
@@ -27,43 +25,11 @@ Routine Walk(Driver& d) {
   route.push_back({l.lakeShore.x, l.lakeShore.z});
   d.Shot("camp");
 
-  d.Down(kStickFinger, kStickHome);
-  d.Down(kLookFinger, kLookHome);
-  glm::vec2 look = kLookHome;
-  co_await NextFrame();
-  size_t next = 0;
-  float distanceAtHalf = -1;
-  while (next < route.size()) {
-    const glm::vec3 at = walker->Owner().transform.Position();
-    const glm::vec2 target = route[next];
-    if (glm::distance(glm::vec2(at.x, at.z), target) < 2.0f) {
-      ++next;
-      if (next == route.size() / 2 && distanceAtHalf < 0) {
-        distanceAtHalf = walker->DistanceWalked();
-        d.Shot("on-the-path");
-      }
-      continue;
-    }
-    // Turn the view toward the next point with the look finger, a little each frame.
-    const float error = std::remainder(YawToPoint(at, target) - walker->Yaw(), 360.0f);
-    const float turn = glm::clamp(error, -6.0f, 6.0f);
-    const float screenHeight = 1.0f;  // shares of the screen: the controls turn 150 degrees a height
-    look.x += turn / 150.0f * screenHeight * (9.0f / 16.0f);
-    if (look.x < 0.55f || look.x > 0.95f) {  // out of room: lift and put the finger back
-      d.Up(kLookFinger);
-      co_await NextFrame();
-      look = kLookHome;
-      d.Down(kLookFinger, look);
-    } else {
-      d.MoveTo(kLookFinger, look);
-    }
-    // Push the stick forward, less while turning sharply.
-    const float push = std::abs(error) > 45 ? 0.02f : 0.11f;
-    d.MoveTo(kStickFinger, kStickHome + glm::vec2(0, -push));
-    co_await NextFrame();
+  // Point by point along the path, the view steered toward each.
+  for (size_t next = 0; next < route.size(); ++next) {
+    co_await d.StartRoutine(WalkTo(d, walker, glm::vec3(route[next].x, 0, route[next].y), 2.0f));
+    if (next + 1 == route.size() / 2) d.Shot("on-the-path");
   }
-  d.Up(kStickFinger);
-  d.Up(kLookFinger);
   co_await Seconds(0.5);
   d.Shot("lake");
   const glm::vec3 end = walker->Owner().transform.Position();
