@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "content/forest/forest_scene.h"
-#include "content/forest/forest_world.h"
 #include "content/forest/world_clock.h"
-#include "content/sound/catalogue.h"
 #include "engine/animation/timeline.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/camera.h"
@@ -14,6 +11,7 @@
 #include "game/gameplay/typing_effect.h"
 #include "game/world/lighting_manager.h"
 #include "kits/firstperson/interactable.h"
+#include "support/camp_scene.h"
 #include "support/test_world.h"
 
 namespace ember::forest {
@@ -27,12 +25,7 @@ struct CampDays {
       t->Get<Prefs>().SetInt("FirstPlay", 1);
       t->Get<Prefs>().SetInt("Bed", 1);
     }
-    RegisterSounds(t->resources);
-    RegisterForestTemplates(t.world());
-    t->BeginBuild();
-    BuildGamePlayScene(t.world());
-    t->EndBuild();
-    t.Frames(3);
+    test::BuildCampScene(t);
   }
   GameManager& hub() { return *GameManager::Instance; }
   bool Shown(const Ref<Object>& o) { return o && o->ActiveInHierarchy(); }

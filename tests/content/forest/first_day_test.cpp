@@ -13,6 +13,7 @@
 #include "game/world/camp_fire.h"
 #include "game/world/hit_able.h"
 #include "kits/firstperson/first_person_controller.h"
+#include "support/camp_scene.h"
 #include "support/test_world.h"
 
 namespace ember::forest {
@@ -26,12 +27,7 @@ class FirstDay : public ::testing::Test {
     prefs.SetInt("FirstPlay", 1);
     prefs.SetInt("Axe0", 1);
     if (before) before(prefs);
-    RegisterSounds(t->resources);
-    RegisterForestTemplates(t.world());
-    t->BeginBuild();
-    BuildGamePlayScene(t.world());
-    t->EndBuild();
-    t.Frames(3);
+    test::BuildCampScene(t);
   }
   GameManager& hub() { return *GameManager::Instance; }
   kits::FirstPersonController& walker() { return *t->FindObjectOfType<kits::FirstPersonController>(); }

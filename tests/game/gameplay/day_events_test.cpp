@@ -13,6 +13,15 @@ namespace {
 
 using T = forest::ClockTuning;
 
+/// A cut-scene of the given length, hidden until the hub plays it.
+Ref<Timeline> HiddenScene(GameManager& hub, float seconds) {
+  Object& scene = hub.GetWorld().CreateObject("CutScene");
+  auto& timeline = scene.AddComponent<Timeline>();
+  timeline.duration = seconds;
+  scene.SetActive(false);
+  return timeline;
+}
+
 /// The hub with its day pieces: a banner, the two notices, the fade and the
 /// sleeping camera, two day-and-night meshes, three rescue sets with posters,
 /// and (when asked) the forest's clock with nightfall and daybreak bound.
@@ -118,13 +127,7 @@ TEST(DayEvents, MilestonesOfTheSecondThirdAndSeventhDay) {
         p.SetInt("FirstPlay", 1);
         p.SetInt("Day", 1);
       },
-      [](GameManager& hub) {
-        Object& owl = hub.GetWorld().CreateObject("Monster2Scene");
-        auto& timeline = owl.AddComponent<Timeline>();
-        timeline.duration = 4;
-        owl.SetActive(false);
-        hub.Monster2Scene = timeline;
-      });
+      [](GameManager& hub) { hub.Monster2Scene = HiddenScene(hub, 4); });
   GameManager& hub = d.hub();
   hub.DayCame();
   d.t.Advance(4, 0.1f);
@@ -192,13 +195,7 @@ TEST(DayEvents, WithNoMonsterUnlockedTheCheckRepeatsAndSendsNone) {
 }
 
 TEST(DayEvents, TheOpeningHidesTheItemBarThenGivesTheFirstObjective) {
-  DayScene d({}, [](GameManager& hub) {
-    Object& scene = hub.GetWorld().CreateObject("StartScene");
-    auto& timeline = scene.AddComponent<Timeline>();
-    timeline.duration = 3;
-    scene.SetActive(false);
-    hub.StartScene = timeline;
-  });
+  DayScene d({}, [](GameManager& hub) { hub.StartScene = HiddenScene(hub, 3); });
   GameManager& hub = d.hub();
   ASSERT_TRUE(hub.IsTutorial);
   d.t.Frames(2, 0.1f);
