@@ -6,6 +6,7 @@
 #include "engine/render/texture.h"
 #include "engine/ui/icon_image.h"
 #include "engine/ui/image.h"
+#include "engine/ui/ui_rect.h"
 #include "game/gameplay/game_manager.h"
 
 namespace ember::hud {
@@ -52,7 +53,10 @@ void BuildWeaponPictures(World& world, GameManager& hub) {
       const size_t inHand = static_cast<size_t>(self->CurrentGunInHand);
       if (!self->GunRender || inHand >= self->GunRenders.size() || !self->GunRenders[inHand]) return;
       Show(self->GunRender, self->GunRenders[inHand]);
-      if (auto* crosshair = self->GunRender->Owner().GetComponent<IconImage>()) crosshair->SetEnabled(false);
+      Object& spot = self->GunRender->Owner();
+      if (auto* crosshair = spot.GetComponent<IconImage>()) crosshair->SetEnabled(false);
+      // A gun is long: the picture takes the width the crosshair left free before the count.
+      if (auto* box = spot.GetComponent<UiRect>()) box->Anchor({0, 0.5f}, {52, 0}, {88, 66});
     });
   }
 }
