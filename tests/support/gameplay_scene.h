@@ -9,18 +9,24 @@
 
 namespace ember::test {
 
-/// The whole shipped gameplay scene for a returning player; `before` sets the
-/// save it starts from. Three frames run, so every start-up is done.
-inline void BuildGamePlay(TestWorld& t, const std::function<void(Prefs&)>& before = {}) {
-  Prefs& prefs = t->Get<Prefs>();
-  prefs.SetInt("FirstPlay", 1);
-  if (before) before(prefs);
+/// The whole gameplay scene of the forest, built headless as the game builds
+/// it, three frames on, so every start-up is done. Keys set in the store
+/// before the call hold.
+inline void BuildCampScene(TestWorld& t) {
   RegisterSounds(t->resources);
   forest::RegisterForestTemplates(t.world());
   t->BeginBuild();
   forest::BuildGamePlayScene(t.world());
   t->EndBuild();
   t.Frames(3);
+}
+
+/// The same for a returning player; `before` sets the save it starts from.
+inline void BuildGamePlay(TestWorld& t, const std::function<void(Prefs&)>& before = {}) {
+  Prefs& prefs = t->Get<Prefs>();
+  prefs.SetInt("FirstPlay", 1);
+  if (before) before(prefs);
+  BuildCampScene(t);
 }
 
 }  // namespace ember::test

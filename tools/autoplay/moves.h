@@ -1,6 +1,8 @@
 #pragma once
 #include <glm/glm.hpp>
 
+#include <functional>
+
 #include "engine/core/routine.h"
 
 namespace ember::kits {
@@ -11,25 +13,31 @@ namespace emberwood::autoplay {
 
 class Driver;
 
-// The two thumbs of first-person play: the floating stick on the left and
-// the look finger on the right, as shares of the screen.
-inline constexpr int kStick = 1, kLook = 2;
+// What a player's thumbs do in the forest, shared by the scripts: the left
+// thumb holds the stick, the right one drags the view. Positions are shares
+// of the screen.
+inline constexpr int kStickFinger = 1, kLookFinger = 2;
 inline constexpr glm::vec2 kStickHome{0.18f, 0.72f};
 inline constexpr glm::vec2 kLookHome{0.72f, 0.5f};
 
-/// The compass bearing from one point to another, in degrees (0 along +z).
+/// Degrees of heading from one point toward another, as the player's yaw counts them.
 float YawTo(glm::vec3 from, glm::vec3 to);
-/// Distance on the ground, heights left out.
-float Flat(glm::vec3 a, glm::vec3 b);
-/// A point `radius` metres from the origin on a bearing of `degrees`.
+float FlatDistance(glm::vec3 a, glm::vec3 b);
+/// A point `radius` metres from the camp's fire on a bearing (degrees from +z towards +x).
 glm::vec3 OnBearing(float degrees, float radius);
 
-/// Steers the view toward `target` with the look finger and walks with the
-/// stick until within `near` metres; turns on the spot when far off course.
-/// `reached` (when given) says whether it got there before giving up.
-ember::Routine WalkTo(Driver& d, ember::kits::FirstPersonController* walker, glm::vec3 target, float near,
-                      bool* reached = nullptr);
-/// Turns the view onto `target` (yaw only) without walking.
+/// Steers the view toward `target` and walks with the stick until within
+/// `near` metres; turns on the spot when far off course, and stops when
+/// something holds the player up.
+ember::Routine WalkTo(Driver& d, ember::kits::FirstPersonController* walker, glm::vec3 target, float near);
+/// Turns the view onto `target` (heading only) without walking.
 ember::Routine Face(Driver& d, ember::kits::FirstPersonController* walker, glm::vec3 target);
+/// Drags the view slowly down (or up when `step` is negative) until `done`
+/// holds or the view has moved `steps` times; sets `reached`.
+ember::Routine TiltUntil(Driver& d, std::function<bool()> done, int steps, float step, bool* reached);
+/// Drags the view back up (or down) until it looks level.
+ember::Routine LevelView(Driver& d, ember::kits::FirstPersonController* walker);
+/// Waits while the opening cut-scene plays (the first play only).
+ember::Routine WatchOpening(Driver& d);
 
 }  // namespace emberwood::autoplay

@@ -8,6 +8,7 @@
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_rect.h"
 #include "sdk/local/full_screen_ad_view.h"
+#include "tools/autoplay/moves.h"
 
 namespace emberwood::autoplay {
 using namespace ember;
@@ -143,12 +144,25 @@ Routine CloseAd(Driver& d, float seconds, float watch, bool* shown) {
   if (!tapped) d.Fail("the test ad had no close button to tap");
 }
 
-Routine IntoTheGame(Driver& d, bool* done) {
+Routine IntoTheGame(Driver& d, bool* done, const char* shot, bool watchOpening) {
+  const std::string picture = shot ? shot : "";
+  World& world = d.GetWorld();
   *done = false;
   bool ok = false;
+  std::function<bool()> asked = [&world] {
+    return world.ActiveSceneName() == "MainMenu" || FindShown(world, "AcceptButton") != nullptr;
+  };
+  co_await d.StartRoutine(WaitReal(d, asked, 20, &ok));
+  if (FindShown(world, "AcceptButton")) {
+    co_await d.StartRoutine(AnswerConsent(d, true, &ok));
+    if (!ok) co_return;
+  }
   co_await d.StartRoutine(WaitScene(d, "MainMenu", 20, &ok));
   if (!ok) co_return;
   co_await RealSeconds(1.5);
+  bool ad = false;  // a returning player may be met by an app-open ad
+  co_await d.StartRoutine(CloseAd(d, 1, 0.5f, &ad));
+  if (!picture.empty()) d.Shot(picture);
   if (FindShown(d.GetWorld(), "LookAround")) {
     co_await d.StartRoutine(TapOn(d, "LookAround", &ok));
     if (!ok) co_return;
@@ -159,6 +173,7 @@ Routine IntoTheGame(Driver& d, bool* done) {
     co_await RealSeconds(1);
   }
   co_await d.StartRoutine(WaitScene(d, "GamePlay", 30, &ok));
+  if (ok && watchOpening) co_await d.StartRoutine(WatchOpening(d));
   *done = ok;
 }
 

@@ -29,6 +29,7 @@ ember::Button* FindIconButton(ember::World& world, ember::Icon icon);
 std::vector<ember::Button*> PressableButtons(ember::World& world);
 /// The middle of an element as drawn, as shares of the screen (0..1).
 glm::vec2 ShareOf(ember::World& world, const ember::Object& element);
+inline glm::vec2 ShareOf(Driver& d, const ember::Object& element) { return ShareOf(d.GetWorld(), element); }
 
 /// Taps the middle of an element as drawn; false when it has no box.
 ember::Routine TapObject(Driver& d, ember::Object* target, bool* done);
@@ -42,7 +43,10 @@ ember::Routine AnswerConsent(Driver& d, bool accept, bool* done);
 /// Waits up to `seconds` for a full-screen test ad; when one shows, watches it
 /// for `watch` seconds and taps its close button. `shown` says whether one came.
 ember::Routine CloseAd(Driver& d, float seconds, float watch, bool* shown);
-/// From the menu's first screen into the forest, as a player starts a game.
-ember::Routine IntoTheGame(Driver& d, bool* done);
+/// From the launch into the forest, as a player starts a game: consent accepted
+/// if the form asks, the menu (past its first-entry screen), play, the first
+/// level and its start, then (unless asked not to) the opening cut-scene of a
+/// first play. `shot`, when given, names a picture of the menu.
+ember::Routine IntoTheGame(Driver& d, bool* done, const char* shot = nullptr, bool watchOpening = true);
 
 }  // namespace emberwood::autoplay

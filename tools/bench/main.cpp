@@ -34,13 +34,15 @@ double Median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
-/// The forest scene with the player at the camp, facing the trees.
+/// The gameplay scene, the whole camp and its HUD, with the player at the
+/// spawn looking out through the gate at the trees: a returning player's, or
+/// a first play's, whose opening fly-over draws over the player's own view.
 struct ForestBench {
   World world{WorldOptions{5, std::make_shared<ManualWallClock>()}};
 
-  ForestBench(Window& window, const std::filesystem::path& dataDir) {
+  ForestBench(Window& window, const std::filesystem::path& dataDir, bool firstPlay) {
     content::StartSession(world, window, {"forest", dataDir, AudioOutput::Silent});
-    world.Get<Prefs>().SetInt("FirstPlay", 1);  // a returning player: no opening scene
+    if (!firstPlay) world.Get<Prefs>().SetInt("FirstPlay", 1);
     world.LoadSceneNow(world.scenes.IndexOf("GamePlay"));
   }
   ~ForestBench() { content::EndSession(world); }
@@ -63,7 +65,7 @@ struct ForestBench {
 /// The gameplay scene at one in the morning: the camp's fire burning behind a
 /// returning player who stands at the spawn with the torch lit.
 struct ForestNightBench : ForestBench {
-  ForestNightBench(Window& window, const std::filesystem::path& dataDir) : ForestBench(window, dataDir) {
+  ForestNightBench(Window& window, const std::filesystem::path& dataDir) : ForestBench(window, dataDir, false) {
     world.Get<Prefs>().SetInt("FlashLight", 1);
     world.LoadSceneNow(world.scenes.IndexOf("GamePlay"));
     for (int i = 0; i < 3; ++i) world.Frame(1.0f / 30);
@@ -97,7 +99,7 @@ int main() {
   const std::filesystem::path dataDir =
       std::filesystem::temp_directory_path() / fmt::format("emberwood-bench-{}", getpid());
   {
-    ForestBench forest(*window, dataDir);
+    ForestBench forest(*window, dataDir / "returning", false);
     const double high = forest.FrameMs(*window, RenderSettings::kQualityLevels - 1);
     const RenderStats stats = forest.world.Get<Renderer>().Stats();
     const double low = forest.FrameMs(*window, 0);
@@ -105,6 +107,10 @@ int main() {
     std::printf("forest_frame_low_ms %.2f ms\n", low);
     std::printf("forest_triangles %ld triangles\n", stats.triangles);
     std::printf("draw_calls %d calls\n", stats.draws);
+  }
+  {
+    ForestBench opening(*window, dataDir / "first", true);
+    std::printf("opening_frame_ms %.2f ms\n", opening.FrameMs(*window, RenderSettings::kQualityLevels - 1));
   }
   std::filesystem::remove_all(dataDir);
   {

@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 #include <glm/gtc/constants.hpp>
 
+#include <algorithm>
+#include <vector>
+
 #include "content/forest/campfire_look.h"
 #include "content/models/catalogue.h"
 #include "content/models/model.h"
@@ -70,10 +73,28 @@ MeshData Padlock() {
   return m.Finish();
 }
 
+/// A chain in the table's own metres: across the front of the top, down over
+/// both ends, and a short drop in the middle to the padlock at the front edge.
 MeshData Chain() {
+  const std::vector<std::vector<glm::vec3>> runs = {
+      {{-0.84f, 0.5f, 0.3f}, {-0.84f, 0.93f, 0.3f}, {0.84f, 0.93f, 0.3f}, {0.84f, 0.5f, 0.3f}},
+      {{0.075f, 0.93f, 0.34f}, {0.075f, 0.86f, 0.42f}},
+  };
   models::Model m;
-  for (int i = 0; i < 16; ++i)
-    m.Add(models::Box({0.1f, 0.04f, 0.05f}, pal::kIron, 0.01f), {-0.8f + 0.1f * i, 0, 0}, {0, 0, i % 2 ? 20.f : -20.f});
+  int link = 0;
+  for (const auto& run : runs)
+    for (size_t i = 0; i + 1 < run.size(); ++i) {
+      const glm::vec3 from = run[i], to = run[i + 1];
+      const int links = std::max(1, static_cast<int>(glm::distance(from, to) / 0.085f));
+      const glm::vec3 d = glm::normalize(to - from);
+      for (int k = 0; k < links; ++k, ++link) {
+        const glm::vec3 at = glm::mix(from, to, (k + 0.5f) / links);
+        // Each link turns a quarter round its length from the last, as a chain's do.
+        const glm::vec3 turn =
+            std::abs(d.y) > 0.5f ? glm::vec3(0, link % 2 ? 90.0f : 0.0f, 90) : glm::vec3(link % 2 ? 90.0f : 0.0f, 0, 0);
+        m.Add(models::Box({0.1f, 0.035f, 0.05f}, pal::kIron, 0.01f), at, turn);
+      }
+    }
   return m.Finish();
 }
 
@@ -231,7 +252,9 @@ void BuildCampCrafts(Object& camp, const ForestPlan& plan, const ForestMaterials
   lock.transform.SetLocalScale(glm::vec3(1.5f));  // seen from across the camp
   lock.transform.SetLocalPosition({0, -0.45f, -0.17f});
   Object& chain = world.CreateObject("Chain", &lock);
-  chain.transform.SetLocalPosition({0.05f, 0.93f, 0.34f});
+  // Undoes the lock's scale and offset: the chain is laid out in the table's metres.
+  chain.transform.SetLocalScale(glm::vec3(1 / 1.5f));
+  chain.transform.SetLocalPosition(glm::vec3(0, 0.45f, 0.17f) / 1.5f);
   Draw(chain, Cached(world, "Chain", Chain), materials.solid);
   Object& padlock = world.CreateObject("Padlock", &lock);
   padlock.transform.SetLocalPosition({0.05f, 0.82f, 0.4f});

@@ -11,13 +11,15 @@ namespace ember::forest {
 namespace {
 
 /// Bearing (degrees from +z towards +x) and model of each tree; the ring sits
-/// between the fence and the woods.
+/// between the fence and the woods. The pines are the old ones whose lowest
+/// branches start above a standing head: whoever swings the axe at arm's
+/// length stands under the crown, never inside it.
 struct Stand {
   float bearing;
   const char* model;
 };
-constexpr Stand kStands[] = {{95, "Birch"},  {125, "PineC"}, {205, "Birch"},
-                             {240, "PineC"}, {275, "Birch"}, {18, "PineC"}};
+constexpr Stand kStands[] = {{95, "Birch"},  {125, "PineD"}, {205, "Birch"},
+                             {240, "PineD"}, {275, "Birch"}, {18, "PineD"}};
 constexpr float kRingRadius = 12.8f;
 
 MeshRenderer& Draw(Object& object, const char* model, const std::shared_ptr<Material>& material, bool isStatic) {

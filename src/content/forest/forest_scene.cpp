@@ -2,10 +2,12 @@
 
 #include "content/ads/ads_content.h"
 #include "content/forest/camp_use.h"
+#include "content/forest/day_events.h"
 #include "content/forest/forest_world.h"
 #include "content/forest/night_monsters.h"
 #include "content/forest/world_rules.h"
 #include "content/hud/hud.h"
+#include "content/hud/weapon_pictures.h"
 #include "content/player/player_rig.h"
 #include "engine/audio/audio_source.h"
 #include "game/gameplay/game_manager.h"
@@ -85,6 +87,8 @@ void BuildGamePlayScene(World& world) {
   BuildCampUse(world, hub);
   hud::BuildGameHud(world, hub);
   ads::BuildAdLoadingPanel(world, hub);
+  BuildDayEvents(world, hub);
+  hud::BuildWeaponPictures(world, hub);
 }
 
 }  // namespace ember::forest

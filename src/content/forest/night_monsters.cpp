@@ -280,8 +280,8 @@ Object& BuildRevealScene(World& world, MonsterKind kind) {
 
 void BuildNightMonsters(World& world, GameManager& hub, playerData& hands) {
   RegisterNightMonsters(world);
-  hub.Monster1Scene = BuildRevealScene(world, MonsterKind::Deer);
-  hub.Monster2Scene = BuildRevealScene(world, MonsterKind::Owl);
+  hub.Monster1Scene = BuildRevealScene(world, MonsterKind::Deer).GetComponent<Timeline>();
+  hub.Monster2Scene = BuildRevealScene(world, MonsterKind::Owl).GetComponent<Timeline>();
   AddBeamZone(hands);
   BuildBats(world);
 }

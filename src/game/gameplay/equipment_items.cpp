@@ -35,8 +35,14 @@ void BeginLower(GameManager& hub, Animator* animator) {
   Show(hub.ItemsList, false);
   End(animator);
 }
-void EndLower(GameManager& hub) {
-  hub.pf->TurnOffAllItems();
+void EndLower(GameManager& hub, const Ref<Object>& item) {
+  // An item raised while this one went down (the axe just crafted) keeps the hand.
+  bool otherRaised = false;
+  for (const Ref<Object>& other : hub.pf->AllItemsInHands) otherRaised |= other && other != item && other->ActiveSelf();
+  if (otherRaised)
+    Show(item, false);
+  else
+    hub.pf->TurnOffAllItems();
   Show(hub.ItemsList, true);
 }
 void BeginRaise(GameManager& hub, const Ref<Object>& item) {
@@ -92,7 +98,7 @@ Routine GameManager::EquipingAndUnEquipingAXE() {
     Show(AttackButton, false);
     BeginLower(*this, AnimatorOn(item));
     co_await Seconds(kLowerSeconds);
-    EndLower(*this);
+    EndLower(*this, item);
   } else {
     Show(AxeChangeBtn, true);
     BeginRaise(*this, item);
@@ -110,7 +116,7 @@ Routine GameManager::EquipingAndUnEquipingGun() {
     Show(GunBulletsCounter, false);
     BeginLower(*this, AnimatorOn(item));
     co_await Seconds(kLowerSeconds);
-    EndLower(*this);
+    EndLower(*this, item);
   } else {
     PlayFx(GunTakeSound, 1.5f);
     BeginRaise(*this, item);
@@ -130,7 +136,7 @@ Routine GameManager::EquipingAndUnEquipingBag() {
     Show(DropItemButton, false);
     BeginLower(*this, AnimatorUnder(item));
     co_await Seconds(kLowerSeconds);
-    EndLower(*this);
+    EndLower(*this, item);
   } else {
     TurnOffAllEquipmentBtn();
     BeginRaise(*this, item);
@@ -144,7 +150,7 @@ Routine GameManager::EquipingAndUnEquipingFishingRod() {
   if (Shown(item)) {
     BeginLower(*this, AnimatorOn(item));
     co_await Seconds(kLowerSeconds);
-    EndLower(*this);
+    EndLower(*this, item);
   } else {
     BeginRaise(*this, item);
     co_await Seconds(kRaiseSeconds);
@@ -158,7 +164,7 @@ Routine GameManager::EquipingAndUnEquipingFlesh() {
     Show(EatBtn, false);
     BeginLower(*this, AnimatorOn(item));
     co_await Seconds(kLowerSeconds);
-    EndLower(*this);
+    EndLower(*this, item);
   } else {
     BeginRaise(*this, item);
     const bool cooked = GetWorld().Get<Prefs>().GetInt("CookedMeat") == 1;
@@ -176,7 +182,7 @@ Routine GameManager::EquipingAndUnEquipingLight() {
     Show(LightOnOffBtn, false);
     BeginLower(*this, AnimatorOn(item));
     co_await Seconds(kLowerSeconds);
-    EndLower(*this);
+    EndLower(*this, item);
   } else {
     BeginRaise(*this, item);
     co_await Seconds(kRaiseSeconds);
@@ -190,7 +196,7 @@ Routine GameManager::EquipingAndUnEquipingLogHand() {
   if (Shown(item)) {
     BeginLower(*this, pf->LogHandAnim.Get());
     co_await Seconds(kLowerSeconds);
-    EndLower(*this);
+    EndLower(*this, item);
   } else {
     Show(AttackButton, false);
     BeginRaise(*this, item);

@@ -10,4 +10,7 @@ class CreatureSpawning : public ember::Component {
   /// Destroy every living night monster of the first and of the second kind.
   void RemoveAllMonster1();
   void RemoveAllMonster2();
+  /// Send one night monster of the first or of the second kind after the player.
+  void SpawnMonster1() {}
+  void SpawnMonster2() {}
 };

@@ -45,7 +45,9 @@ void HitAble::FallTree() {
     heading = glm::degrees(std::atan2(direction.x, direction.z));
     if (heading < 0) heading += 360;
   }
-  Tweens::Rotate(*MainObj, glm::vec3(-22, heading, 0), 2.5f)
+  // Turned to face away from the player and pitched forward, so the crown
+  // falls away from whoever swung the axe, never onto them.
+  Tweens::Rotate(*MainObj, glm::vec3(22, heading, 0), 2.5f)
       .SetEase(ember::Ease::InOutSine)
       .OnComplete([self = ember::Ref<HitAble>(this)] {
         if (HitAble* tree = self.Get()) tree->Fallen();

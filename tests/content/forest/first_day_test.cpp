@@ -23,10 +23,11 @@ namespace {
 class FirstDay : public ::testing::Test {
  protected:
   void Build(const std::function<void(Prefs&)>& before = {}) {
-    test::BuildGamePlay(t, [&before](Prefs& prefs) {
-      prefs.SetInt("Axe0", 1);
-      if (before) before(prefs);
-    });
+    Prefs& prefs = t->Get<Prefs>();
+    prefs.SetInt("FirstPlay", 1);
+    prefs.SetInt("Axe0", 1);
+    if (before) before(prefs);
+    test::BuildCampScene(t);
   }
   GameManager& hub() { return *GameManager::Instance; }
   kits::FirstPersonController& walker() { return *t->FindObjectOfType<kits::FirstPersonController>(); }

@@ -95,7 +95,7 @@ TEST_F(NightMonsters, TheLitTorchStunsAMonsterInItsBeamAndItFleesAndVanishes) {
 // Each reveal plays when the hub shows it: its own camera takes the view while
 // the player is switched off, and it lasts the length the hub waits for.
 TEST_F(NightMonsters, EachRevealPlaysWithItsOwnCameraWhenShown) {
-  for (Ref<Object> scene : {hub().Monster1Scene, hub().Monster2Scene}) {
+  for (Ref<Object> scene : {Ref<Object>(&hub().Monster1Scene->Owner()), Ref<Object>(&hub().Monster2Scene->Owner())}) {
     ASSERT_TRUE(scene);
     EXPECT_FALSE(scene->ActiveSelf());
     auto* timeline = scene->GetComponent<Timeline>();

@@ -11,6 +11,7 @@
 #include "content/forest/plan.h"
 #include "content/sound/catalogue.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/timeline.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
@@ -141,7 +142,7 @@ TEST_F(NightPictures, DISABLED_SavesTheCampTheWoodsTheMonstersAndTheReveals) {
     t.Frames(2);
   }
 
-  for (Ref<Object> scene : {hub().Monster1Scene, hub().Monster2Scene}) {
+  for (Ref<Object> scene : {Ref<Object>(&hub().Monster1Scene->Owner()), Ref<Object>(&hub().Monster2Scene->Owner())}) {
     hub().TurnPlayer(false);
     scene->SetActive(true);
     float at = 0;
@@ -157,7 +158,7 @@ TEST_F(NightPictures, DISABLED_SavesTheCampTheWoodsTheMonstersAndTheReveals) {
   hub().DaySystem->TimeOfDay = 13;
   t.Frames(2);
   hub().TurnPlayer(false);
-  hub().Monster1Scene->SetActive(true);
+  hub().Monster1Scene->Owner().SetActive(true);
   t.Advance(3.2f, 0.05f);
   Save("Monster1Scene_by_day");
 }

@@ -6,6 +6,7 @@
 
 #include "content/modes.h"
 #include "engine/input/input.h"
+#include "engine/prefs/prefs.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/render/window.h"
@@ -29,6 +30,7 @@ struct HudWindow {
     t->Get<UiRenderer>();
     t->Get<Input>().SetScreenSize(window->DrawableSize());
     content::InstallMode(t.world(), "forest");
+    t->Get<Prefs>().SetInt("FirstPlay", 1);  // a returning player's HUD: no opening over it
     t->LoadSceneNow(t->scenes.IndexOf("GamePlay"));
     t.Frames(3, 0.05f);
   }

@@ -47,6 +47,7 @@ TEST(Crafting, StockExactlyTheCostCraftsTheAxeAndBringsTheNight) {
   GameManager& hub = scene.hub();
   hub.CraftingTutorial = true;
   hub.pf->HandLog->SetActive(true);
+  hub.pf->AllItemsInHands = {hub.pf->HandLog, hub.pf->HandWithBag, hub.pf->axe};
   hub.Spawner->Owner().SetActive(false);
   hub.OpenCrafting();
   hub.UiUpdate(4);
@@ -66,6 +67,9 @@ TEST(Crafting, StockExactlyTheCostCraftsTheAxeAndBringsTheNight) {
   // By day: the notice, night forced 3 s later, the tutorial over, the monster 3.5 s after.
   EXPECT_TRUE(hub.NightError->ActiveSelf());
   t.Advance(2.9f, 0.1f);
+  // The new axe was raised in place of the spent logs, and stays in hand.
+  EXPECT_TRUE(hub.pf->axe->ActiveSelf());
+  EXPECT_FALSE(hub.pf->HandLog->ActiveSelf());
   EXPECT_EQ(scene.prefs().GetInt("CraftingTableTutorial"), 0);
   t.Advance(0.2f, 0.1f);
   EXPECT_EQ(scene.prefs().GetInt("CraftingTableTutorial"), 1);

@@ -60,7 +60,7 @@ struct TreeFixture : ::testing::Test {
   }
 };
 
-TEST_F(TreeFixture, ThreeHitsTipItOnTheLineToThePlayerDropLogsAndApplesThenItGrowsBack) {
+TEST_F(TreeFixture, ThreeHitsTipItAwayFromThePlayerDropLogsAndApplesThenItGrowsBack) {
   world.Frames(1);
   EXPECT_FALSE(stump->ActiveSelf());
   tree->GetHit();
@@ -72,9 +72,9 @@ TEST_F(TreeFixture, ThreeHitsTipItOnTheLineToThePlayerDropLogsAndApplesThenItGro
   EXPECT_TRUE(tree->isFalling);
   EXPECT_FALSE(tree->objCollider->Enabled());
   world.Advance(2.3f, 0.1f);
-  // Turned to face away from the player in the west, and pitched back 22
-  // degrees: the crown leans over along the line to the player.
-  EXPECT_NEAR(trunk->transform.Up().x, -std::sin(glm::radians(22.0f)), 0.02f);
+  // Turned to face away from the player in the west and pitched forward 22
+  // degrees: the crown falls over to the east, away from the axe.
+  EXPECT_NEAR(trunk->transform.Up().x, std::sin(glm::radians(22.0f)), 0.02f);
   EXPECT_NEAR(trunk->transform.Up().z, 0, 0.05f);
   ASSERT_EQ(Drops("Log").size(), 3u);
   EXPECT_EQ(Drops("Apple").size(), 2u);

@@ -5,6 +5,7 @@
 #include "game/gameplay/game_manager.h"
 #include "game/gameplay/player_data.h"
 #include "tools/autoplay/driver.h"
+#include "tools/autoplay/moves.h"
 #include "tools/autoplay/touches.h"
 
 namespace emberwood::autoplay {
@@ -13,6 +14,7 @@ using namespace ember;
 
 Routine Arms(Driver& d) {
   World& world = d.GetWorld();
+  co_await d.StartRoutine(WatchOpening(d));
   co_await Seconds(1.0);
   GameManager* hub = GameManager::Instance.Get();
   if (!hub || !hub->pf || !hub->AxeToggleBtn) {

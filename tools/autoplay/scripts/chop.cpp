@@ -26,6 +26,7 @@ Routine Chop(Driver& d) {
     d.Fail("no player, hub or choppable trees in the scene");
     co_return;
   }
+  co_await d.StartRoutine(WatchOpening(d));
   const forest::Landmarks& l = forest::DefaultPlan().landmarks;
   // The tree nearest the gate, by bearing.
   Object* tree = nullptr;
@@ -46,7 +47,7 @@ Routine Chop(Driver& d) {
   co_await d.StartRoutine(WalkTo(d, walker, OnBearing(treeBearing, l.fenceRadius + 4), 0.6f));
   co_await d.StartRoutine(WalkTo(d, walker, trunk + out * 1.2f, 0.25f));
   co_await d.StartRoutine(Face(d, walker, trunk));
-  if (Flat(walker->Owner().transform.Position(), trunk) > 1.5f) {
+  if (FlatDistance(walker->Owner().transform.Position(), trunk) > 1.5f) {
     d.Fail("could not get within an arm's length of " + tree->Name());
     co_return;
   }
@@ -75,8 +76,8 @@ Routine Chop(Driver& d) {
   Object* log = nullptr;
   for (Object* root : world.Roots())
     if (root->Name() == "LogPickup (Clone)" &&
-        (!log || Flat(root->transform.Position(), walker->Owner().transform.Position()) <
-                     Flat(log->transform.Position(), walker->Owner().transform.Position())))
+        (!log || FlatDistance(root->transform.Position(), walker->Owner().transform.Position()) <
+                     FlatDistance(log->transform.Position(), walker->Owner().transform.Position())))
       log = root;
   if (!log) {
     d.Fail("the tree dropped no logs");
@@ -86,14 +87,14 @@ Routine Chop(Driver& d) {
   co_await d.StartRoutine(WalkTo(d, walker, logAt, 1.1f));
   co_await d.StartRoutine(Face(d, walker, logAt));
   const int before = hub->TotalLogsInInventory;
-  d.Down(kLook, kLookHome);
+  d.Down(kLookFinger, kLookHome);
   glm::vec2 look = kLookHome;
   for (int step = 0; step < 80 && !hub->InteractButton->ActiveInHierarchy(); ++step) {
     look.y += 0.004f;
-    d.MoveTo(kLook, look);
+    d.MoveTo(kLookFinger, look);
     co_await NextFrame();
   }
-  d.Up(kLook);
+  d.Up(kLookFinger);
   co_await Seconds(0.3);
   if (!hub->InteractButton->ActiveInHierarchy()) {
     d.Fail("the use button never offered the log");

@@ -22,22 +22,16 @@ Routine Craft(Driver& d) {
     d.Fail("no player, hub or crafting table in the scene");
     co_return;
   }
+  co_await d.StartRoutine(WatchOpening(d));
   const glm::vec3 table = hub->levelManager->CraftingTable->transform.Position();
   d.Shot("spawn");
 
+  // Walk until the table is near, face it, and look down at its top until the use button offers it.
   co_await d.StartRoutine(WalkTo(d, walker, table, 2.2f));
   co_await d.StartRoutine(Face(d, walker, table));
-  d.Down(kLook, kLookHome);
-  glm::vec2 look = kLookHome;
-  co_await NextFrame();
-  // Look down at the table top until the use button offers it.
-  for (int step = 0; step < 60 && !(hub->InteractButton && hub->InteractButton->ActiveInHierarchy()); ++step) {
-    look.y += 0.004f;
-    d.MoveTo(kLook, look);
-    co_await NextFrame();
-  }
-  d.Up(kLook);
-  co_await Seconds(0.3);
+  bool offered = false;
+  std::function<bool()> offers = [hub] { return hub->InteractButton && hub->InteractButton->ActiveInHierarchy(); };
+  co_await d.StartRoutine(TiltUntil(d, offers, 60, 0.004f, &offered));
   if (!hub->InteractButton->ActiveInHierarchy()) {
     d.Fail("the use button never offered the crafting table");
     co_return;

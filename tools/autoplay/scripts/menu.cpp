@@ -13,6 +13,7 @@
 #include "engine/ui/text_field.h"
 #include "engine/ui/ui_rect.h"
 #include "tools/autoplay/driver.h"
+#include "tools/autoplay/moves.h"
 #include "tools/autoplay/touches.h"
 
 namespace emberwood::autoplay {

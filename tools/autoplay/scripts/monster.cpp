@@ -86,7 +86,7 @@ Routine Monster(Driver& d) {
   d.Say("a monster is out there: " + body->Name());
 
   // Watch it come, turning to keep it ahead; light it up once it is near.
-  auto distance = [&] { return Flat(body->transform.Position(), walker->Owner().transform.Position()); };
+  auto distance = [&] { return FlatDistance(body->transform.Position(), walker->Owner().transform.Position()); };
   bool seen = false;
   for (int look = 0; look < 120 && body && distance() > kLightUp; ++look) {
     co_await d.StartRoutine(Face(d, walker, body->transform.Position()));

@@ -18,49 +18,18 @@ Routine Walk(Driver& d) {
     d.Fail("no player in the scene");
     co_return;
   }
+  co_await d.StartRoutine(WatchOpening(d));
   const forest::ForestPlan& plan = forest::DefaultPlan();
   const forest::Landmarks& l = plan.landmarks;
   std::vector<glm::vec2> route = plan.paths.at(0).points;
   route.push_back({l.lakeShore.x, l.lakeShore.z});
   d.Shot("camp");
 
-  d.Down(kStick, kStickHome);
-  d.Down(kLook, kLookHome);
-  glm::vec2 look = kLookHome;
-  co_await NextFrame();
-  size_t next = 0;
-  float distanceAtHalf = -1;
-  while (next < route.size()) {
-    const glm::vec3 at = walker->Owner().transform.Position();
-    const glm::vec2 target = route[next];
-    if (glm::distance(glm::vec2(at.x, at.z), target) < 2.0f) {
-      ++next;
-      if (next == route.size() / 2 && distanceAtHalf < 0) {
-        distanceAtHalf = walker->DistanceWalked();
-        d.Shot("on-the-path");
-      }
-      continue;
-    }
-    // Turn the view toward the next point with the look finger, a little each frame.
-    const float error = std::remainder(YawTo(at, {target.x, 0, target.y}) - walker->Yaw(), 360.0f);
-    const float turn = glm::clamp(error, -6.0f, 6.0f);
-    const float screenHeight = 1.0f;  // shares of the screen: the controls turn 150 degrees a height
-    look.x += turn / 150.0f * screenHeight * (9.0f / 16.0f);
-    if (look.x < 0.55f || look.x > 0.95f) {  // out of room: lift and put the finger back
-      d.Up(kLook);
-      co_await NextFrame();
-      look = kLookHome;
-      d.Down(kLook, look);
-    } else {
-      d.MoveTo(kLook, look);
-    }
-    // Push the stick forward, less while turning sharply.
-    const float push = std::abs(error) > 45 ? 0.02f : 0.11f;
-    d.MoveTo(kStick, kStickHome + glm::vec2(0, -push));
-    co_await NextFrame();
+  // Point by point along the path, the view steered toward each.
+  for (size_t next = 0; next < route.size(); ++next) {
+    co_await d.StartRoutine(WalkTo(d, walker, glm::vec3(route[next].x, 0, route[next].y), 2.0f));
+    if (next + 1 == route.size() / 2) d.Shot("on-the-path");
   }
-  d.Up(kStick);
-  d.Up(kLook);
   co_await Seconds(0.5);
   d.Shot("lake");
   const glm::vec3 end = walker->Owner().transform.Position();
