@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/ref.h"
 
 namespace ember {
@@ -9,4 +11,6 @@ class Object;
 struct DayEventFields {
   ember::Ref<ember::Object> FadeScreen;   // full-screen fade over a sleep
   ember::Ref<ember::Object> SleepingCam;  // the camera that looks on while the player sleeps
+  std::vector<ember::Ref<ember::Object>> ChildSavingSets;
+  std::vector<ember::Ref<ember::Object>> ChildernPosters;
 };
