@@ -1,9 +1,12 @@
 #include "content/forest/forest_scene.h"
 
 #include "content/forest/camp_use.h"
+#include "content/forest/child_sets.h"
 #include "content/forest/forest_world.h"
+#include "content/forest/survival_spots.h"
 #include "content/forest/world_rules.h"
 #include "content/hud/hud.h"
+#include "content/hud/survival_hud.h"
 #include "content/player/player_rig.h"
 #include "engine/audio/audio_source.h"
 #include "game/gameplay/game_manager.h"
@@ -90,6 +93,9 @@ void BuildGamePlayScene(World& world) {
   if (hub.pf) hub.pf->Spawner = hub.Spawner;
   BuildCampUse(world, hub);
   hud::BuildGameHud(world, hub);
+  BuildSurvivalSpots(world, hub);
+  BuildChildSets(world, hub);
+  hud::BuildSurvivalHud(world, hub);
 }
 
 }  // namespace ember::forest

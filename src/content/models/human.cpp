@@ -74,9 +74,11 @@ MeshData HeadModel(float h, const HumanLook& look) {
   m.Add(skull, {0, r, 0}, {0, 0, 0}, {0.92f, 1.05f, 1});
   m.Add(Cylinder(r * 0.4f, r * 0.38f, r * 0.5f, 6, look.skin), {0, -r * 0.3f, 0});  // neck
   // Hair: a cap over the crown and the back, longer below the ears when asked.
-  MeshData hair = Icosphere(r * 1.07f, 1, look.hair);
-  m.Add(hair, {0, r * 1.12f, -r * 0.12f}, {-12, 0, 0}, {0.96f, look.longHair ? 1.0f : 0.82f, 1});
-  if (look.longHair) m.Add(Box(glm::vec3(r * 1.7f, r * 1.5f, r * 0.6f), look.hair, r * 0.2f), {0, r * 0.5f, -r * 0.6f});
+  // Hair: a cap over the crown and the back of the head, clear of the face.
+  MeshData hair = Icosphere(r * 1.06f, 1, look.hair);
+  m.Add(hair, {0, r * 1.3f, -r * 0.2f}, {-15, 0, 0}, {0.98f, 0.7f, 1});
+  if (look.longHair)
+    m.Add(Box(glm::vec3(r * 1.8f, r * 1.7f, r * 0.7f), look.hair, r * 0.25f), {0, r * 0.7f, -r * 0.55f});
   if (look.cap) {
     m.Add(Cylinder(r * 1.0f, r * 0.9f, r * 0.45f, 8, look.shirt), {0, r * 1.6f, 0});
     m.Add(Box(glm::vec3(r * 1.3f, r * 0.08f, r * 0.8f), look.shirt), {0, r * 1.62f, r * 0.9f});
@@ -252,27 +254,29 @@ Object& BuildHuman(World& world, Object* parent, std::string name, const HumanLo
   BuildLeg(world, body, "LegL", "ShinL", -1, unit, unitLook, material);
   BuildLeg(world, body, "LegR", "ShinR", 1, unit, unitLook, material);
   auto& animator = frame.AddComponent<Animator>();
-  animator.controller = HumanController();
+  animator.controller = HumanController(look.rest);
   return root;
 }
 
-std::shared_ptr<const AnimatorController> HumanController() {
-  static const auto controller = [] {
-    auto c = std::make_shared<AnimatorController>();
-    const Clips& clips = ClipsFor();
-    c->AddState("Idle", clips.byState.at("Idle"));
-    for (const char* state : {"Walk", "Run", "Sit", "Dance", "Wave"}) {
-      c->AddBool(state);
-      c->AddState(state, clips.byState.at(state));
-      c->AddTransition("Idle", state).When(state).Fade(0.2f);
-      c->AddTransition(state, "Idle").When(state, ConditionMode::IfNot).Fade(0.25f);
-    }
-    // A run eases down to a walk and back without standing still between.
-    c->AddTransition("Walk", "Run").When("Run").Fade(0.15f);
-    c->AddTransition("Run", "Walk").When("Run", ConditionMode::IfNot).When("Walk").Fade(0.2f);
-    return c;
-  }();
-  return controller;
+std::shared_ptr<const AnimatorController> HumanController(const std::string& rest) {
+  static std::map<std::string, std::shared_ptr<const AnimatorController>> made;
+  if (auto it = made.find(rest); it != made.end()) return it->second;
+  auto c = std::make_shared<AnimatorController>();
+  const Clips& clips = ClipsFor();
+  c->AddState("Idle", clips.byState.at("Idle"));
+  // In order of precedence: a running figure runs, whatever else is set.
+  const char* const order[] = {"Run", "Walk", "Dance", "Wave", "Sit"};
+  for (size_t i = 0; i < std::size(order); ++i) {
+    const char* state = order[i];
+    c->AddBool(state, rest == state);
+    c->AddState(state, clips.byState.at(state));
+    AnimatorTransition& in = c->AddAnyStateTransition(state).When(state).Fade(0.2f);
+    for (size_t j = 0; j < i; ++j) in.When(order[j], ConditionMode::IfNot);
+    c->AddTransition(state, "Idle").When(state, ConditionMode::IfNot).Fade(0.25f);
+  }
+  c->defaultState = rest;
+  made[rest] = c;
+  return c;
 }
 
 std::shared_ptr<const AnimationClip> HumanClip(const std::string& state) { return ClipsFor().byState.at(state); }

@@ -27,7 +27,8 @@ struct HumanLook {
   bool longHair = false;
   bool cap = false;  // a peaked cap in the shirt's colour
   bool skirt = false;
-  int seed = 0;  // varies the facets
+  int seed = 0;               // varies the facets
+  std::string rest = "Idle";  // the state the figure returns to when nothing else is set
 };
 
 /// Builds the figure under `parent` with an animator on its root (HumanController).
@@ -35,8 +36,10 @@ Object& BuildHuman(World& world, Object* parent, std::string name, const HumanLo
                    std::shared_ptr<Material> material);
 
 /// States "Idle", "Walk", "Run", "Sit", "Dance" and "Wave", each entered while
-/// its bool of the same name is set and left for "Idle" when it is cleared.
-std::shared_ptr<const AnimatorController> HumanController();
+/// its bool of the same name is set (a run before a walk, before a dance,
+/// a wave, a sit) and left for "Idle" when it is cleared. The figure starts
+/// in `rest`, whose bool starts set.
+std::shared_ptr<const AnimatorController> HumanController(const std::string& rest = "Idle");
 
 /// The figure's clips by state name, for cut-scenes that play them directly.
 std::shared_ptr<const AnimationClip> HumanClip(const std::string& state);
