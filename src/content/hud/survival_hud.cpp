@@ -64,7 +64,8 @@ void BuildFishingButtons(World& world, GameManager& hub) {
   AddScreenCanvas(canvas, 2);
   ButtonWidget cast = AddButton(
       canvas, "Cast", Icon::Fish, [self] { self->StartFishing(); }, Key::C);
-  cast.root->GetComponent<UiRect>()->Anchor({1, 1}, {-200, -330}, {300, kButtonHeight});
+  // Low in the middle, where the catch button follows it: clear of the item in hand's own buttons.
+  cast.root->GetComponent<UiRect>()->Anchor({0.5f, 1}, {0, -230}, {300, kButtonHeight});
   cast.root->SetActive(false);
   hub.StartFishBtn = cast.root;
   ButtonWidget reel = AddButton(
