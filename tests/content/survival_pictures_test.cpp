@@ -99,6 +99,10 @@ TEST(SurvivalPictures, DISABLED_SavesSurvival) {
   hub.FpeGamemenu->LookAtPosition(at + glm::vec3(0, 0.8f, 0));
   t.Advance(0.5f, 0.05f);
   save("child_waiting");
+  hub.Player->transform.SetPosition(at + glm::normalize(glm::vec3(-at.x, 0, -at.z)) * 0.9f - glm::vec3(0, 0.5f, 0));
+  hub.FpeGamemenu->LookAtPosition(at + glm::vec3(0, 1.0f, 0));
+  t.Advance(0.3f, 0.05f);
+  save("child_face");
   set->GetComponent<SetCheck>()->SavedChild(*child);
   t.Advance(1.2f, 0.05f);
   save("child_running");

@@ -116,6 +116,10 @@ void BuildSurvivalHud(World& world, GameManager& hub) {
   if (!hud) throw ResourceError("the survival HUD needs the player's canvas 'PlayerUiCanvas'");
   BuildBars(*hud, hub);
   BuildEatButton(*hud, hub);
+  // What the item in hand offers beside the item bar; each new item hides them first.
+  for (const Ref<Object>& button :
+       {hub.AttackButton, hub.AxeChangeBtn, hub.GunChangeBtn, hub.LightOnOffBtn, hub.EatBtn})
+    if (button) hub.EquipmentBtns.push_back(button);
   BuildBlood(world, hub);
   BuildFishingButtons(world, hub);
   BuildRevivePanel(world, hub);

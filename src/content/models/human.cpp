@@ -18,11 +18,13 @@ using Clip = std::shared_ptr<AnimationClip>;
 constexpr float kHip = 0.48f, kThigh = 0.25f, kShin = 0.23f;
 constexpr float kTorso = 0.3f, kUpperArm = 0.17f, kForearm = 0.16f;
 
-void AddPart(World& world, Object& joint, const char* name, MeshData mesh, const std::shared_ptr<Material>& material) {
+MeshRenderer& AddPart(World& world, Object& joint, const char* name, MeshData mesh,
+                      const std::shared_ptr<Material>& material) {
   Object& o = world.CreateObject(name, &joint);
   auto& r = o.AddComponent<MeshRenderer>();
   r.mesh = std::make_shared<Mesh>(std::move(mesh), name);
   r.material = material;
+  return r;
 }
 
 Object& Joint(World& world, Object& parent, const char* name, const glm::vec3& at) {
@@ -70,8 +72,16 @@ void BuildLeg(World& world, Object& body, const char* name, const char* shinName
 MeshData HeadModel(float h, const HumanLook& look) {
   const float r = 0.065f * h * look.headScale;
   Model m;
-  MeshData skull = Icosphere(r, 1, look.skin);
-  m.Add(skull, {0, r, 0}, {0, 0, 0}, {0.92f, 1.05f, 1});
+  // Upright sides rather than a ball: a face that points down at the ground
+  // takes the ground's dark light and reads as a beard.
+  MeshData skull = Lathe({{0.62f * r, 0.05f * r},
+                          {0.86f * r, 0.4f * r},
+                          {0.96f * r, 0.95f * r},
+                          {0.9f * r, 1.45f * r},
+                          {0.5f * r, 1.85f * r},
+                          {0, 1.97f * r}},
+                         10, look.skin);
+  m.Add(skull, {0, 0, 0}, {0, 0, 0}, {0.92f, 1, 1});
   m.Add(Cylinder(r * 0.4f, r * 0.38f, r * 0.5f, 6, look.skin), {0, -r * 0.3f, 0});  // neck
   // Hair: a cap over the crown and the back, longer below the ears when asked.
   // Hair: a cap over the crown and the back of the head, clear of the face.
@@ -85,7 +95,7 @@ MeshData HeadModel(float h, const HumanLook& look) {
   }
   // Eyes and a nose: small, but they say which way the face looks.
   const Color eye = Rgb(0x1d1a18);
-  for (float x : {-0.36f, 0.36f}) m.Add(Icosphere(r * 0.12f, 0, eye), {x * r, r * 1.08f, r * 0.86f});
+  for (float x : {-0.32f, 0.32f}) m.Add(Icosphere(r * 0.13f, 0, eye), {x * r, r * 1.1f, r * 0.92f});
   m.Add(Box(glm::vec3(r * 0.18f, r * 0.3f, r * 0.25f), look.skin), {0, r * 0.85f, r * 0.95f});
   return m.Finish(0.04f, look.seed + 1);
 }
@@ -248,7 +258,8 @@ Object& BuildHuman(World& world, Object* parent, std::string name, const HumanLo
   Object& torso = Joint(world, body, "Torso", {0, 0.02f, 0});
   AddPart(world, torso, "Chest", TorsoModel(unit, unitLook), material);
   Object& head = Joint(world, torso, "Head", {0, kTorso + 0.015f, 0});
-  AddPart(world, head, "Face", HeadModel(unit, unitLook), material);
+  // The hair's own shadow would darken the whole face under the sun.
+  AddPart(world, head, "Face", HeadModel(unit, unitLook), material).receiveShadows = false;
   BuildArm(world, torso, "ArmL", "ForearmL", -1, unit, unitLook, material);
   BuildArm(world, torso, "ArmR", "ForearmR", 1, unit, unitLook, material);
   BuildLeg(world, body, "LegL", "ShinL", -1, unit, unitLook, material);
