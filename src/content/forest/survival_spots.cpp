@@ -76,6 +76,33 @@ glm::vec2 OnBearing(float degrees, float radius) {
   return radius * glm::vec2(glm::sin(a), glm::cos(a));
 }
 
+/// Points on the outside of the bush's leaves, one in each of as many sectors
+/// round it as there are apples, at a height where a hand would pick them.
+std::vector<glm::vec3> FruitSpots(int turn) {
+  const MeshData& bush = models::ModelData("Bush");
+  const float top = bush.ComputeBounds().max.y;
+  std::vector<glm::vec3> spots(kApplesPerBush, glm::vec3(0));
+  std::vector<float> reach(kApplesPerBush, -1);
+  for (const Vertex& v : bush.vertices) {
+    const glm::vec3 p = v.position;
+    if (p.y < 0.3f * top || p.y > 0.85f * top) continue;
+    const float angle = glm::atan(p.x, p.z) + glm::pi<float>() + 0.7f * static_cast<float>(turn);
+    const int sector = static_cast<int>(angle / glm::two_pi<float>() * kApplesPerBush) % kApplesPerBush;
+    const float r = glm::length(glm::vec2(p.x, p.z));
+    if (r > reach[static_cast<size_t>(sector)]) {
+      reach[static_cast<size_t>(sector)] = r;
+      spots[static_cast<size_t>(sector)] = p;
+    }
+  }
+  std::vector<glm::vec3> found;
+  for (size_t i = 0; i < spots.size(); ++i)
+    if (reach[i] > 0) {
+      const glm::vec3 out = glm::normalize(glm::vec3(spots[i].x, 0, spots[i].z));
+      found.push_back(spots[i] + out * 0.03f);
+    }
+  return found;
+}
+
 void BuildAppleBushes(Object& food, const ForestPlan& plan) {
   World& world = food.GetWorld();
   auto bush = models::ModelMesh(world, "Bush");
@@ -90,14 +117,9 @@ void BuildAppleBushes(Object& food, const ForestPlan& plan) {
     shrub.transform.SetLocalEulerAngles({0, spot.bearing * 7, 0});
     AddModel(shrub, "Bush", bush, leaves).transform.SetLocalScale(glm::vec3(kBushScale));
     // The fruit hangs on the outside of the leaves, where it catches the eye.
-    const Bounds b = bush->LocalBounds();
-    const float reach = 0.5f * glm::max(b.Size().x, b.Size().z) * kBushScale;
-    for (int i = 0; i < kApplesPerBush; ++i) {
-      const float a = glm::two_pi<float>() * (i + 0.3f * (index % 3)) / kApplesPerBush;
-      const float lift = 0.35f + 0.3f * static_cast<float>(i % 3) / 2;  // share of the height
-      const float r = reach * glm::sqrt(1 - lift * lift) * 0.98f;
+    for (const glm::vec3& at : FruitSpots(index)) {
       Object& apple = world.Instantiate(kApple, &shrub);
-      apple.transform.SetLocalPosition({r * glm::sin(a), b.max.y * kBushScale * lift + 0.06f, r * glm::cos(a)});
+      apple.transform.SetLocalPosition(at * kBushScale);
     }
     ++index;
   }
