@@ -19,6 +19,17 @@ glm::vec3 OnBearing(float degrees, float radius) {
   return {radius * std::sin(a), 0, radius * std::cos(a)};
 }
 
+Object* NearestBearing(const Object& group, float degrees) {
+  Object* nearest = nullptr;
+  float best = 360;
+  for (Object* candidate : group.Children()) {
+    const glm::vec3 p = candidate->transform.Position();
+    const float off = std::abs(std::remainder(glm::degrees(std::atan2(p.x, p.z)) - degrees, 360.0f));
+    if (off < best) best = off, nearest = candidate;
+  }
+  return nearest;
+}
+
 // The view turns 150 degrees for a drag of one screen height.
 constexpr float kDegreesPerShare = 150.0f / (9.0f / 16.0f);
 
@@ -82,6 +93,13 @@ Routine TiltUntil(Driver& d, std::function<bool()> done, int steps, float step, 
   d.Up(kLookFinger);
   co_await Seconds(0.3);
   *reached = done();
+}
+
+Routine LookDownUntil(Driver& d, const Object& button, int steps) {
+  const Object* shown = &button;
+  std::function<bool()> offered = [shown] { return shown->ActiveInHierarchy(); };
+  bool reached = false;
+  co_await d.StartRoutine(TiltUntil(d, offered, steps, 0.004f, &reached));
 }
 
 Routine LevelView(Driver& d, kits::FirstPersonController* walker) {

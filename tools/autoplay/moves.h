@@ -5,9 +5,12 @@
 
 #include "engine/core/routine.h"
 
-namespace ember::kits {
+namespace ember {
+class Object;
+namespace kits {
 class FirstPersonController;
 }
+}  // namespace ember
 
 namespace emberwood::autoplay {
 
@@ -26,6 +29,9 @@ float FlatDistance(glm::vec3 a, glm::vec3 b);
 /// A point `radius` metres from the camp's fire on a bearing (degrees from +z towards +x).
 glm::vec3 OnBearing(float degrees, float radius);
 
+/// The child of `group` whose bearing from the camp's middle is nearest `degrees`.
+ember::Object* NearestBearing(const ember::Object& group, float degrees);
+
 /// Steers the view toward `target` and walks with the stick until within
 /// `near` metres; turns on the spot when far off course, and stops when
 /// something holds the player up.
@@ -35,6 +41,8 @@ ember::Routine Face(Driver& d, ember::kits::FirstPersonController* walker, glm::
 /// Drags the view slowly down (or up when `step` is negative) until `done`
 /// holds or the view has moved `steps` times; sets `reached`.
 ember::Routine TiltUntil(Driver& d, std::function<bool()> done, int steps, float step, bool* reached);
+/// Tilts the view down a little at a time until `button` shows, or gives up after `steps`.
+ember::Routine LookDownUntil(Driver& d, const ember::Object& button, int steps);
 /// Drags the view back up (or down) until it looks level.
 ember::Routine LevelView(Driver& d, ember::kits::FirstPersonController* walker);
 /// Waits while the opening cut-scene plays (the first play only).

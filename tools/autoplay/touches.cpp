@@ -144,6 +144,19 @@ Routine CloseAd(Driver& d, float seconds, float watch, bool* shown) {
   if (!tapped) d.Fail("the test ad had no close button to tap");
 }
 
+Routine DismissAds(Driver& d) {
+  World& world = d.GetWorld();
+  for (;;) {
+    co_await RealSeconds(0.5);
+    sdk::FullScreenAdView* ad = world.FindObjectOfType<sdk::FullScreenAdView>();
+    Object* close = ad ? FindShownUnder(ad->Owner(), "CloseButton") : nullptr;
+    if (!close) continue;
+    d.Say("closing a full-screen ad");
+    bool tapped = false;
+    co_await d.StartRoutine(TapObject(d, close, &tapped));
+  }
+}
+
 Routine IntoTheGame(Driver& d, bool* done, const char* shot, bool watchOpening) {
   const std::string picture = shot ? shot : "";
   World& world = d.GetWorld();

@@ -43,6 +43,9 @@ ember::Routine AnswerConsent(Driver& d, bool accept, bool* done);
 /// Waits up to `seconds` for a full-screen test ad; when one shows, watches it
 /// for `watch` seconds and taps its close button. `shown` says whether one came.
 ember::Routine CloseAd(Driver& d, float seconds, float watch, bool* shown);
+/// For the length of a script: closes each full-screen ad as soon as it lets
+/// itself be closed, as a player does who wants to get on with the game.
+ember::Routine DismissAds(Driver& d);
 /// From the launch into the forest, as a player starts a game: consent accepted
 /// if the form asks, the menu (past its first-entry screen), play, the first
 /// level and its start, then (unless asked not to) the opening cut-scene of a

@@ -2,11 +2,14 @@
 
 #include "content/ads/ads_content.h"
 #include "content/forest/camp_use.h"
+#include "content/forest/child_sets.h"
 #include "content/forest/day_events.h"
 #include "content/forest/forest_world.h"
 #include "content/forest/night_monsters.h"
+#include "content/forest/survival_spots.h"
 #include "content/forest/world_rules.h"
 #include "content/hud/hud.h"
+#include "content/hud/survival_hud.h"
 #include "content/hud/weapon_pictures.h"
 #include "content/player/player_rig.h"
 #include "engine/audio/audio_source.h"
@@ -89,6 +92,9 @@ void BuildGamePlayScene(World& world) {
   ads::BuildAdLoadingPanel(world, hub);
   BuildDayEvents(world, hub);
   hud::BuildWeaponPictures(world, hub);
+  BuildSurvivalSpots(world, hub);
+  BuildChildSets(world, hub);
+  hud::BuildSurvivalHud(world, hub);
 }
 
 }  // namespace ember::forest

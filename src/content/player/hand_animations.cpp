@@ -58,6 +58,47 @@ Clip Swing() {
   return c;
 }
 
+/// The rod swings back over the shoulder and whips forward, tip toward the water.
+Clip Cast() {
+  auto c = std::make_shared<AnimationClip>("Cast", 0.8f);
+  c->Smooth(kPivot)
+      .Rotation(kPivot, 0, glm::vec3(0))
+      .Rotation(kPivot, 0.35f, glm::vec3(-50, 0, 4))
+      .Rotation(kPivot, 0.6f, glm::vec3(30, 0, -2))
+      .Rotation(kPivot, 0.8f, glm::vec3(24, 0, 0))
+      .Position(kPivot, 0, glm::vec3(0))
+      .Position(kPivot, 0.35f, glm::vec3(0, 0.05f, -0.05f))
+      .Position(kPivot, 0.8f, glm::vec3(0, -0.02f, 0.06f));
+  return c;
+}
+
+/// The rod held out over the water, twitching now and then as if something nibbles.
+Clip LineOut() {
+  auto c = std::make_shared<AnimationClip>("LineOut", 2.4f, true);
+  c->Smooth(kPivot)
+      .Position(kPivot, 0, glm::vec3(0, -0.02f, 0.06f))
+      .Position(kPivot, 2.4f, glm::vec3(0, -0.02f, 0.06f))
+      .Rotation(kPivot, 0, glm::vec3(24, 0, 0))
+      .Rotation(kPivot, 1.7f, glm::vec3(24, 0, 0))
+      .Rotation(kPivot, 1.85f, glm::vec3(29, 0, 1))
+      .Rotation(kPivot, 2.0f, glm::vec3(23, 0, 0))
+      .Rotation(kPivot, 2.4f, glm::vec3(24, 0, 0));
+  return c;
+}
+
+/// A pull up and back that lands the fish, then the rod settles into the hand.
+Clip Reel() {
+  auto c = std::make_shared<AnimationClip>("Reel", 1.0f);
+  c->Smooth(kPivot)
+      .Position(kPivot, 0, glm::vec3(0, -0.02f, 0.06f))
+      .Rotation(kPivot, 0, glm::vec3(24, 0, 0))
+      .Position(kPivot, 0.35f, glm::vec3(0, 0.06f, -0.04f))
+      .Rotation(kPivot, 0.35f, glm::vec3(-40, 0, 3))
+      .Position(kPivot, 1.0f, glm::vec3(0))
+      .Rotation(kPivot, 1.0f, glm::vec3(0));
+  return c;
+}
+
 Clip Kick(const char* name, float length, bool loop) {
   auto c = std::make_shared<AnimationClip>(name, length, loop);
   c->Position(kPivot, 0, glm::vec3(0))
@@ -94,6 +135,20 @@ std::shared_ptr<const AnimatorController> AxeController() {
     c->AddTransition("Idle", "Swing").When("AXE").Fade(0.05f);
     c->AddTransition("Raise", "Swing").When("AXE").Fade(0.05f);
     c->AddTransition("Swing", "Idle").ExitTime(1).Fade(0.1f);
+    return c;
+  }();
+  return controller;
+}
+
+std::shared_ptr<const AnimatorController> RodController() {
+  static const auto controller = [] {
+    auto c = Base();
+    c->AddTrigger("InFish").AddTrigger("OutFish");
+    c->AddState("Cast", Cast()).AddState("LineOut", LineOut()).AddState("Reel", Reel());
+    c->AddTransition("Idle", "Cast").When("InFish").Fade(0.05f);
+    c->AddTransition("Cast", "LineOut").ExitTime(1).Fade(0);
+    c->AddTransition("LineOut", "Reel").When("OutFish").Fade(0.05f);
+    c->AddTransition("Reel", "Idle").ExitTime(1).Fade(0.05f);
     return c;
   }();
   return controller;

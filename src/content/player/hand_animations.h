@@ -15,6 +15,8 @@ std::shared_ptr<const AnimatorController> HeldItemController();
 /// The axe: and the swing on "AXE", whose events "EnableCollider" and
 /// "DisableCollider" bound the moment its blade can hit.
 std::shared_ptr<const AnimatorController> AxeController();
+/// The fishing rod: the cast on "InFish", held out until "OutFish" reels in.
+std::shared_ptr<const AnimatorController> RodController();
 /// The guns: and the kick on "Shoot", and a rattle while "Shooting" holds.
 std::shared_ptr<const AnimatorController> GunController();
 

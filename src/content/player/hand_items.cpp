@@ -6,6 +6,7 @@
 #include "content/player/hand_animations.h"
 #include "content/player/hand_models.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/line_renderer.h"
 #include "engine/animation/particle_system.h"
 #include "engine/animation/trail_renderer.h"
 #include "engine/audio/audio_clip.h"
@@ -135,6 +136,66 @@ ParticleSystem& AddMuzzleFlash(World& world, Object& parent, const glm::vec3& at
   return flash;
 }
 
+/// The line from the rod's tip to the float, drawn while the float is away from the tip.
+class FishingLine : public Component {
+ public:
+  Ref<Object> tip, hook;
+  Ref<LineRenderer> line;
+  void LateUpdate() override {
+    if (!tip || !hook || !line) return;
+    const glm::vec3 from = tip->transform.Position(), to = hook->transform.Position();
+    const bool out = glm::distance(from, to) > 0.12f;
+    line->positions.clear();
+    if (!out) return;
+    // A little sag in the middle, as a line hangs.
+    const glm::vec3 middle = glm::mix(from, to, 0.5f) - glm::vec3(0, 0.06f * glm::distance(from, to), 0);
+    for (float t : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f}) {
+      const glm::vec3 a = glm::mix(from, middle, t), b = glm::mix(middle, to, t);
+      line->positions.push_back(glm::mix(a, b, t));
+    }
+  }
+};
+
+void AddFishingLine(World& world, Object& rod, Ref<Object> hook) {
+  Object& tip = world.CreateObject("RodTip", &rod);
+  tip.transform.SetLocalPosition({0, 1.38f, 0});
+  Object& o = world.CreateObject("Line", &rod);
+  auto& line = o.AddComponent<LineRenderer>();
+  line.startWidth = 0.006f;
+  line.endWidth = 0.012f;
+  line.startColor = line.endColor = Rgb(0xe8e4da, 0.85f);
+  auto& follow = o.AddComponent<FishingLine>();
+  follow.tip = tip;
+  follow.hook = std::move(hook);
+  follow.line = line;
+}
+
+/// Flames licking round the meat as it cooks over the campfire.
+ParticleSystem& AddMeatFire(World& world, Object& parent) {
+  Object& o = world.CreateObject("MeatFire", &parent);
+  o.layer = Layers::Hand;
+  o.transform.SetLocalPosition({0, 0.06f, 0});
+  auto& r = o.AddComponent<MeshRenderer>();
+  r.overlay = true;
+  r.castShadows = false;
+  auto& fire = o.AddComponent<ParticleSystem>();
+  fire.looping = false;
+  fire.playOnAwake = false;
+  fire.duration = 1.4f;
+  fire.rateOverTime = 40;
+  fire.startLifetime = {0.25f, 0.5f};
+  fire.startSpeed = {0.15f, 0.4f};
+  fire.startSize = {0.025f, 0.06f};
+  fire.startRotation = {0, 360};
+  fire.startColor = {palette::kFlame, palette::kEmber};
+  fire.angle = 25;
+  fire.radius = 0.04f;
+  fire.worldSpace = false;
+  fire.look = ParticleSystem::Look::Triangle;
+  fire.sizeOverLifetime = Curve{{0, 1}, {1, 0.1f}};
+  return fire;
+}
+
 Object& BuildGun(World& world, Object& eye, const Materials& m, Ref<Camera> camera, int index) {
   const GunLook& look = kGuns[index];
   const glm::vec3 rest = index == 0 ? glm::vec3(0.2f, -0.2f, 0.42f) : glm::vec3(0.19f, -0.21f, 0.36f);
@@ -226,12 +287,14 @@ playerData& BuildHandItems(World& world, Object& body, Object& eye, Ref<Camera> 
   rig.CookedFleshInHand = AddMesh(world, *meat.pivot, "Cooked", MeatModel(true), m.solid);
   rig.CookedFleshInHand->SetActive(false);
   AddMesh(world, *meat.pivot, "Hand", HandModel(), m.solid);
+  rig.MeatFire = AddMeatFire(world, *meat.pivot);
   rig.HandWithFlesh = add(*meat.root);
 
-  Item rod = AddItem(world, eye, "HandWithFishRod", {0.26f, -0.3f, 0.45f}, {48, -12, -6}, HeldItemController());
+  Item rod = AddItem(world, eye, "HandWithFishRod", {0.26f, -0.3f, 0.45f}, {48, -12, -6}, RodController());
   AddMesh(world, *rod.pivot, "Model", RodModel(), m.solid);
   AddMesh(world, *rod.pivot, "Hand", HandModel(), m.solid, {0, -0.05f, 0}, {-48, 0, 0});
   rig.RodHook = AddMesh(world, *rod.pivot, "RodHook", HookModel(), m.solid, {0, 1.36f, 0});
+  AddFishingLine(world, *rod.pivot, rig.RodHook);
   rig.HandWithFishRod = add(*rod.root);
 
   Object& drop = world.CreateObject("DropPos", &body);

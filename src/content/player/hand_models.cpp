@@ -271,7 +271,8 @@ MeshData RodModel() {
 
 MeshData HookModel() {
   Model m;
-  m.Add(Icosphere(0.02f, 0, kRed), {0, 0.03f, 0});  // the float
+  m.Add(Icosphere(0.03f, 0, kRed), {0, 0.04f, 0});  // the float, big enough to see out on the water
+  m.Add(Icosphere(0.022f, 0, Rgb(0xf2efe6)), {0, 0.075f, 0});
   m.Add(Cylinder(0.003f, 0.003f, 0.03f, 3, kSteel), {0, 0, 0});
   return m.Finish(0, 361);
 }

@@ -44,6 +44,8 @@ std::vector<SoundRecipe> Build() {
   mono("Splash", Splash);
   mono("FishingCast", FishingCast);
   mono("GunShot", GunShot);
+  mono("Sizzle", Sizzle);
+  mono("Death", Death);
   mono("DoorOpen", DoorOpen);
   mono("CarDoor", CarDoor);
   mono("EngineStart", EngineStart);
@@ -79,6 +81,7 @@ std::vector<SoundRecipe> Build() {
   all.push_back({"VoiceFollowMe", Spoken("VoiceFollowMe", "Follow me."), false});
   all.push_back({"VoiceComeIn0", Spoken("VoiceComeIn0", "Come in."), false});
   all.push_back({"VoiceComeIn1", Spoken("VoiceComeIn1", "Next, come in please."), false});
+  all.push_back({"VoiceChildHelp", Spoken("VoiceChildHelp", "Help! Is anybody there? Please help me!"), false});
   all.push_back({"VoiceScanHelp", Spoken("VoiceScanHelp", "Point the scanner at them to check."), false});
   return all;
 }

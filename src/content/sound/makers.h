@@ -20,6 +20,10 @@ Signal DoorOpen();
 Signal CarDoor();
 Signal EngineStart();
 
+// survival.cpp: cooking and dying
+Signal Sizzle();
+Signal Death();
+
 // interface.cpp: the menus and rewards
 Signal Click();
 Signal PickUp();

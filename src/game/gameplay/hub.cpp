@@ -71,14 +71,14 @@ void GameManager::Start() {
   LoadBagData();
   TurnOnChildSet();
   CheckSavedChild();
-  if (!isHungerRoutineRunning) StartRoutine(HungerDrainRoutine());
+  if (!isHungerRoutineRunning) hungerRoutine = StartRoutine(HungerDrainRoutine());
   initializeUi();
   if (DayNumberTxt) DayNumberTxt->Owner().SetActive(false);
 }
 
 void GameManager::Update() {
   const float now = static_cast<float>(GetWorld().time.time);
-  if (!isHealing && now - lastDamageTime >= TimeToHealAgain) StartRoutine(HealRoutine());
+  if (!isHealing && now - lastDamageTime >= TimeToHealAgain) healRoutine = StartRoutine(HealRoutine());
   if (!IsSafe && IsNight && !HaveSpawned && !isSpawningRoutineRunning) StartRoutine(SpawnMonsterCheckRoutine());
 }
 

@@ -54,8 +54,10 @@ void ObjectTrigger::OnTriggerEnter(Collider& other) {
       Owner().SetActive(false);
     }
   }
+  if (IsCookMeat && hub) hub->TryCookMeat();
   if (IsAreaCollider && hub) Show(hub->AreaError, true);
   if (isFenceDoor) SetOpen(true);
+  if (IsFishing && hub) OfferFishing(*hub);
   if (IsNoticeBoard) Show(NoticeBoardCamera, true);
   if (Explosion) {
     Show(Objtoturnon, true);
@@ -71,12 +73,26 @@ void ObjectTrigger::OnTriggerEnter(Collider& other) {
   }
 }
 
+void ObjectTrigger::OfferFishing(GameManager& hub) {
+  const bool rodInHand = hub.pf && hub.pf->HandWithFishRod && hub.pf->HandWithFishRod->ActiveSelf();
+  if (!rodInHand) {
+    Show(hub.FishroadError, true);
+    return;
+  }
+  hub.CurrentPlayerLookat = FishLookAtPos;
+  hub.FishingHookPos = FishingPos;
+  hub.FishDropPos = FishDropPos;
+  hub.CurrentFishingSpot = Ref<Object>(Owner());
+  Show(hub.StartFishBtn, true);
+}
+
 void ObjectTrigger::StopBats() {
   if (batparticle) batparticle->Stop();
 }
 
 void ObjectTrigger::OnTriggerStay(Collider& other) {
   if (!PlayerOrAi(other.Owner())) return;
+  if (IsCookMeat && GameManager::Instance) GameManager::Instance->TryCookMeat();
   if (isFenceDoor) SetOpen(true);
   if (IsDoor && anim && !anim->GetBool("Open")) {
     anim->SetBool("Open", true);
@@ -87,6 +103,14 @@ void ObjectTrigger::OnTriggerStay(Collider& other) {
 void ObjectTrigger::OnTriggerExit(Collider& other) {
   if (!PlayerOrAi(other.Owner())) return;
   if (isFenceDoor) SetOpen(false);
+  if (IsFishing && GameManager::Instance) {
+    GameManager& hub = *GameManager::Instance;
+    hub.CurrentPlayerLookat = {};
+    hub.FishingHookPos = {};
+    hub.FishDropPos = {};
+    hub.CurrentFishingSpot = {};
+    Show(hub.StartFishBtn, false);
+  }
   if (IsNoticeBoard) Show(NoticeBoardCamera, false);
   if (IsDoor && anim && anim->GetBool("Open")) {
     anim->SetBool("Open", false);

@@ -11,6 +11,7 @@ class AudioClip;
 class Collider;
 class ParticleSystem;
 }  // namespace ember
+class GameManager;
 
 /// A trigger zone with roles set by the scene: doors and gates that open as the
 /// player walks through, bats that scare once, notice boards, tutorial hints,
@@ -43,5 +44,7 @@ class ObjectTrigger : public ember::Component {
 
  private:
   void StopBats();
+  /// Offers the cast while the rod is in hand; otherwise says the rod is needed.
+  void OfferFishing(GameManager& hub);
   void SetOpen(bool open);
 };

@@ -7,6 +7,10 @@ bool HitAble::InCraftingTutorial() const { return GameManager::Instance->Craftin
 
 bool HitAble::InTutorial() const { return GameManager::Instance->IsTutorial; }
 
-void HitAble::HideCraftingArrow() { GameManager::Instance->levelManager->arrows.at(3)->SetActive(false); }
+// A scene without the tutorial's arrows still lets the tree fall and drop its logs.
+void HitAble::HideCraftingArrow() {
+  const auto& arrows = GameManager::Instance->levelManager->arrows;
+  if (arrows.size() > 3 && arrows[3]) arrows[3]->SetActive(false);
+}
 
 void HitAble::Highlight(ember::Object& log) { SetOutline(log, true); }
