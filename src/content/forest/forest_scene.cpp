@@ -1,5 +1,6 @@
 #include "content/forest/forest_scene.h"
 
+#include "content/forest/animals.h"
 #include "content/forest/camp_use.h"
 #include "content/forest/forest_world.h"
 #include "content/forest/world_rules.h"
@@ -90,6 +91,8 @@ void BuildGamePlayScene(World& world) {
   if (hub.pf) hub.pf->Spawner = hub.Spawner;
   BuildCampUse(world, hub);
   hud::BuildGameHud(world, hub);
+  // Last, so that the spawner finds every creature template the pieces above registered.
+  BuildAnimals(world, hub);
 }
 
 }  // namespace ember::forest

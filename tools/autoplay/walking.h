@@ -1,0 +1,32 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
+#include "kits/firstperson/first_person_controller.h"
+#include "tools/autoplay/driver.h"
+
+/// The fingers of a walking player: the stick on the left, the look drag on
+/// the right, and the moves the scripts make with them.
+namespace emberwood::autoplay {
+
+constexpr int kStick = 1, kLook = 2;
+constexpr glm::vec2 kStickHome{0.18f, 0.72f};
+constexpr glm::vec2 kLookHome{0.72f, 0.5f};
+
+/// Degrees from +z toward +x of the line from `from` to `to`.
+float YawTo(glm::vec3 from, glm::vec3 to);
+/// Metres between two points, seen from above.
+float Flat(glm::vec3 a, glm::vec3 b);
+/// A point `radius` metres from the origin on a bearing in degrees.
+glm::vec3 OnBearing(float degrees, float radius);
+/// The centre of an interface element as a share of the screen.
+glm::vec2 ShareOf(Driver& d, const ember::Object& element);
+
+/// Steers the view toward `target` with the look finger and walks with the
+/// stick until within `near` metres; turns on the spot when far off course.
+ember::Routine WalkTo(Driver& d, ember::kits::FirstPersonController* walker, glm::vec3 target, float near);
+/// Turns the view onto `target` (yaw only) without walking.
+ember::Routine Face(Driver& d, ember::kits::FirstPersonController* walker, glm::vec3 target);
+
+}  // namespace emberwood::autoplay
