@@ -13,9 +13,11 @@
 #include "content/session.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/prefs/prefs.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
+#include "game/world/creature_spawning.h"
 
 using namespace ember;
 
@@ -54,6 +56,33 @@ struct ForestBench {
   }
 };
 
+/// A returning player's forest once the spawner has filled it: frames of the
+/// simulation alone, without drawing.
+double SimFrameMs(Window& window, const std::filesystem::path& dataDir) {
+  World world{WorldOptions{5, std::make_shared<ManualWallClock>()}};
+  content::StartSession(world, window, {"forest", dataDir / "sim", AudioOutput::Silent});
+  world.Get<Prefs>().SetInt("FirstPlay", 1);
+  world.LoadSceneNow(0);
+  world.drawFrames = false;
+  // The loops start 5 s in and add one of each kind every 2 s.
+  const auto* spawner = world.FindObjectOfType<CreatureSpawning>();
+  const auto full = [spawner] {
+    return spawner && spawner->CurrentRabbits >= spawner->MaxRabbits && spawner->CurrentWolves >= spawner->MaxWolves;
+  };
+  for (int i = 0; i < 30 * 60 && !(i > 30 * 20 && full()); ++i) world.Frame(1.0f / 30);
+  if (!full())
+    std::fprintf(stderr, "bench: the forest did not fill with animals (%d rabbits, %d wolves)\n", spawner ? spawner->CurrentRabbits : -1, spawner ? spawner->CurrentWolves : -1);
+  std::vector<double> times;
+  for (int i = 0; i < kWarmFrames + 8 * kMeasuredFrames; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    world.Frame(1.0f / 30);
+    const auto end = std::chrono::steady_clock::now();
+    if (i >= kWarmFrames) times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+  }
+  content::EndSession(world);
+  return Median(times);
+}
+
 }  // namespace
 
 int main() {
@@ -82,6 +111,7 @@ int main() {
     std::printf("forest_triangles %ld triangles\n", stats.triangles);
     std::printf("draw_calls %d calls\n", stats.draws);
   }
+  std::printf("sim_frame_ms %.3f ms\n", SimFrameMs(*window, dataDir));
   std::filesystem::remove_all(dataDir);
   return 0;
 }
