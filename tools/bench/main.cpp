@@ -71,7 +71,8 @@ double SimFrameMs(Window& window, const std::filesystem::path& dataDir) {
   };
   for (int i = 0; i < 30 * 60 && !(i > 30 * 20 && full()); ++i) world.Frame(1.0f / 30);
   if (!full())
-    std::fprintf(stderr, "bench: the forest did not fill with animals (%d rabbits, %d wolves)\n", spawner ? spawner->CurrentRabbits : -1, spawner ? spawner->CurrentWolves : -1);
+    std::fprintf(stderr, "bench: the forest did not fill with animals (%d rabbits, %d wolves)\n",
+                 spawner ? spawner->CurrentRabbits : -1, spawner ? spawner->CurrentWolves : -1);
   std::vector<double> times;
   for (int i = 0; i < kWarmFrames + 8 * kMeasuredFrames; ++i) {
     const auto start = std::chrono::steady_clock::now();

@@ -218,11 +218,15 @@ void PlaceHens(World& world) {
 
 }  // namespace
 
-void BuildAnimals(World& world, GameManager& hub) {
+void RegisterAnimals(World& world) {
   sound::RegisterAnimalSounds(world.resources);
-  hub.RabitHitSound = world.resources.Get<AudioClip>("RabbitHit");
   for (const AnimalInfo& a : kAnimals) RegisterAnimal(world, a);
   RegisterMeat(world);
+}
+
+void BuildAnimals(World& world, GameManager& hub) {
+  RegisterAnimals(world);
+  hub.RabitHitSound = world.resources.Get<AudioClip>("RabbitHit");
   BuildNavMesh(world);
   SetUpSpawner(world, hub);
   PlaceHens(world);

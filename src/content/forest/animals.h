@@ -9,5 +9,7 @@ namespace ember::forest {
 /// scrap from, the meat they drop, the ground's navigation mesh, the spawner
 /// that walks with the player, and the hens that live by the camp.
 void BuildAnimals(World& world, GameManager& hub);
+/// The animal templates ("Rabbit", "Chicken", "Wolf", "WolfLurker"), their meat and voices.
+void RegisterAnimals(World& world);
 
 }  // namespace ember::forest
