@@ -63,4 +63,54 @@ Routine Face(Driver& d, kits::FirstPersonController* walker, glm::vec3 target) {
   co_await NextFrame();
 }
 
+/// Steps back with the stick until `target` is at least `distance` metres away.
+Routine BackAway(Driver& d, kits::FirstPersonController* walker, glm::vec3 target, float distance) {
+  d.Down(kStick, kStickHome);
+  for (int frame = 0; frame < 120 && Flat(walker->Owner().transform.Position(), target) < distance; ++frame) {
+    d.MoveTo(kStick, kStickHome + glm::vec2(0, 0.11f));
+    co_await NextFrame();
+  }
+  d.Up(kStick);
+  co_await NextFrame();
+}
+
+/// Tips the view up or down to `degrees` of pitch (positive looks down).
+Routine PitchTo(Driver& d, kits::FirstPersonController* walker, float degrees) {
+  d.Down(kLook, kLookHome);
+  glm::vec2 look = kLookHome;
+  co_await NextFrame();
+  for (int frame = 0; frame < 200 && std::abs(degrees - walker->Pitch()) > 2; ++frame) {
+    look.y += glm::clamp(degrees - walker->Pitch(), -4.0f, 4.0f) / 150.0f;
+    if (look.y < 0.15f || look.y > 0.85f) {
+      d.Up(kLook);
+      co_await NextFrame();
+      look = kLookHome;
+      d.Down(kLook, look);
+    } else {
+      d.MoveTo(kLook, look);
+    }
+    co_await NextFrame();
+  }
+  d.Up(kLook);
+  co_await NextFrame();
+}
+
+Routine LookDownAt(Driver& d, kits::FirstPersonController* walker, glm::vec3 target, Ref<Object> button,
+                   bool* offered) {
+  co_await d.StartRoutine(WalkTo(d, walker, target, 1.6f));
+  co_await d.StartRoutine(BackAway(d, walker, target, 1.4f));
+  co_await d.StartRoutine(Face(d, walker, target));
+  co_await d.StartRoutine(PitchTo(d, walker, 10));
+  d.Down(kLook, kLookHome);
+  glm::vec2 look = kLookHome;
+  for (int step = 0; step < 120 && !button->ActiveInHierarchy(); ++step) {
+    look.y += 0.003f;
+    d.MoveTo(kLook, look);
+    co_await NextFrame();
+  }
+  d.Up(kLook);
+  co_await Seconds(0.3);
+  *offered = button && button->ActiveInHierarchy();
+}
+
 }  // namespace emberwood::autoplay

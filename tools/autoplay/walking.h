@@ -29,4 +29,13 @@ ember::Routine WalkTo(Driver& d, ember::kits::FirstPersonController* walker, glm
 /// Turns the view onto `target` (yaw only) without walking.
 ember::Routine Face(Driver& d, ember::kits::FirstPersonController* walker, glm::vec3 target);
 
+/// Steps back with the stick until `target` is at least `distance` metres away.
+ember::Routine BackAway(Driver& d, ember::kits::FirstPersonController* walker, glm::vec3 target, float distance);
+/// Tips the view up or down to `degrees` of pitch (positive looks down).
+ember::Routine PitchTo(Driver& d, ember::kits::FirstPersonController* walker, float degrees);
+/// Goes to arm's length of something lying on the ground and lowers the view
+/// onto it until `button` (the use button) shows; `offered` tells whether it did.
+ember::Routine LookDownAt(Driver& d, ember::kits::FirstPersonController* walker, glm::vec3 target,
+                          ember::Ref<ember::Object> button, bool* offered);
+
 }  // namespace emberwood::autoplay

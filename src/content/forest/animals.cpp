@@ -14,7 +14,7 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/rigidbody.h"
+#include "engine/physics/physics.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas.h"
@@ -147,6 +147,18 @@ void RegisterAnimal(World& world, const AnimalInfo& a) {
   });
 }
 
+/// Lays the meat on the ground under where it was dropped. A falling body
+/// would do the same, but the player standing over the kill can push one
+/// down through the ground.
+class LieOnGround : public Component {
+ public:
+  void Start() override {
+    const glm::vec3 at = GetTransform().Position();
+    if (auto hit = Physics::Raycast(GetWorld(), at + glm::vec3(0, 0.5f, 0), {0, -1, 0}, 6, 1u << Layers::Ground))
+      GetTransform().SetPosition(hit->point);
+  }
+};
+
 void RegisterMeat(World& world) {
   world.templates.Add(kMeat, [](Object& root) {
     World& w = root.GetWorld();
@@ -161,7 +173,7 @@ void RegisterMeat(World& world) {
     auto& box = root.AddComponent<BoxCollider>();
     box.size = b.Size();
     box.center = b.Center();
-    root.AddComponent<Rigidbody>().mass = 2;
+    root.AddComponent<LieOnGround>();
     root.AddComponent<kits::Interactable>().interactionText = "Pick up";
     AddPickAble(root).IsFlesh = true;
   });

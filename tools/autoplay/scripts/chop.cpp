@@ -81,20 +81,10 @@ Routine Chop(Driver& d) {
     d.Fail("the tree dropped no logs");
     co_return;
   }
-  const glm::vec3 logAt = log->transform.Position();
-  co_await d.StartRoutine(WalkTo(d, walker, logAt, 1.1f));
-  co_await d.StartRoutine(Face(d, walker, logAt));
   const int before = hub->TotalLogsInInventory;
-  d.Down(kLook, kLookHome);
-  glm::vec2 look = kLookHome;
-  for (int step = 0; step < 80 && !hub->InteractButton->ActiveInHierarchy(); ++step) {
-    look.y += 0.004f;
-    d.MoveTo(kLook, look);
-    co_await NextFrame();
-  }
-  d.Up(kLook);
-  co_await Seconds(0.3);
-  if (!hub->InteractButton->ActiveInHierarchy()) {
+  bool offered = false;
+  co_await d.StartRoutine(LookDownAt(d, walker, log->transform.Position(), hub->InteractButton, &offered));
+  if (!offered) {
     d.Fail("the use button never offered the log");
     co_return;
   }

@@ -80,38 +80,6 @@ Routine RunDown(Driver& d, kits::FirstPersonController* walker, Ref<Ai> prey, Re
   co_await NextFrame();
 }
 
-/// Steps back with the stick until `target` is at least `distance` metres away.
-Routine BackAway(Driver& d, kits::FirstPersonController* walker, glm::vec3 target, float distance) {
-  d.Down(kStick, kStickHome);
-  for (int frame = 0; frame < 120 && Flat(walker->Owner().transform.Position(), target) < distance; ++frame) {
-    d.MoveTo(kStick, kStickHome + glm::vec2(0, 0.11f));
-    co_await NextFrame();
-  }
-  d.Up(kStick);
-  co_await NextFrame();
-}
-
-/// Tips the view up or down to `degrees` of pitch (positive looks down).
-Routine PitchTo(Driver& d, kits::FirstPersonController* walker, float degrees) {
-  d.Down(kLook, kLookHome);
-  glm::vec2 look = kLookHome;
-  co_await NextFrame();
-  for (int frame = 0; frame < 200 && std::abs(degrees - walker->Pitch()) > 2; ++frame) {
-    look.y += glm::clamp(degrees - walker->Pitch(), -4.0f, 4.0f) / 150.0f;
-    if (look.y < 0.15f || look.y > 0.85f) {
-      d.Up(kLook);
-      co_await NextFrame();
-      look = kLookHome;
-      d.Down(kLook, look);
-    } else {
-      d.MoveTo(kLook, look);
-    }
-    co_await NextFrame();
-  }
-  d.Up(kLook);
-  co_await NextFrame();
-}
-
 Routine Hunt(Driver& d) {
   World& world = d.GetWorld();
   auto* walker = world.FindObjectOfType<kits::FirstPersonController>();
@@ -159,23 +127,10 @@ Routine Hunt(Driver& d) {
     co_return;
   }
   d.Shot("meat");
-  const glm::vec3 meatAt = meat->transform.Position();
-  co_await d.StartRoutine(WalkTo(d, walker, meatAt, 1.6f));
-  co_await d.StartRoutine(BackAway(d, walker, meatAt, 1.4f));
-  co_await d.StartRoutine(Face(d, walker, meatAt));
   const int before = hub->TotalFleshInInventory;
-  // From a level view, down until the use button offers what lies ahead.
-  co_await d.StartRoutine(PitchTo(d, walker, 10));
-  d.Down(kLook, kLookHome);
-  glm::vec2 look = kLookHome;
-  for (int step = 0; step < 120 && !hub->InteractButton->ActiveInHierarchy(); ++step) {
-    look.y += 0.003f;
-    d.MoveTo(kLook, look);
-    co_await NextFrame();
-  }
-  d.Up(kLook);
-  co_await Seconds(0.3);
-  if (!hub->InteractButton->ActiveInHierarchy()) {
+  bool offered = false;
+  co_await d.StartRoutine(LookDownAt(d, walker, meat->transform.Position(), hub->InteractButton, &offered));
+  if (!offered) {
     d.Fail("the use button never offered the meat");
     co_return;
   }
