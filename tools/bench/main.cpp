@@ -37,7 +37,7 @@ struct ForestBench {
 
   ForestBench(Window& window, const std::filesystem::path& dataDir) {
     content::StartSession(world, window, {"forest", dataDir, AudioOutput::Silent});
-    world.LoadSceneNow(0);
+    world.LoadSceneNow(world.scenes.IndexOf("GamePlay"));
   }
   ~ForestBench() { content::EndSession(world); }
 
@@ -62,7 +62,7 @@ double SimFrameMs(Window& window, const std::filesystem::path& dataDir) {
   World world{WorldOptions{5, std::make_shared<ManualWallClock>()}};
   content::StartSession(world, window, {"forest", dataDir / "sim", AudioOutput::Silent});
   world.Get<Prefs>().SetInt("FirstPlay", 1);
-  world.LoadSceneNow(0);
+  world.LoadSceneNow(world.scenes.IndexOf("GamePlay"));
   world.drawFrames = false;
   // The loops start 5 s in and add one of each kind every 2 s.
   const auto* spawner = world.FindObjectOfType<CreatureSpawning>();
@@ -70,9 +70,12 @@ double SimFrameMs(Window& window, const std::filesystem::path& dataDir) {
     return spawner && spawner->CurrentRabbits >= spawner->MaxRabbits && spawner->CurrentWolves >= spawner->MaxWolves;
   };
   for (int i = 0; i < 30 * 60 && !(i > 30 * 20 && full()); ++i) world.Frame(1.0f / 30);
-  if (!full())
+  if (!full()) {
     std::fprintf(stderr, "bench: the forest did not fill with animals (%d rabbits, %d wolves)\n",
                  spawner ? spawner->CurrentRabbits : -1, spawner ? spawner->CurrentWolves : -1);
+    content::EndSession(world);
+    return -1;
+  }
   std::vector<double> times;
   for (int i = 0; i < kWarmFrames + 8 * kMeasuredFrames; ++i) {
     const auto start = std::chrono::steady_clock::now();
