@@ -9,10 +9,14 @@
 #include "content/forest/forest_world.h"
 #include "content/forest/plan.h"
 #include "content/forest/sky.h"
+#include "content/session.h"
 #include "content/sound/catalogue.h"
 #include "engine/animation/animator.h"
+#include "engine/prefs/prefs.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
+#include "game/world/ai.h"
+#include "support/temp_folder.h"
 #include "support/test_world.h"
 
 namespace ember::forest {
@@ -69,6 +73,45 @@ TEST(AnimalPictures, DISABLED_SavesPoses) {
     ASSERT_TRUE(t->Get<Renderer>().SaveScreenshot((folder / p.file).string()));
   }
   t->Get<Renderer>().SetWindow(nullptr);
+}
+
+/// A returning player's forest once the spawner has filled it, drawn with the
+/// HUD: the animals by the player, each with its bar, and one wolf close.
+TEST(AnimalPictures, DISABLED_SavesTheFilledForest) {
+  std::unique_ptr<Window> window;
+  try {
+    WindowOptions options;
+    options.hidden = true;
+    options.vsync = false;
+    window = content::OpenGameWindow(options);
+  } catch (const WindowError& error) {
+    GTEST_SKIP() << error.what();
+  }
+  test::TempFolder data;
+  World world{WorldOptions{5, std::make_shared<ManualWallClock>()}};
+  content::StartSession(world, *window, {"forest", data.Path(), AudioOutput::Silent});
+  world.Get<Prefs>().SetInt("FirstPlay", 1);
+  world.LoadSceneNow(world.scenes.IndexOf("GamePlay"));
+  world.drawFrames = false;
+  for (int i = 0; i < 30 * 25; ++i) world.Frame(1.0f / 30);
+  const char* dir = std::getenv("EMBER_PICTURES");
+  const std::filesystem::path folder = dir ? dir : ".";
+  Object* player = world.FindWithTag("Player");
+  ASSERT_TRUE(player);
+  const glm::vec3 eye = player->transform.Position();
+  const glm::vec3 ahead = player->transform.Forward();
+  const glm::vec3 side = glm::normalize(glm::cross(glm::vec3(0, 1, 0), ahead));
+  int placed = 0;
+  for (Ai* ai : world.FindObjectsOfType<Ai>()) {
+    if (ai->aiType == AIType::Chicken || placed >= 3) continue;
+    const glm::vec3 at = eye + ahead * (4.0f + 2.5f * placed) + side * (placed - 1.0f) * 1.5f;
+    ai->GetTransform().SetPosition({at.x, DefaultPlan().GroundHeight(at.x, at.z), at.z});
+    ++placed;
+  }
+  world.drawFrames = true;
+  world.Frame(1.0f / 30);
+  ASSERT_TRUE(world.Get<Renderer>().SaveScreenshot((folder / "animals_in_play.png").string()));
+  content::EndSession(world);
 }
 
 }  // namespace
