@@ -1,8 +1,11 @@
 #pragma once
 #include <glm/glm.hpp>
 
+#include <string>
+
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
+#include "engine/core/world.h"
 #include "kits/firstperson/first_person_controller.h"
 #include "tools/autoplay/driver.h"
 
@@ -14,12 +17,32 @@ constexpr int kStick = 1, kLook = 2;
 constexpr glm::vec2 kStickHome{0.18f, 0.72f};
 constexpr glm::vec2 kLookHome{0.72f, 0.5f};
 
+/// The look finger dragging across the right of the screen: lifted when it
+/// nears an edge and put down at home on the next frame's step.
+class LookDrag {
+ public:
+  explicit LookDrag(Driver& d) : d_(d) { d_.Down(kLook, at_); }
+  /// One frame's move, in shares of the screen.
+  void By(glm::vec2 delta);
+  void Lift() { d_.Up(kLook); }
+
+ private:
+  Driver& d_;
+  glm::vec2 at_ = kLookHome;
+  bool lifted_ = false;
+};
+
+/// The look drag that turns the view by these degrees (yaw right, pitch down).
+glm::vec2 LookShare(float yawDegrees, float pitchDegrees);
+
 /// Degrees from +z toward +x of the line from `from` to `to`.
 float YawTo(glm::vec3 from, glm::vec3 to);
 /// Metres between two points, seen from above.
 float Flat(glm::vec3 a, glm::vec3 b);
 /// A point `radius` metres from the origin on a bearing in degrees.
 glm::vec3 OnBearing(float degrees, float radius);
+/// The root object of that name nearest to `from`, or none.
+ember::Object* NearestNamed(ember::World& world, const std::string& name, glm::vec3 from);
 /// The centre of an interface element as a share of the screen.
 glm::vec2 ShareOf(Driver& d, const ember::Object& element);
 

@@ -26,6 +26,18 @@ void Bob(AnimationClip& c, const char* joint, float length, glm::vec3 rest, glm:
   for (int k = 0; k <= 4; ++k) c.Position(joint, k * length / 4, k % 2 ? rest + lift : rest);
 }
 
+/// The death: the body rolls onto its side by `roll` degrees and sinks from
+/// `rest` to `lying` metres over `falling` seconds of a clip `length` long.
+Clip Fall(float length, float falling, glm::vec3 rest, float lying, float roll) {
+  Clip c = Make("Death", length, false);
+  c->Smooth("Body")
+      .Rotation("Body", 0, glm::vec3(0))
+      .Rotation("Body", falling, glm::vec3(0, 0, roll))
+      .Position("Body", 0, rest)
+      .Position("Body", falling, {0, lying, 0});
+  return c;
+}
+
 // --- rabbit ---------------------------------------------------------------
 
 const glm::vec3 kRabbitBody{0, 0.17f, 0};
@@ -74,12 +86,7 @@ Clip RabbitHit() {
 }
 
 Clip RabbitDeath() {
-  Clip c = Make("Death", 0.6f, false);
-  c->Smooth("Body")
-      .Rotation("Body", 0, glm::vec3(0))
-      .Rotation("Body", 0.6f, glm::vec3(0, 0, 88))
-      .Position("Body", 0, kRabbitBody)
-      .Position("Body", 0.6f, {0, 0.12f, 0});
+  Clip c = Fall(0.6f, 0.6f, kRabbitBody, 0.12f, 88);
   for (const char* ear : {"Body/Head/EarL", "Body/Head/EarR"})
     c->Rotation(ear, 0, glm::vec3(0)).Rotation(ear, 0.6f, {-70, 0, 0});
   c->Rotation("Body/LegBL", 0, glm::vec3(0)).Rotation("Body/LegBL", 0.6f, {40, 0, 0});
@@ -138,12 +145,7 @@ Clip ChickenHit() {
 }
 
 Clip ChickenDeath() {
-  Clip c = Make("Death", 0.6f, false);
-  c->Smooth("Body")
-      .Rotation("Body", 0, glm::vec3(0))
-      .Rotation("Body", 0.6f, glm::vec3(0, 0, -85))
-      .Position("Body", 0, kChickenBody)
-      .Position("Body", 0.6f, {0, 0.12f, 0});
+  Clip c = Fall(0.6f, 0.6f, kChickenBody, 0.12f, -85);
   c->Rotation("Body/Head", 0, glm::vec3(0)).Rotation("Body/Head", 0.6f, {50, 0, 20});
   for (const char* leg : {"Body/LegL", "Body/LegR"}) c->Rotation(leg, 0, glm::vec3(0)).Rotation(leg, 0.6f, {-35, 0, 0});
   return c;
@@ -217,12 +219,7 @@ Clip WolfHit() {
 }
 
 Clip WolfDeath() {
-  Clip c = Make("Death", 1.0f, false);
-  c->Smooth("Body")
-      .Rotation("Body", 0, glm::vec3(0))
-      .Rotation("Body", 0.7f, glm::vec3(0, 0, 86))
-      .Position("Body", 0, kWolfBody)
-      .Position("Body", 0.7f, {0, 0.2f, 0});
+  Clip c = Fall(1.0f, 0.7f, kWolfBody, 0.2f, 86);
   c->Rotation("Body/Head", 0, glm::vec3(0)).Rotation("Body/Head", 0.9f, {25, 0, 0});
   c->Rotation("Body/Head/Jaw", 0, glm::vec3(0)).Rotation("Body/Head/Jaw", 0.9f, {15, 0, 0});
   const float splay[] = {-20, -10, 15, 25};

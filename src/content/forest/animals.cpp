@@ -43,7 +43,10 @@ struct AnimalInfo {
   const char* name;
   AIType kind;
   bool manualAgro;
-  glm::vec3 box;    // the collider the weapons strike, metres
+  glm::vec3 box;  // the body, metres
+  // Metres up to which the weapons strike it: the axe sweeps about a standing
+  // player's hip, so a small animal's box reaches up to meet it.
+  float strikeHeight;
   float barHeight;  // metres above the ground
   float barWidth;   // canvas units at 4 mm each
   float agentRadius, agentSpeed;
@@ -51,10 +54,10 @@ struct AnimalInfo {
   float voiceVolume, voiceReach;
 };
 constexpr AnimalInfo kAnimals[] = {
-    {kRabbit, AIType::Rabbit, false, {0.28f, 0.32f, 0.45f}, 0.55f, 90, 0.2f, 2.0f, "", 0, 0},
-    {kChicken, AIType::Chicken, false, {0.26f, 0.45f, 0.36f}, 0.7f, 90, 0.2f, 1.5f, "ChickenCluckLoop", 0.7f, 14},
-    {kWolf, AIType::Wolf, false, {0.42f, 0.8f, 1.3f}, 1.25f, 150, 0.4f, 3.6f, "WolfGrowlLoop", 0.9f, 16},
-    {kLurker, AIType::Wolf, true, {0.42f, 0.8f, 1.3f}, 1.25f, 150, 0.4f, 3.6f, "WolfGrowlLoop", 0.6f, 12},
+    {kRabbit, AIType::Rabbit, false, {0.28f, 0.32f, 0.45f}, 1.0f, 0.55f, 90, 0.2f, 2.0f, "", 0, 0},
+    {kChicken, AIType::Chicken, false, {0.26f, 0.45f, 0.36f}, 1.0f, 0.7f, 90, 0.2f, 1.5f, "ChickenCluckLoop", 0.7f, 14},
+    {kWolf, AIType::Wolf, false, {0.42f, 0.8f, 1.3f}, 1.2f, 1.25f, 150, 0.4f, 3.6f, "WolfGrowlLoop", 0.9f, 16},
+    {kLurker, AIType::Wolf, true, {0.42f, 0.8f, 1.3f}, 1.2f, 1.25f, 150, 0.4f, 3.6f, "WolfGrowlLoop", 0.6f, 12},
 };
 
 /// Where the hens scratch about: just outside the fence, off to the gate's
@@ -127,8 +130,8 @@ void RegisterAnimal(World& world, const AnimalInfo& a) {
     World& w = root.GetWorld();
     root.tag = "Enemy";  // what the axe strikes
     auto& box = root.AddComponent<BoxCollider>();
-    box.size = a.box;
-    box.center = {0, a.box.y / 2, 0};
+    box.size = {a.box.x, a.strikeHeight, a.box.z};
+    box.center = {0, a.strikeHeight / 2, 0};
     auto& agent = root.AddComponent<NavAgent>();
     agent.radius = a.agentRadius;
     agent.height = a.box.y;

@@ -71,12 +71,7 @@ Routine Chop(Driver& d) {
   d.Shot("felled");
 
   // Walk to the nearest log and look down at it until the use button offers it.
-  Object* log = nullptr;
-  for (Object* root : world.Roots())
-    if (root->Name() == "LogPickup (Clone)" &&
-        (!log || Flat(root->transform.Position(), walker->Owner().transform.Position()) <
-                     Flat(log->transform.Position(), walker->Owner().transform.Position())))
-      log = root;
+  Object* log = NearestNamed(world, "LogPickup (Clone)", walker->Owner().transform.Position());
   if (!log) {
     d.Fail("the tree dropped no logs");
     co_return;

@@ -16,7 +16,10 @@ namespace emberwood::autoplay {
 namespace {
 using namespace ember;
 
-constexpr float kStrikeReach = 1.5f;  // metres from the eye's foot to the animal
+// Metres from the player's feet to the animal: the blade sweeps the ground
+// about an arm's length ahead and passes over what is nearer.
+constexpr float kStrikeReach = 1.6f, kStandOff = 1.2f, kTooClose = 0.95f;
+constexpr float kStrikePitch = 30;  // degrees down at most: a steeper look swings the blade in by the feet
 
 /// The nearest living animal that does not bite back.
 Ai* NearestPrey(World& world, glm::vec3 from) {
@@ -34,8 +37,7 @@ Ai* NearestPrey(World& world, glm::vec3 from) {
 /// the attack button whenever it is within reach and in the middle of the view.
 Routine RunDown(Driver& d, kits::FirstPersonController* walker, Ref<Ai> prey, Ref<Object> attack, bool* killed) {
   d.Down(kStick, kStickHome);
-  d.Down(kLook, kLookHome);
-  glm::vec2 look = kLookHome;
+  LookDrag look(d);
   double lastSwing = -10;
   bool seenNear = false, struck = false;
   co_await NextFrame();
@@ -46,25 +48,20 @@ Routine RunDown(Driver& d, kits::FirstPersonController* walker, Ref<Ai> prey, Re
     const float distance = Flat(at, target);
     const float yawError = std::remainder(YawTo(at, target) - walker->Yaw(), 360.0f);
     // The eye stands about 1.6 m over the feet; a positive pitch looks down.
-    const float wantPitch = glm::degrees(std::atan2(at.y + 1.6f - target.y, std::max(distance, 0.3f)));
+    const float wantPitch =
+        std::min(kStrikePitch, glm::degrees(std::atan2(at.y + 1.6f - target.y, std::max(distance, 0.3f))));
     const float pitchError = wantPitch - walker->Pitch();
-    look += glm::vec2(glm::clamp(yawError, -6.0f, 6.0f) * (9.0f / 16.0f), glm::clamp(pitchError, -4.0f, 4.0f)) / 150.0f;
-    if (look.x < 0.55f || look.x > 0.95f || look.y < 0.2f || look.y > 0.8f) {
-      d.Up(kLook);
-      co_await NextFrame();
-      look = kLookHome;
-      d.Down(kLook, look);
-    } else {
-      d.MoveTo(kLook, look);
-    }
+    look.By(LookShare(glm::clamp(yawError, -6.0f, 6.0f), glm::clamp(pitchError, -4.0f, 4.0f)));
     const bool onCourse = std::abs(yawError) < 30;
-    d.MoveTo(kStick, kStickHome + glm::vec2(0, onCourse && distance > 0.9f ? -0.11f : 0.0f));
+    const float stride = !onCourse ? 0 : distance > kStandOff ? -0.11f : distance < kTooClose ? 0.08f : 0;
+    d.MoveTo(kStick, kStickHome + glm::vec2(0, stride));
     if (!seenNear && distance < 3) {
       seenNear = true;
       d.Shot("prey-near");
     }
     const double now = d.GetWorld().time.time;
-    if (distance < kStrikeReach && std::abs(yawError) < 15 && std::abs(pitchError) < 15 && now - lastSwing > 0.8) {
+    if (distance < kStrikeReach && distance > kTooClose && std::abs(yawError) < 15 && std::abs(pitchError) < 15 &&
+        now - lastSwing > 0.8) {
       lastSwing = now;
       d.StartRoutine(d.Tap(ShareOf(d, *attack)));
     }
@@ -75,7 +72,7 @@ Routine RunDown(Driver& d, kits::FirstPersonController* walker, Ref<Ai> prey, Re
     co_await NextFrame();
   }
   d.Up(kStick);
-  d.Up(kLook);
+  look.Lift();
   *killed = prey && prey->isDead;
   co_await NextFrame();
 }
@@ -116,12 +113,7 @@ Routine Hunt(Driver& d) {
   d.Shot("fallen");
   co_await Seconds(1.2);
 
-  Object* meat = nullptr;
-  for (Object* root : world.Roots())
-    if (root->Name() == "RawMeat (Clone)" &&
-        (!meat || Flat(root->transform.Position(), walker->Owner().transform.Position()) <
-                      Flat(meat->transform.Position(), walker->Owner().transform.Position())))
-      meat = root;
+  Object* meat = NearestNamed(world, "RawMeat (Clone)", walker->Owner().transform.Position());
   if (!meat) {
     d.Fail("the animal left no meat");
     co_return;
