@@ -1,5 +1,7 @@
 #include "content/forest/animals.h"
 
+#include <glm/gtc/constants.hpp>
+
 #include <cmath>
 
 #include "content/forest/animal_looks.h"
@@ -192,16 +194,39 @@ class FollowPlayer : public Component {
 };
 
 /// The walkable forest floor: the paths, the clearing and between the trees,
-/// kept out of the deep water and off the trunks and rocks.
+/// off the trunks and rocks and out of the lake. The lake is kept out by a fan
+/// of thin slabs from its middle to the shore, stacked closer than an animal
+/// is tall down to the deepest bed, that stands only while the mesh is built.
 void BuildNavMesh(World& world) {
+  const ForestPlan& plan = DefaultPlan();
+  const glm::vec3 lake = plan.landmarks.lakeCenter;
+  float bed = lake.y;
+  for (float x = -20; x <= 20; x += 2)
+    for (float z = -20; z <= 20; z += 2) bed = std::min(bed, plan.GroundHeight(lake.x + x, lake.z + z));
+  Object& keepOut = world.CreateObject("LakeKeepOut");
+  keepOut.transform.SetPosition(lake);
+  constexpr int kSectors = 32;
+  constexpr float kGap = 0.6f;  // metres between slabs, less than the agents' height
+  for (int i = 0; i < kSectors; ++i) {
+    const float a = glm::two_pi<float>() * (i + 0.5f) / kSectors;
+    const float r = plan.ShoreRadius(a);
+    for (float y = plan.landmarks.waterLevel + 0.5f; y > bed - kGap; y -= kGap) {
+      Object& slab = world.CreateObject("Slab", &keepOut);
+      slab.transform.SetPosition(lake + glm::vec3(std::sin(a) * r / 2, 0, std::cos(a) * r / 2));
+      slab.transform.SetPosition({slab.transform.Position().x, y, slab.transform.Position().z});
+      slab.transform.SetEulerAngles({0, glm::degrees(a), 0});
+      slab.AddComponent<BoxCollider>().size = {glm::two_pi<float>() * r / kSectors + 0.6f, 0.1f, r};
+    }
+  }
   NavMeshSettings settings;
   settings.cellSize = 0.4f;
   settings.agentHeight = 0.8f;
   settings.agentRadius = 0.3f;
   settings.maxSlope = 40;
   const float reach = kPlayRadius + 2;
-  if (!world.Get<Navigation>().Build(Bounds{{-reach, -20, -reach}, {reach, 40, reach}}, settings))
-    throw ResourceError("the forest floor gave no navigation mesh");
+  const bool built = world.Get<Navigation>().Build(Bounds{{-reach, -20, -reach}, {reach, 40, reach}}, settings);
+  world.Destroy(keepOut);
+  if (!built) throw ResourceError("the forest floor gave no navigation mesh");
 }
 
 void SetUpSpawner(World& world, GameManager& hub) {
