@@ -66,6 +66,15 @@ constexpr AnimalInfo kAnimals[] = {
 /// left, in metres from the fire (bearing from the gate in degrees, radius).
 constexpr glm::vec2 kHens[] = {{-38, 12.6f}, {-46, 13.4f}, {-55, 12.2f}, {-30, 13.8f}};
 
+/// Takes the bar away once it has run empty: the animal is falling.
+class HideWhenEmpty : public Component {
+ public:
+  Ref<Image> fill;
+  void LateUpdate() override {
+    if (fill && fill->fillAmount <= 0) Owner().SetActive(false);
+  }
+};
+
 /// The bar over an animal: a dark plate with a red fill that faces the camera.
 Ref<Image> AddHealthBar(Object& root, float height, float width) {
   Object& bar = root.GetWorld().CreateObject("HealthBar", &root);
@@ -86,6 +95,7 @@ Ref<Image> AddHealthBar(Object& root, float height, float width) {
   fill.cornerRadius = 5;
   fill.fill = Image::Fill::Horizontal;
   fill.fillAmount = 1;
+  bar.AddComponent<HideWhenEmpty>().fill = fill;
   return fill;
 }
 
