@@ -18,7 +18,7 @@ namespace ember::test {
 class WoundLog : public Ai {
  public:
   std::vector<float> hits;
-  void SetDamage(float amount) override { hits.push_back(amount); }
+  void SetDamage(int amount) override { hits.push_back(static_cast<float>(amount)); }
 };
 
 /// The hub, the ads facade and the player rig with its HUD, on flat ground,

@@ -1,11 +1,16 @@
 #include "tools/autoplay/moves.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/animation/timeline.h"
+#include "engine/core/world.h"
 #include "game/gameplay/game_manager.h"
+#include "game/gameplay/player_data.h"
+#include "game/world/ai.h"
 #include "kits/firstperson/first_person_controller.h"
 #include "tools/autoplay/driver.h"
+#include "tools/autoplay/touches.h"
 
 namespace emberwood::autoplay {
 using namespace ember;
@@ -128,6 +133,163 @@ Routine WatchOpening(Driver& d) {
   std::function<bool()> handedOver = [scene] { return !scene || !scene->Owner().ActiveSelf(); };
   co_await d.StartRoutine(d.WaitFor(handedOver, 30, &over));
   co_await Seconds(0.5);
+}
+
+void LookDrag::By(glm::vec2 delta) {
+  if (lifted_) {
+    at_ = kLookHome;
+    d_.Down(kLookFinger, at_);
+    lifted_ = false;
+    return;
+  }
+  at_ += delta;
+  if (at_.x < 0.55f || at_.x > 0.95f || at_.y < 0.15f || at_.y > 0.85f) {
+    d_.Up(kLookFinger);
+    lifted_ = true;
+  } else {
+    d_.MoveTo(kLookFinger, at_);
+  }
+}
+
+// A degree of turn is a drag of 1/150 of the screen's height; the width is 16/9 of it.
+glm::vec2 LookShare(float yawDegrees, float pitchDegrees) {
+  return glm::vec2(yawDegrees * (9.0f / 16.0f), pitchDegrees) / 150.0f;
+}
+
+Object* NearestNamed(World& world, const std::string& name, glm::vec3 from) {
+  Object* nearest = nullptr;
+  for (Object* root : world.Roots())
+    if (root->Name() == name && (!nearest || FlatDistance(root->transform.Position(), from) <
+                                                 FlatDistance(nearest->transform.Position(), from)))
+      nearest = root;
+  return nearest;
+}
+
+/// Steps back with the stick until `target` is at least `distance` metres away.
+Routine BackAway(Driver& d, kits::FirstPersonController* walker, glm::vec3 target, float distance) {
+  d.Down(kStickFinger, kStickHome);
+  for (int frame = 0; frame < 120 && FlatDistance(walker->Owner().transform.Position(), target) < distance; ++frame) {
+    d.MoveTo(kStickFinger, kStickHome + glm::vec2(0, 0.11f));
+    co_await NextFrame();
+  }
+  d.Up(kStickFinger);
+  co_await NextFrame();
+}
+
+/// Tips the view up or down to `degrees` of pitch (positive looks down).
+Routine PitchTo(Driver& d, kits::FirstPersonController* walker, float degrees) {
+  LookDrag look(d);
+  co_await NextFrame();
+  for (int frame = 0; frame < 200 && std::abs(degrees - walker->Pitch()) > 2; ++frame) {
+    look.By(LookShare(0, glm::clamp(degrees - walker->Pitch(), -4.0f, 4.0f)));
+    co_await NextFrame();
+  }
+  look.Lift();
+  co_await NextFrame();
+}
+
+Routine LookDownAt(Driver& d, kits::FirstPersonController* walker, glm::vec3 target, Ref<Object> button,
+                   bool* offered) {
+  *offered = false;
+  // From the side the player comes from first, then from the others in turn,
+  // for when a rail or a stone hides it from one side.
+  const glm::vec3 from = walker->Owner().transform.Position();
+  const float toward = glm::degrees(std::atan2(from.x - target.x, from.z - target.z));
+  for (int side = 0; side < 4 && !*offered; ++side) {
+    const glm::vec3 stand = target + OnBearing(toward + 90.0f * side, 1.4f);
+    co_await d.StartRoutine(WalkTo(d, walker, stand, 0.35f));
+    co_await d.StartRoutine(Face(d, walker, target));
+    co_await d.StartRoutine(PitchTo(d, walker, 10));
+    d.Down(kLookFinger, kLookHome);
+    glm::vec2 look = kLookHome;
+    for (int step = 0; step < 120 && !button->ActiveInHierarchy(); ++step) {
+      look.y += 0.003f;
+      d.MoveTo(kLookFinger, look);
+      co_await NextFrame();
+    }
+    d.Up(kLookFinger);
+    co_await Seconds(0.3);
+    *offered = button && button->ActiveInHierarchy();
+  }
+}
+
+namespace {
+// Metres from the player's feet to the animal: the blade sweeps the ground
+// about an arm's length ahead and passes over what is nearer.
+constexpr float kStrikeReach = 1.6f, kStandOff = 1.2f, kTooClose = 0.95f;
+constexpr float kStrikePitch = 30;  // degrees down at most: a steeper look swings the blade in by the feet
+
+}  // namespace
+
+/// Follows the animal with stick and look, the view pitched onto it, and taps
+/// the attack button whenever it is within reach and in the middle of the view.
+Routine RunDown(Driver& d, kits::FirstPersonController* walker, Ref<Ai> prey, Ref<Object> attack, bool* killed,
+                bool shots, float seconds) {
+  d.Down(kStickFinger, kStickHome);
+  LookDrag look(d);
+  double lastSwing = -10;
+  bool seenNear = false, struck = false;
+  co_await NextFrame();
+  const double until = d.GetWorld().time.time + seconds;
+  while (d.GetWorld().time.time < until && prey && !prey->isDead) {
+    const Transform& eye = walker->Owner().transform;
+    const glm::vec3 at = eye.Position();
+    const glm::vec3 target = prey->GetTransform().Position() + glm::vec3(0, 0.2f, 0);
+    const float distance = FlatDistance(at, target);
+    const float yawError = std::remainder(YawTo(at, target) - walker->Yaw(), 360.0f);
+    // The eye stands about 1.6 m over the feet; a positive pitch looks down.
+    const float wantPitch =
+        std::min(kStrikePitch, glm::degrees(std::atan2(at.y + 1.6f - target.y, std::max(distance, 0.3f))));
+    const float pitchError = wantPitch - walker->Pitch();
+    look.By(LookShare(glm::clamp(yawError, -6.0f, 6.0f), glm::clamp(pitchError, -4.0f, 4.0f)));
+    const bool onCourse = std::abs(yawError) < 30;
+    const float stride = !onCourse ? 0 : distance > kStandOff ? -0.11f : distance < kTooClose ? 0.08f : 0;
+    d.MoveTo(kStickFinger, kStickHome + glm::vec2(0, stride));
+    if (shots && !seenNear && distance < 3) {
+      seenNear = true;
+      d.Shot("prey-near");
+    }
+    const double now = d.GetWorld().time.time;
+    if (distance < kStrikeReach && distance > kTooClose && std::abs(yawError) < 15 && std::abs(pitchError) < 15 &&
+        now - lastSwing > 0.8) {
+      lastSwing = now;
+      d.StartRoutine(d.Tap(ShareOf(d, *attack)));
+    }
+    if (shots && !struck && prey->currentHealth < prey->maxHealth) {
+      struck = true;
+      d.Shot("first-blow");
+    }
+    co_await NextFrame();
+  }
+  d.Up(kStickFinger);
+  look.Lift();
+  *killed = prey && prey->isDead;
+  co_await NextFrame();
+}
+
+namespace {
+/// A wolf that would bite: alive, not one that waits to be struck, near.
+Ai* ComingWolf(World& world, glm::vec3 from, float within) {
+  for (Ai* ai : world.FindObjectsOfType<Ai>())
+    if (ai->aiType == AIType::Wolf && !ai->isDead && !ai->IsManualAgro &&
+        FlatDistance(from, ai->GetTransform().Position()) < within)
+      return ai;
+  return nullptr;
+}
+}  // namespace
+
+Routine FendOffWolves(Driver& d, kits::FirstPersonController* walker, GameManager* hub, float within) {
+  for (int fought = 0; fought < 4; ++fought) {
+    Ref<Ai> wolf(ComingWolf(d.GetWorld(), walker->Owner().transform.Position(), within));
+    if (!wolf) co_return;
+    d.Say("fending off " + wolf->Owner().Name());
+    if (!hub->pf->axe->ActiveSelf()) {
+      co_await d.StartRoutine(d.Tap(ShareOf(d, *hub->AxeToggleBtn)));
+      co_await Seconds(1.2);
+    }
+    bool killed = false;
+    co_await d.StartRoutine(RunDown(d, walker, wolf, hub->AttackButton, &killed, false, 15));
+  }
 }
 
 }  // namespace emberwood::autoplay

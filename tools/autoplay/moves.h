@@ -2,8 +2,11 @@
 #include <glm/glm.hpp>
 
 #include <functional>
+#include <string>
 
+#include "engine/core/ref.h"
 #include "engine/core/routine.h"
+#include "tools/autoplay/driver.h"
 
 namespace ember {
 class Object;
@@ -11,6 +14,9 @@ namespace kits {
 class FirstPersonController;
 }
 }  // namespace ember
+
+class Ai;
+class GameManager;
 
 namespace emberwood::autoplay {
 
@@ -47,5 +53,46 @@ ember::Routine LookDownUntil(Driver& d, const ember::Object& button, int steps);
 ember::Routine LevelView(Driver& d, ember::kits::FirstPersonController* walker);
 /// Waits while the opening cut-scene plays (the first play only).
 ember::Routine WatchOpening(Driver& d);
+
+/// The look finger dragging across the right of the screen: lifted when it
+/// nears an edge and put down at home on the next frame's step.
+class LookDrag {
+ public:
+  explicit LookDrag(Driver& d) : d_(d) { d_.Down(kLookFinger, at_); }
+  /// One frame's move, in shares of the screen.
+  void By(glm::vec2 delta);
+  void Lift() { d_.Up(kLookFinger); }
+
+ private:
+  Driver& d_;
+  glm::vec2 at_ = kLookHome;
+  bool lifted_ = false;
+};
+
+/// The look drag that turns the view by these degrees (yaw right, pitch down).
+glm::vec2 LookShare(float yawDegrees, float pitchDegrees);
+
+/// The root object of that name nearest to `from`, or none.
+ember::Object* NearestNamed(ember::World& world, const std::string& name, glm::vec3 from);
+/// Steps back with the stick until `target` is at least `distance` metres away.
+ember::Routine BackAway(Driver& d, ember::kits::FirstPersonController* walker, glm::vec3 target, float distance);
+/// Tips the view up or down to `degrees` of pitch (positive looks down).
+ember::Routine PitchTo(Driver& d, ember::kits::FirstPersonController* walker, float degrees);
+/// Goes to arm's length of something lying on the ground and lowers the view
+/// onto it until `button` (the use button) shows; `offered` tells whether it did.
+ember::Routine LookDownAt(Driver& d, ember::kits::FirstPersonController* walker, glm::vec3 target,
+                          ember::Ref<ember::Object> button, bool* offered);
+
+/// Follows an animal with stick and look, the view pitched onto it, and taps
+/// the attack button whenever it is within the axe's reach and in the middle
+/// of the view, until it falls or `seconds` of play pass; `shots` takes the
+/// pictures "prey-near" and "first-blow" on the way.
+ember::Routine RunDown(Driver& d, ember::kits::FirstPersonController* walker, ember::Ref<Ai> prey,
+                       ember::Ref<ember::Object> attack, bool* killed, bool shots = false, float seconds = 200);
+
+/// Takes the axe to each wolf within `within` metres that would bite, as a
+/// player must before standing still out there; a new one may come while the
+/// last falls, and a wolf that will not be caught is left after 15 s.
+ember::Routine FendOffWolves(Driver& d, ember::kits::FirstPersonController* walker, GameManager* hub, float within);
 
 }  // namespace emberwood::autoplay

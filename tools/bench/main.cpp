@@ -20,6 +20,7 @@
 #include "game/gameplay/game_manager.h"
 #include "game/gameplay/player_data.h"
 #include "game/world/camp_fire.h"
+#include "game/world/creature_spawning.h"
 #include "game/world/lighting_manager.h"
 
 using namespace ember;
@@ -79,6 +80,36 @@ struct ForestNightBench : ForestBench {
       hub.TurnOnLight();
   }
 };
+/// A returning player's forest once the spawner has filled it: frames of the
+/// simulation alone, without drawing.
+double SimFrameMs(Window& window, const std::filesystem::path& dataDir) {
+  World world{WorldOptions{5, std::make_shared<ManualWallClock>()}};
+  content::StartSession(world, window, {"forest", dataDir / "sim", AudioOutput::Silent});
+  world.Get<Prefs>().SetInt("FirstPlay", 1);
+  world.LoadSceneNow(world.scenes.IndexOf("GamePlay"));
+  world.drawFrames = false;
+  // The loops start 5 s in and add one of each kind every 2 s.
+  const auto* spawner = world.FindObjectOfType<CreatureSpawning>();
+  const auto full = [spawner] {
+    return spawner && spawner->CurrentRabbits >= spawner->MaxRabbits && spawner->CurrentWolves >= spawner->MaxWolves;
+  };
+  for (int i = 0; i < 30 * 60 && !(i > 30 * 20 && full()); ++i) world.Frame(1.0f / 30);
+  if (!full()) {
+    std::fprintf(stderr, "bench: the forest did not fill with animals (%d rabbits, %d wolves)\n",
+                 spawner ? spawner->CurrentRabbits : -1, spawner ? spawner->CurrentWolves : -1);
+    content::EndSession(world);
+    return -1;
+  }
+  std::vector<double> times;
+  for (int i = 0; i < kWarmFrames + 8 * kMeasuredFrames; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    world.Frame(1.0f / 30);
+    const auto end = std::chrono::steady_clock::now();
+    if (i >= kWarmFrames) times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+  }
+  content::EndSession(world);
+  return Median(times);
+}
 
 }  // namespace
 
@@ -117,6 +148,7 @@ int main() {
     ForestNightBench night(*window, dataDir);
     std::printf("forest_night_frame_ms %.2f ms\n", night.FrameMs(*window, RenderSettings::kQualityLevels - 1));
   }
+  std::printf("sim_frame_ms %.3f ms\n", SimFrameMs(*window, dataDir));
   std::filesystem::remove_all(dataDir);
   return 0;
 }

@@ -1,6 +1,7 @@
 #include "content/forest/forest_scene.h"
 
 #include "content/ads/ads_content.h"
+#include "content/forest/animals.h"
 #include "content/forest/camp_use.h"
 #include "content/forest/child_sets.h"
 #include "content/forest/day_events.h"
@@ -95,6 +96,8 @@ void BuildGamePlayScene(World& world) {
   BuildSurvivalSpots(world, hub);
   BuildChildSets(world, hub);
   hud::BuildSurvivalHud(world, hub);
+  // Last, so that the spawner finds every creature template the pieces above registered.
+  BuildAnimals(world, hub);
 }
 
 }  // namespace ember::forest

@@ -1,4 +1,6 @@
 #pragma once
+#include <limits>
+
 #include "engine/core/component.h"
 
 namespace ember {
@@ -43,7 +45,8 @@ class NavAgent : public Component {
   bool hasPath_ = false;
   bool arrived_ = false;
   bool stoppedApplied_ = false;
-  uint64_t placedVersion_ = 0;  // transform version we last wrote
+  uint64_t placedVersion_ = 0;                               // transform version we last wrote
+  glm::vec3 placedFrom_{std::numeric_limits<float>::max()};  // the crowd's position we last wrote it from
 };
 
 }  // namespace ember

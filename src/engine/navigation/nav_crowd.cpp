@@ -90,8 +90,11 @@ void Navigation::BeginFrame() {
       }
     }
     Transform& t = a->GetTransform();
-    t.SetPosition(OnGround(GetWorld(), glm::vec3(agent->npos[0], agent->npos[1], agent->npos[2]),
-                           settings_.groundLayers, settings_.cellHeight));
+    const glm::vec3 at(agent->npos[0], agent->npos[1], agent->npos[2]);
+    if (at != a->placedFrom_) {  // one at rest keeps its transform, so nothing riding on it is moved again
+      t.SetPosition(OnGround(GetWorld(), at, settings_.groundLayers, settings_.cellHeight));
+      a->placedFrom_ = at;
+    }
     const glm::vec2 flat(a->velocity_.x, a->velocity_.z);
     if (a->updateRotation && glm::length(flat) > 0.05f) {
       const float want = glm::degrees(std::atan2(flat.x, flat.y));  // +z is yaw 0, +x is 90

@@ -94,6 +94,8 @@ void PhysicsWorld::Impl::Rebuild(Collider::Body& body) {
     body.object = std::make_unique<btCollisionObject>();
     body.object->setCollisionShape(body.shape.get());
     body.object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+    // Asleep, so that a step's bounding-box pass skips it: Place() updates it when it moves.
+    body.object->setActivationState(ISLAND_SLEEPING);
   } else {
     Rigidbody* rigidbody = c.AttachedRigidbody();
     const float mass = body.kind == BodyKind::Dynamic ? std::max(rigidbody->mass, 1e-3f) : 0.0f;

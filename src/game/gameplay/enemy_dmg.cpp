@@ -7,7 +7,7 @@
 namespace {
 
 /// Melee amounts before the animal's own doubling for a better axe.
-float MeleeDamage(AIType type) { return type == AIType::Wolf ? 60.0f : 50.0f; }
+int MeleeDamage(AIType type) { return type == AIType::Wolf ? 60 : 50; }
 
 Ai* AnimalOf(ember::Object& object) { return object.GetComponentInParent<Ai>(); }
 
@@ -20,7 +20,7 @@ void EnemyDmg::DamageObj(ember::Object& other, int Dmg) {
     case AIType::Rabbit:
     case AIType::Wolf:
     case AIType::Chicken:
-      animal->SetDamage(static_cast<float>(Dmg));
+      animal->SetDamage(Dmg);
       break;
   }
 }

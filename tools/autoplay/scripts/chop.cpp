@@ -52,13 +52,13 @@ Routine Chop(Driver& d) {
     co_return;
   }
   if (!hub->pf->axe->ActiveSelf()) {
-    co_await d.StartRoutine(d.Tap(ShareOf(world, *hub->AxeToggleBtn)));
+    co_await d.StartRoutine(d.Tap(ShareOf(d, *hub->AxeToggleBtn)));
     co_await Seconds(1.2);
   }
   d.Shot("at-the-tree");
   HitAble* hit = tree->GetComponent<HitAble>();
   for (int swing = 0; swing < 6 && hit->currentHits < hit->HitsToKill; ++swing) {
-    co_await d.StartRoutine(d.Tap(ShareOf(world, *hub->AttackButton)));
+    co_await d.StartRoutine(d.Tap(ShareOf(d, *hub->AttackButton)));
     co_await Seconds(0.3);
     if (swing == 0) d.Shot("swing");
     co_await Seconds(0.9);
@@ -73,35 +73,20 @@ Routine Chop(Driver& d) {
   d.Shot("felled");
 
   // Walk to the nearest log and look down at it until the use button offers it.
-  Object* log = nullptr;
-  for (Object* root : world.Roots())
-    if (root->Name() == "LogPickup (Clone)" &&
-        (!log || FlatDistance(root->transform.Position(), walker->Owner().transform.Position()) <
-                     FlatDistance(log->transform.Position(), walker->Owner().transform.Position())))
-      log = root;
+  Object* log = NearestNamed(world, "LogPickup (Clone)", walker->Owner().transform.Position());
   if (!log) {
     d.Fail("the tree dropped no logs");
     co_return;
   }
-  const glm::vec3 logAt = log->transform.Position();
-  co_await d.StartRoutine(WalkTo(d, walker, logAt, 1.1f));
-  co_await d.StartRoutine(Face(d, walker, logAt));
   const int before = hub->TotalLogsInInventory;
-  d.Down(kLookFinger, kLookHome);
-  glm::vec2 look = kLookHome;
-  for (int step = 0; step < 80 && !hub->InteractButton->ActiveInHierarchy(); ++step) {
-    look.y += 0.004f;
-    d.MoveTo(kLookFinger, look);
-    co_await NextFrame();
-  }
-  d.Up(kLookFinger);
-  co_await Seconds(0.3);
-  if (!hub->InteractButton->ActiveInHierarchy()) {
+  bool offered = false;
+  co_await d.StartRoutine(LookDownAt(d, walker, log->transform.Position(), hub->InteractButton, &offered));
+  if (!offered) {
     d.Fail("the use button never offered the log");
     co_return;
   }
   d.Shot("log-in-view");
-  co_await d.StartRoutine(d.Tap(ShareOf(world, *hub->InteractButton)));
+  co_await d.StartRoutine(d.Tap(ShareOf(d, *hub->InteractButton)));
   co_await Seconds(1.0);
   d.Shot("picked");
   if (hub->TotalLogsInInventory > before)

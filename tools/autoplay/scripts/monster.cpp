@@ -65,7 +65,17 @@ Routine Monster(Driver& d) {
   }
   d.Shot("out-on-the-path");
 
-  co_await d.StartRoutine(d.WaitFor([&] { return hub->IsNight; }, kNightWait, &reached));
+  // Waiting for the dark, with an eye on the wolves; the torch back in hand after a fight.
+  for (double until = world.time.time + kNightWait; !hub->IsNight && world.time.time < until;) {
+    co_await d.StartRoutine(FendOffWolves(d, walker, hub, 8));
+    if (!hub->pf->HandWithFlashLight->ActiveSelf()) {
+      co_await d.StartRoutine(d.Tap(ShareOf(d.GetWorld(), *hub->EquipLightBtn)));
+      co_await Seconds(1.2);
+      if (LampOn(*hub)) co_await d.StartRoutine(d.Tap(ShareOf(d.GetWorld(), *hub->LightOnOffBtn)));
+    }
+    co_await Seconds(0.5);
+  }
+  reached = hub->IsNight;
   if (!reached) {
     d.Fail("night never fell");
     co_return;
@@ -115,6 +125,8 @@ Routine Monster(Driver& d) {
   }
   co_await Seconds(1);
   d.Shot("it-flees");
+  // The torch off again: a beam that caught it once more would stun it anew.
+  co_await d.StartRoutine(d.Tap(ShareOf(d.GetWorld(), *hub->LightOnOffBtn)));
   co_await d.StartRoutine(d.WaitFor([&] { return !body; }, 10, &reached));
   if (!reached) {
     d.Fail("the fleeing monster never left");
