@@ -44,14 +44,26 @@ Routine WalkTo(Driver& d, kits::FirstPersonController* walker, glm::vec3 target,
   glm::vec2 look = kLookHome;
   co_await NextFrame();
   glm::vec3 lastCheck = walker->Owner().transform.Position();
+  int sidesteps = 0;
   for (int frame = 0; frame < 3000; ++frame) {
     const glm::vec3 at = walker->Owner().transform.Position();
     const float error = std::remainder(YawTo(at, target) - walker->Yaw(), 360.0f);
     if (FlatDistance(at, target) < near) break;
-    // Up against something for three seconds: give the caller back the choice.
-    if (frame % 180 == 179) {
-      if (FlatDistance(at, lastCheck) < 0.3f) break;
+    // Up against something (a hen, a bench) for three seconds: a step to one
+    // side and on; after three tries, give the caller back the choice.
+    if (frame % 90 == 89) {
+      const bool stuck = FlatDistance(at, lastCheck) < 0.3f;
       lastCheck = at;
+      if (stuck && ++sidesteps > 3) break;
+      if (stuck) {
+        const float side = sidesteps % 2 == 1 ? 0.11f : -0.11f;
+        for (int step = 0; step < 30; ++step) {
+          d.MoveTo(kStickFinger, kStickHome + glm::vec2(side, step < 15 ? 0.06f : -0.06f));
+          co_await NextFrame();
+        }
+        lastCheck = walker->Owner().transform.Position();
+        continue;
+      }
     }
     look.x += glm::clamp(error, -6.0f, 6.0f) / kDegreesPerShare;
     if (look.x < 0.55f || look.x > 0.95f) {  // out of room: lift and put the finger back

@@ -127,7 +127,8 @@ Routine Monster(Driver& d) {
   d.Shot("it-flees");
   // The torch off again: a beam that caught it once more would stun it anew.
   co_await d.StartRoutine(d.Tap(ShareOf(d.GetWorld(), *hub->LightOnOffBtn)));
-  co_await d.StartRoutine(d.WaitFor([&] { return !body; }, 10, &reached));
+  // A beam that caught it again just before going off stuns it anew: 6 s still, 6 s running.
+  co_await d.StartRoutine(d.WaitFor([&] { return !body; }, 25, &reached));
   if (!reached) {
     d.Fail("the fleeing monster never left");
     co_return;
