@@ -136,11 +136,11 @@ Car BuildCar(World& world, int variant, const glm::vec3& position, float yaw, Ob
     Object& wheel = Piece(world, root, place.name, wheelMesh, solid, place.center);
     kits::CarWheel w;
     w.visual = wheel;
-    w.spec.center = place.center;
-    w.spec.radius = 0.36f;
-    w.spec.front = place.front;
+    w.setup.center = place.center;
+    w.setup.radius = 0.36f;
+    w.setup.front = place.front;
     // A touch more grip at the rear: the tail stays put in a hard turn or under the brake.
-    w.spec.grip = place.front ? 1.6f : 1.8f;
+    w.setup.grip = place.front ? 1.6f : 1.8f;
     w.steers = place.front;
     w.driven = !place.front;
     w.handbrake = !place.front;

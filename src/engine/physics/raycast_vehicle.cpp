@@ -42,16 +42,16 @@ class GroundRays : public btVehicleRaycaster {
 /// Steps inside the physics world as one of its actions. The Bullet vehicle
 /// holds a bare pointer to its body, so it is made anew whenever the body is.
 struct RaycastVehicle::Impl : btActionInterface {
-  Impl(Rigidbody& body, std::vector<WheelSpec> wheels)
+  Impl(Rigidbody& body, std::vector<WheelSetup> wheels)
       : chassis(body),
         dynamics(body.GetWorld().Get<PhysicsWorld>().GetImpl().dynamics),
-        specs(std::move(wheels)),
-        drive(specs.size(), 0.0f),
-        brake(specs.size(), 0.0f),
-        steering(specs.size(), 0.0f),
-        states(specs.size()),
+        setups(std::move(wheels)),
+        drive(setups.size(), 0.0f),
+        brake(setups.size(), 0.0f),
+        steering(setups.size(), 0.0f),
+        states(setups.size()),
         rays(dynamics, self) {
-    for (const WheelSpec& w : specs) grip.push_back(w.grip);
+    for (const WheelSetup& w : setups) grip.push_back(w.grip);
     dynamics.addAction(this);
   }
   ~Impl() override { dynamics.removeAction(this); }
@@ -71,8 +71,8 @@ struct RaycastVehicle::Impl : btActionInterface {
     vehicle = std::make_unique<btRaycastVehicle>(btRaycastVehicle::btVehicleTuning(), attached, &rays);
     vehicle->setCoordinateSystem(0, 1, 2);  // x right, y up, z forward, as everywhere in the game
     btRaycastVehicle::btVehicleTuning tuning;
-    for (size_t i = 0; i < specs.size(); ++i) {
-      const WheelSpec& s = specs[i];
+    for (size_t i = 0; i < setups.size(); ++i) {
+      const WheelSetup& s = setups[i];
       // Bullet measures from the centre of mass, which sits at the collider's centre.
       const glm::vec3 rest = (s.center + glm::vec3(0, s.restLength, 0) - body.offset) * body.scale;
       btWheelInfo& w = vehicle->addWheel(ToBt(rest), btVector3(0, -1, 0), btVector3(-1, 0, 0), s.restLength, s.radius,
@@ -95,7 +95,7 @@ struct RaycastVehicle::Impl : btActionInterface {
     }
     if (body->Rigid() != attached || chassis.Get() != self || !vehicle) Attach(*body);
     attached->setActivationState(DISABLE_DEACTIVATION);  // a parked car must wake for the pedal
-    for (size_t i = 0; i < specs.size(); ++i) {
+    for (size_t i = 0; i < setups.size(); ++i) {
       btWheelInfo& w = vehicle->getWheelInfo(static_cast<int>(i));
       w.m_engineForce = drive[i];
       w.m_brake = brake[i] * dt;  // Bullet takes the brake as an impulse per step
@@ -103,7 +103,7 @@ struct RaycastVehicle::Impl : btActionInterface {
       w.m_frictionSlip = grip[i];
     }
     vehicle->updateVehicle(dt);
-    for (size_t i = 0; i < specs.size(); ++i) {
+    for (size_t i = 0; i < setups.size(); ++i) {
       const btWheelInfo& w = vehicle->getWheelInfo(static_cast<int>(i));
       WheelState& s = states[i];
       s.grounded = w.m_raycastInfo.m_isInContact;
@@ -119,7 +119,7 @@ struct RaycastVehicle::Impl : btActionInterface {
 
   Ref<Rigidbody> chassis;
   btDiscreteDynamicsWorld& dynamics;
-  std::vector<WheelSpec> specs;
+  std::vector<WheelSetup> setups;
   std::vector<float> drive, brake, steering, grip;
   std::vector<WheelState> states;
   const Rigidbody* self = nullptr;  // what the rays skip
@@ -128,13 +128,13 @@ struct RaycastVehicle::Impl : btActionInterface {
   std::unique_ptr<btRaycastVehicle> vehicle;
 };
 
-RaycastVehicle::RaycastVehicle(Rigidbody& chassis, const std::vector<WheelSpec>& wheels)
+RaycastVehicle::RaycastVehicle(Rigidbody& chassis, const std::vector<WheelSetup>& wheels)
     : impl_(std::make_unique<Impl>(chassis, wheels)) {}
 RaycastVehicle::~RaycastVehicle() = default;
 RaycastVehicle::RaycastVehicle(RaycastVehicle&&) noexcept = default;
 RaycastVehicle& RaycastVehicle::operator=(RaycastVehicle&&) noexcept = default;
 
-size_t RaycastVehicle::WheelCount() const { return impl_->specs.size(); }
+size_t RaycastVehicle::WheelCount() const { return impl_->setups.size(); }
 void RaycastVehicle::SetDriveForce(size_t wheel, float newtons) { impl_->drive.at(wheel) = newtons; }
 void RaycastVehicle::SetBrakeForce(size_t wheel, float newtons) { impl_->brake.at(wheel) = std::max(newtons, 0.0f); }
 void RaycastVehicle::SetSteering(size_t wheel, float radians) { impl_->steering.at(wheel) = radians; }

@@ -11,7 +11,7 @@ namespace ember {
 class Rigidbody;
 
 /// One wheel as the chassis sees it, in the chassis object's space.
-struct WheelSpec {
+struct WheelSetup {
   glm::vec3 center{0};  // the wheel's centre with the spring at rest
   float radius = 0.35f;
   float restLength = 0.3f;  // metres of spring above the centre
@@ -42,7 +42,7 @@ struct WheelState {
 /// Its rays skip triggers and the colliders of its own body.
 class RaycastVehicle {
  public:
-  RaycastVehicle(Rigidbody& chassis, const std::vector<WheelSpec>& wheels);
+  RaycastVehicle(Rigidbody& chassis, const std::vector<WheelSetup>& wheels);
   ~RaycastVehicle();
   RaycastVehicle(RaycastVehicle&&) noexcept;
   RaycastVehicle& operator=(RaycastVehicle&&) noexcept;

@@ -31,13 +31,13 @@ Rigidbody& VehicleController::Body() const {
 void VehicleController::Awake() {
   // Where each wheel sits at rest is where the scene put its model.
   for (CarWheel& w : wheels)
-    if (w.visual && w.spec.center == glm::vec3(0)) w.spec.center = w.visual->transform.LocalPosition();
+    if (w.visual && w.setup.center == glm::vec3(0)) w.setup.center = w.visual->transform.LocalPosition();
 }
 
 void VehicleController::OnEnable() {
-  std::vector<WheelSpec> specs;
-  for (const CarWheel& w : wheels) specs.push_back(w.spec);
-  vehicle_.emplace(Body(), specs);
+  std::vector<WheelSetup> setups;
+  for (const CarWheel& w : wheels) setups.push_back(w.setup);
+  vehicle_.emplace(Body(), setups);
   stuck_ = 0;
   if (engineAudio && running_) engineAudio->Play();
 }
@@ -92,7 +92,7 @@ void VehicleController::Drive(float speed) {
   const int direction = braking || pedal == 0 ? 0 : (pedal > 0 ? 1 : -1);
   float radius = 0.35f, driven = 0;
   for (const CarWheel& w : wheels)
-    if (w.driven) radius = w.spec.radius, driven += 1;
+    if (w.driven) radius = w.setup.radius, driven += 1;
   gearbox.Update(GetWorld().time.fixedDeltaTime, speed, radius, direction, running_ ? std::abs(pedal) : 0);
 
   float push = 0;
@@ -110,8 +110,8 @@ void VehicleController::Drive(float speed) {
 
   for (size_t i = 0; i < wheels.size(); ++i) {
     const CarWheel& w = wheels[i];
-    float wheelBrake = w.spec.front ? brake : std::max(brake * rearBrakeShare, std::min(brake, rollingDrag));
-    float grip = w.spec.grip;
+    float wheelBrake = w.setup.front ? brake : std::max(brake * rearBrakeShare, std::min(brake, rollingDrag));
+    float grip = w.setup.grip;
     if (w.handbrake && handbrakeInput > 0) {
       wheelBrake = std::max(wheelBrake, handbrakeForce * std::clamp(handbrakeInput, 0.0f, 1.0f));
       grip *= glm::mix(1.0f, handbrakeGrip, std::clamp(handbrakeInput, 0.0f, 1.0f));
@@ -159,8 +159,8 @@ void VehicleController::PoseWheels() {
     const CarWheel& w = wheels[i];
     if (!w.visual) continue;
     const WheelState s = vehicle_->Wheel(i);
-    const float length = s.grounded ? s.springLength : w.spec.restLength;
-    w.visual->transform.SetLocalPosition(w.spec.center + glm::vec3(0, w.spec.restLength - length, 0));
+    const float length = s.grounded ? s.springLength : w.setup.restLength;
+    w.visual->transform.SetLocalPosition(w.setup.center + glm::vec3(0, w.setup.restLength - length, 0));
     w.visual->transform.SetLocalRotation(glm::angleAxis(s.steering, glm::vec3(0, 1, 0)) *
                                          glm::angleAxis(s.spin, glm::vec3(1, 0, 0)));
   }

@@ -20,7 +20,7 @@ namespace ember::kits {
 
 /// One wheel of a car: its spring and tyre, its role, and the model that turns.
 struct CarWheel {
-  WheelSpec spec;
+  WheelSetup setup;
   Ref<Object> visual;  // a child of the car, centred on the hub, axle along x
   bool steers = false;
   bool driven = false;
