@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/device/game_loop.h"
+#include "engine/prefs/folder_lock.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
@@ -80,6 +81,11 @@ int Play(const Run& run, const Script& script) {
   glm::ivec2 size{1280, 720};
   if (std::sscanf(run.size.c_str(), "%dx%d", &size.x, &size.y) != 2 || size.x < 64 || size.y < 64) {
     std::fprintf(stderr, "autoplay: --size takes WIDTHxHEIGHT, not '%s'\n", run.size.c_str());
+    return 2;
+  }
+  FolderLock folder;
+  if (folder.Take(run.dataDir) == FolderLock::Outcome::TakenByAnother) {
+    std::fprintf(stderr, "autoplay: %s\n", folder.Message().c_str());
     return 2;
   }
   setenv("SDL_VIDEODRIVER", "offscreen", 0);

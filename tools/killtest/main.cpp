@@ -130,12 +130,19 @@ int main(int argc, char** argv) {
   app.add_option("--rounds", rounds, "How many times to kill it");
   app.add_option("--seed", seed, "Seed of the moments and of the games played");
   app.add_option("--autoplay", autoplay, "The autoplay program")->required();
-  app.add_option("--dir", dir, "Work folder (emptied first)")->required();
+  app.add_option("--dir", dir, "Work folder: a new one, or one this program made before")->required();
   app.add_option("--longest", longest, "Longest real seconds a round plays before its kill");
   CLI11_PARSE(app, argc, argv);
 
   const std::filesystem::path work(dir);
-  std::filesystem::remove_all(work);
+  // Emptied first, but only when it is the work of an earlier run.
+  if (std::filesystem::exists(work)) {
+    if (!std::filesystem::is_directory(work) || !std::filesystem::exists(work / "data")) {
+      std::fprintf(stderr, "kill-test: %s is not a folder this program made; give a new one\n", dir.c_str());
+      return 2;
+    }
+    std::filesystem::remove_all(work);
+  }
   const std::filesystem::path data = work / "data", trace = work / "trace.txt", log = work / "game.txt";
   std::filesystem::create_directories(data);
   const std::filesystem::path save = Prefs::PathFor(data, "forest");
