@@ -1,0 +1,169 @@
+#include "engine/animation/video_player.h"
+
+#include <memory>
+
+#include "engine/animation/timeline.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
+#include "engine/render/shapes.h"
+#include "engine/render/texture.h"
+#include "engine/render/window.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_renderer.h"
+#include "support/test_world.h"
+
+namespace ember {
+namespace {
+
+constexpr float kFrame = 0.0625f;  // exact in binary
+
+/// A 2 s film: a red card in front of its camera for the first second, then a
+/// blue one; a player showing it on a UI image.
+struct Film {
+  std::shared_ptr<VideoClip> clip = std::make_shared<VideoClip>();
+  VideoPlayer* player = nullptr;
+  Image* screen = nullptr;
+  Object* red = nullptr;
+  Object* blue = nullptr;
+  int ends = 0;
+
+  explicit Film(test::TestWorld& t) {
+    t->BeginBuild();
+    Object& stage = t->CreateObject("Stage");
+    stage.transform.SetPosition({0, -300, 0});
+    auto card = [&](const char* name, Color color) {
+      Object& o = t->CreateObject(name, &stage);
+      o.transform.SetLocalPosition({0, 0, 2});
+      auto& r = o.AddComponent<MeshRenderer>();
+      r.mesh = std::make_shared<Mesh>(shapes::Box({4, 4, 0.1f}, color));
+      r.material = std::make_shared<Material>();
+      r.material->kind = Material::Kind::Unlit;
+      r.material->receiveFog = false;
+      o.SetActive(false);
+      return &o;
+    };
+    red = card("Red", Rgb(0xff0000));
+    blue = card("Blue", Rgb(0x0000ff));
+    Object& eye = t->CreateObject("FilmCamera", &stage);
+    Camera& camera = eye.AddComponent<Camera>();
+    camera.clear = Camera::Clear::Color;
+    camera.depth = -5;
+    camera.SetEnabled(false);
+    Timeline& timeline = stage.AddComponent<Timeline>();
+    timeline.playOnAwake = false;
+    timeline.Activation(red, 0, 1).Activation(blue, 1, 2);
+    clip->name = "Cards";
+    clip->timeline = timeline;
+    clip->camera = camera;
+    clip->size = {64, 64};
+
+    Object& ui = t->CreateObject("Ui");
+    ui.AddComponent<Canvas>();
+    ui.AddComponent<UiRect>();
+    Object& tv = t->CreateObject("Screen", &ui);
+    tv.AddComponent<UiRect>().Stretch();
+    screen = &tv.AddComponent<Image>();
+    player = &tv.AddComponent<VideoPlayer>();
+    player->clip = clip;
+    player->targetImage = *screen;
+    player->loopPointReached.AddListener([this] { ++ends; });
+    t->EndBuild();
+    t.Frames(1, kFrame);
+  }
+};
+
+TEST(VideoPlayer, PlaysPausesAndEndsOnceWithTheCameraFilmingIntoItsTexture) {
+  test::TestWorld t;
+  Film f(t);
+  Camera& camera = *f.clip->camera;
+  EXPECT_FALSE(f.player->IsPlaying());
+  f.player->Play();
+  ASSERT_TRUE(f.player->IsPlaying());
+  ASSERT_TRUE(f.player->Target());
+  EXPECT_EQ(camera.target, f.player->Target());
+  EXPECT_TRUE(camera.Enabled());
+  EXPECT_EQ(f.player->Target()->Width(), 64);
+  EXPECT_FLOAT_EQ(f.player->Length(), 2);
+
+  t.Advance(1.25f, kFrame);
+  EXPECT_NEAR(f.player->Time(), 1.25f, kFrame);
+  EXPECT_TRUE(f.blue->ActiveSelf());
+  f.player->Pause();
+  t.Advance(1, kFrame);
+  EXPECT_TRUE(f.player->IsPaused());
+  EXPECT_NEAR(f.player->Time(), 1.25f, kFrame) << "paused time stands";
+  EXPECT_FALSE(camera.Enabled());
+  f.player->Play();  // resumes
+  EXPECT_NEAR(f.player->Time(), 1.25f, kFrame);
+  t.Advance(0.5f, kFrame);
+  EXPECT_EQ(f.ends, 0);
+  t.Advance(0.5f, kFrame);
+  EXPECT_EQ(f.ends, 1);
+  EXPECT_FALSE(f.player->IsPlaying());
+  EXPECT_FALSE(camera.Enabled()) << "the last picture stays on the texture";
+  t.Advance(3, kFrame);
+  EXPECT_EQ(f.ends, 1);
+
+  // Played again it starts over; stopped it ends without the end event.
+  f.player->Play();
+  t.Advance(0.5f, kFrame);
+  EXPECT_TRUE(f.red->ActiveSelf());
+  f.player->Stop();
+  EXPECT_FALSE(f.red->ActiveSelf());
+  EXPECT_FLOAT_EQ(f.player->Time(), 0);
+  t.Advance(3, kFrame);
+  EXPECT_EQ(f.ends, 1);
+}
+
+TEST(VideoPlayer, LoopsRaisingTheEndEachTimeAndWarnsWithoutAClip) {
+  test::TestWorld t;
+  Film f(t);
+  f.player->isLooping = true;
+  f.player->Play();
+  t.Advance(4.5f, kFrame);
+  EXPECT_EQ(f.ends, 2);
+  EXPECT_TRUE(f.player->IsPlaying());
+  EXPECT_NEAR(f.player->Time(), 0.5f, 2 * kFrame);
+
+  f.player->SetClip(nullptr, true);
+  EXPECT_FALSE(f.player->IsPlaying());
+  EXPECT_FALSE(f.clip->camera->Enabled());
+  EXPECT_TRUE(t.Logged("no clip"));
+}
+
+TEST(VideoPlayer, TheImageShowsWhatTheFilmCameraSees) {
+  test::TestWorld t;
+  std::unique_ptr<Window> window;
+  try {
+    WindowOptions options;
+    options.hidden = true;
+    options.vsync = false;
+    options.size = {320, 180};
+    window = std::make_unique<Window>(options);
+  } catch (const WindowError& error) {
+    GTEST_SKIP() << error.what();
+  }
+  t->Get<Renderer>().SetWindow(window.get());
+  t->Get<UiRenderer>();
+  Film f(t);
+  f.player->Play();
+  t.Advance(0.5f, kFrame);
+  ASSERT_TRUE(f.player->Target()->colorTexture);
+  EXPECT_EQ(f.screen->texture, f.player->Target()->colorTexture);
+  auto picture = f.player->Target()->ReadBack();
+  ASSERT_TRUE(picture);
+  Color middle = picture->GetPixel(32, 32);
+  EXPECT_GT(middle.r, 0.8f);
+  EXPECT_LT(middle.b, 0.2f);
+  t.Advance(1, kFrame);
+  middle = f.player->Target()->ReadBack()->GetPixel(32, 32);
+  EXPECT_GT(middle.b, 0.8f);
+  EXPECT_LT(middle.r, 0.2f);
+  t->Get<Renderer>().SetWindow(nullptr);
+}
+
+}  // namespace
+}  // namespace ember
