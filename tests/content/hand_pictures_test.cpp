@@ -138,9 +138,7 @@ TEST(HandPictures, DISABLED_SavesHand) {
   t.Advance(0.5f, 0.05f);
 
   ASSERT_TRUE(kit.PutInInventory());
-  hub.FpeGamemenu->LookAtPosition(rounds.Owner().transform.Position() + glm::vec3(0, 0.04f, 0));
-  t.Advance(0.5f, 0.05f);
-  ASSERT_TRUE(kit.PutInInventory());
+  ASSERT_TRUE(inventory.Store(rounds));
   screen.Open();
   t.Advance(0.3f, 0.05f);
   save("inventory");

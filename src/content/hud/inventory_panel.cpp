@@ -65,7 +65,7 @@ kits::InventoryScreen& BuildInventoryPanel(Canvas& canvas, kits::Inventory& inve
   inventory.capacity = kColumns * kRows;
 
   UiRect& noteBox = AddBox(p, "Empty").Anchor({0.5f, 1}, {0, -28}, {kPanelSize.x - 120, 60});
-  AddLabel(noteBox.Owner(), "Nothing here yet: look at evidence and put it in the inventory.", 36, FontStyle::Medium,
+  AddLabel(noteBox.Owner(), "Nothing here yet: take something in hand and put it away.", 36, FontStyle::Medium,
            palette::kTextMuted);
   screen.emptyNote = noteBox.Owner();
   root.Owner().SetActive(false);

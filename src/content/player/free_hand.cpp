@@ -17,16 +17,15 @@ void BuildFreeHand(World& world, Object& body, Object& eye, kits::FirstPersonCon
   // objects come up to the middle of the view, a forearm away.
   Object& hold = world.CreateObject("HoldPoint", &eye);
   hold.layer = Layers::Hand;
-  hold.transform.SetLocalPosition({0.2f, -0.2f, 0.5f});
+  hold.transform.SetLocalPosition({0.19f, -0.15f, 0.5f});
   hold.transform.SetLocalEulerAngles({0, -18, 0});
   Object& examine = world.CreateObject("ExaminePoint", &eye);
   examine.layer = Layers::Hand;
   examine.transform.SetLocalPosition({0, -0.02f, 0.42f});
 
-  // The fist under the carried object, its knuckles just behind and below it.
+  // The fist that grips the carried object; the hand puts it beside what it holds.
   Object& fist = world.CreateObject("HoldingHand", &hold);
   fist.layer = Layers::Hand;
-  fist.transform.SetLocalPosition({0.01f, -0.07f, -0.03f});
   fist.transform.SetLocalEulerAngles({-12, 0, 0});
   auto& r = fist.AddComponent<MeshRenderer>();
   r.mesh = std::make_shared<Mesh>(HandModel(), "HoldingHand");

@@ -9,6 +9,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
 #include "kits/firstperson/first_person_controller.h"
+#include "kits/firstperson/interactable.h"
 #include "kits/firstperson/inventory_item.h"
 #include "kits/firstperson/put_back_place.h"
 #include "kits/firstperson/touch_controls.h"
@@ -40,6 +41,13 @@ glm::vec3 Hand::EyeForward() const {
   return eye ? eye->transform.Forward() : GetTransform().Forward();
 }
 
+glm::vec3 Hand::Placement(const Object& point, const glm::quat& turn, float share) const {
+  const glm::vec3 at = point.transform.LocalPosition();  // from the eye
+  const float base = glm::length(at);
+  const float k = share > 0 && base > 1e-4f ? glm::max(1.0f, radius_ / share / base) : 1.0f;
+  return glm::inverse(point.transform.LocalRotation()) * (at * (k - 1)) - turn * centre_;
+}
+
 bool Hand::PickUp(InventoryItem& item) {
   if (Held() || state_ != State::Empty || !holdPoint) return false;
   if (!item.canBeHeld || item.Docked() || !item.Owner().ActiveInHierarchy()) return false;
@@ -61,13 +69,33 @@ bool Hand::PickUp(InventoryItem& item) {
   SetLayers(o, heldLayer, saved_.layers);
   item.SetOutlineVisible(false);
 
+  // The model's middle and size in its own space, to carry it centred and far enough out.
+  const glm::mat4 toItem = o.transform.WorldToLocal();
+  glm::vec3 lo(1e9f), hi(-1e9f);
+  for (MeshRenderer* r : o.GetComponentsInChildren<MeshRenderer>()) {
+    if (!r->mesh) continue;
+    const Bounds b = r->mesh->LocalBounds().Transformed(toItem * r->GetTransform().LocalToWorld());
+    lo = glm::min(lo, b.min);
+    hi = glm::max(hi, b.max);
+  }
+  centre_ = lo.x <= hi.x ? (lo + hi) * 0.5f : glm::vec3(0);
+  radius_ = lo.x <= hi.x ? glm::length(hi - lo) * 0.5f : 0.0f;
+
   held_ = item;
   state_ = State::Holding;
   o.SetParent(holdPoint.Get(), true);
   // The rest pose in the hand is a true rotation: the hold point's own, turned by the
   // item's hold angles (the identity by default), never a degenerate all-zero one.
-  Tweens::MoveLocal(o, glm::vec3(0), pickUpTime);
-  Tweens::RotateLocal(o, EulerToQuat(item.holdEuler), pickUpTime);
+  const glm::quat turn = EulerToQuat(item.holdEuler);
+  const glm::vec3 rest = Placement(*holdPoint, turn, holdShare);
+  Tweens::MoveLocal(o, rest, pickUpTime);
+  Tweens::RotateLocal(o, turn, pickUpTime);
+  if (handModel) {
+    // The fist grips the object low on its near right side.
+    const glm::vec3 middle = rest + turn * centre_;
+    handModel->transform.SetLocalPosition(
+        {middle.x + radius_ * 0.3f, middle.y - radius_ * 0.45f, middle.z - radius_ * 0.3f});
+  }
   Show(handModel, true);
   item.onPickedUp.Invoke(item);
   onPickedUp.Invoke(item);
@@ -126,23 +154,28 @@ bool Hand::Drop() {
   if (auto wall = Physics::Raycast(GetWorld(), eye, forward, dropDistance + 0.2f, solid))
     ahead = glm::max(0.0f, wall->distance - 0.2f);
   const bool falls = saved_.body && saved_.bodyEnabled;
-  Release();
+  o.SetParent(nullptr, true);
   glm::vec3 at = eye + forward * ahead;
   if (!falls) {
     // No body to fall with: it comes to rest on the ground below, the bottom of its
-    // model on the surface.
+    // model on the surface. Its own colliders are still off, so the ray passes it.
     if (auto ground = Physics::Raycast(GetWorld(), at, {0, -1, 0}, 50, solid)) {
+      o.transform.SetPosition(at);
       float bottom = 0;
       bool any = false;
       for (MeshRenderer* r : o.GetComponentsInChildren<MeshRenderer>()) {
-        const float low = r->WorldBounds().min.y - o.transform.Position().y;
+        const float low = r->WorldBounds().min.y - at.y;
         bottom = any ? glm::min(bottom, low) : low;
         any = true;
       }
       at.y = ground->point.y - bottom;
     }
   }
+  // Placed before its body wakes, so that the body starts where it is let go.
   o.transform.SetPosition(at);
+  RestoreDrawing();
+  RestorePhysics();
+  EndHolding(*item);
   if (Rigidbody* body = o.GetComponent<Rigidbody>(); body && falls) body->SetVelocity(glm::vec3(0));
   onDropped.Invoke(*item);
   return true;
@@ -190,6 +223,8 @@ void Hand::Docked() {
   // It rests on its place: the colliders come back for the aim, the body stays asleep.
   saved_.bodyEnabled = false;
   RestorePhysics();
+  // Nor is it offered for use any more.
+  if (auto* use = o.GetComponent<Interactable>()) use->SetEnabled(false);
   item->docked_ = true;
   dockingAt_ = nullptr;
   EndHolding(*item);
@@ -206,7 +241,8 @@ bool Hand::StartExamine() {
     frozeLook_ = true;
   }
   o.SetParent(examinePoint.Get(), true);
-  Tweens::MoveLocal(o, glm::vec3(0), examineTime);
+  Show(handModel, false);  // both hands turn it over, out of view
+  Tweens::MoveLocal(o, Placement(*examinePoint, glm::quat(1, 0, 0, 0), examineShare), examineTime);
   Tweens::RotateLocal(o, glm::quat(1, 0, 0, 0), examineTime);
   onExamineStarted.Invoke(*Held());
   return true;
@@ -219,8 +255,10 @@ void Hand::StopExamine() {
   state_ = State::Holding;
   RestoreLook();
   o.SetParent(holdPoint.Get(), true);
-  Tweens::MoveLocal(o, glm::vec3(0), examineTime);
-  Tweens::RotateLocal(o, EulerToQuat(item.holdEuler), examineTime);
+  Show(handModel, true);
+  const glm::quat turn = EulerToQuat(item.holdEuler);
+  Tweens::MoveLocal(o, Placement(*holdPoint, turn, holdShare), examineTime);
+  Tweens::RotateLocal(o, turn, examineTime);
   onExamineEnded.Invoke(item);
 }
 
@@ -244,8 +282,10 @@ void Hand::Update() {
   const glm::quat spin = glm::angleAxis(glm::radians(-drag.x * examineTurn), view.Up()) *
                          glm::angleAxis(glm::radians(-drag.y * examineTurn), view.Right());
   Tweens::Kill(o);  // a drag takes over from the motion to the eyes
-  o.transform.SetLocalPosition(glm::vec3(0));
+  // It turns about its own middle, which stays where the examination put it.
+  const glm::vec3 middle = Placement(*examinePoint, glm::quat(1, 0, 0, 0), examineShare) + centre_;
   o.transform.SetRotation(glm::normalize(spin * o.transform.Rotation()));
+  o.transform.SetLocalPosition(middle - o.transform.LocalRotation() * centre_);
 }
 
 void Hand::OnDisable() {

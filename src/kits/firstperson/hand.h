@@ -44,6 +44,11 @@ class Hand : public Component {
   float dropDistance = 0.7f;  // metres ahead of the eye where a dropped object is let go
   float throwSpeed = 7;       // m/s
   float examineTurn = 1.6f;   // degrees the object turns per degree of drag
+  /// The most of the view a held object takes: its radius over its distance from
+  /// the eye. A bigger object is carried (or examined) that much farther out, so
+  /// a lantern does not fill the screen where a key would sit in the palm.
+  float holdShare = 0.15f;
+  float examineShare = 0.3f;
   /// The layer of what is held; it is drawn by the hand's view.
   int heldLayer = Layers::Hand;
 
@@ -96,6 +101,9 @@ class Hand : public Component {
   void RestorePhysics();
   void EndHolding(InventoryItem& item);
   void Docked();
+  /// Where the object's origin sits under `point` so that its middle is on the
+  /// line from the eye through the point, no nearer than `share` allows.
+  glm::vec3 Placement(const Object& point, const glm::quat& turn, float share) const;
   glm::vec3 EyePosition() const;
   glm::vec3 EyeForward() const;
 
@@ -103,6 +111,8 @@ class Hand : public Component {
   Ref<PutBackPlace> dockingAt_;
   State state_ = State::Empty;
   Saved saved_;
+  glm::vec3 centre_{0};  // middle of the held object's model, in its own space
+  float radius_ = 0;     // metres
   bool frozeLook_ = false;
 };
 

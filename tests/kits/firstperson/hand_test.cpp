@@ -7,18 +7,34 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/shapes.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "kits/firstperson/first_person_controller.h"
 #include "kits/firstperson/hand.h"
 #include "kits/firstperson/interactable.h"
 #include "kits/firstperson/interaction_manager.h"
 #include "kits/firstperson/inventory.h"
 #include "kits/firstperson/inventory_item.h"
+#include "kits/firstperson/inventory_screen.h"
 #include "kits/firstperson/put_back_place.h"
 #include "kits/firstperson/touch_controls.h"
 #include "support/test_world.h"
 
 namespace ember::kits {
 namespace {
+
+/// Where the middle of a held box sits seen from the eye: on the line through `point`,
+/// far enough out that it takes no more of the view than `share`.
+void ExpectCarriedAt(const Object& box, const Object& eye, const Object& point, float share) {
+  const glm::vec3 seen = eye.transform.InverseTransformPoint(box.transform.Position());
+  const glm::vec3 line = glm::normalize(point.transform.LocalPosition());
+  EXPECT_NEAR(glm::length(glm::cross(glm::normalize(seen), line)), 0, 1e-3f);
+  const float radius = glm::length(glm::vec3(0.2f)) * 0.5f;
+  EXPECT_NEAR(glm::length(seen), glm::max(radius / share, glm::length(point.transform.LocalPosition())), 2e-3f);
+}
 
 /// A player on a floor, with a hand and an inventory of two places, looking along +z.
 struct HandRig {
@@ -111,7 +127,7 @@ TEST(Hand, PicksUpCarriesInViewAndDropsOntoTheFloor) {
   Object& o = cup.Owner();
   ASSERT_EQ(rig.hand->Held(), &cup);
   EXPECT_EQ(o.Parent(), rig.hand->holdPoint.Get());
-  EXPECT_NEAR(glm::length(o.transform.LocalPosition()), 0, 1e-3f);
+  ExpectCarriedAt(o, *rig.eye, *rig.hand->holdPoint, rig.hand->holdShare);
   // At rest in the hand it takes the hold point's own turn: a unit rotation, not a degenerate one.
   const glm::quat q = o.transform.Rotation();
   EXPECT_NEAR(glm::length(q), 1, 1e-4f);
@@ -171,7 +187,7 @@ TEST(Hand, ExaminingTurnsTheObjectWithTheDragInsteadOfTheView) {
   Object& o = box.Owner();
   EXPECT_TRUE(rig.controller->Frozen());
   EXPECT_EQ(o.Parent(), rig.hand->examinePoint.Get());
-  EXPECT_NEAR(glm::length(o.transform.LocalPosition()), 0, 1e-3f);
+  ExpectCarriedAt(o, *rig.eye, *rig.hand->examinePoint, rig.hand->examineShare);
 
   const float yaw = rig.controller->Yaw();
   const glm::quat before = o.transform.Rotation();
@@ -184,6 +200,7 @@ TEST(Hand, ExaminingTurnsTheObjectWithTheDragInsteadOfTheView) {
   t.Frames(1);
   EXPECT_NEAR(rig.controller->Yaw(), yaw, 1e-3f) << "the view stays";
   EXPECT_LT(std::abs(glm::dot(before, o.transform.Rotation())), 0.99f) << "the object turned";
+  ExpectCarriedAt(o, *rig.eye, *rig.hand->examinePoint, rig.hand->examineShare);
   EXPECT_EQ(rig.interaction->Current(), nullptr);
   EXPECT_FALSE(rig.interaction->PutInInventory()) << "not while examining";
 
@@ -289,6 +306,70 @@ TEST(Inventory, StoresFromTheHandOrTheWorldUpToItsCapacityAndGivesBack) {
   EXPECT_TRUE(a.Owner().ActiveInHierarchy());
   EXPECT_EQ(a.Owner().Parent(), rig.hand->holdPoint.Get());
   EXPECT_EQ(rig.inventory->Items(), std::vector<InventoryItem*>{&b});
+}
+
+TEST(Inventory, TheScreenShowsTheItemsAndATapTakesOneOutIntoTheHand) {
+  test::TestWorld t;
+  HandRig rig(t);
+  InventoryItem& a = rig.Item("Wallet", {0.5f, 0.1f, 1.0f});
+  InventoryItem& b = rig.Item("Phone", {-0.5f, 0.1f, 1.0f});
+  a.icon = std::make_shared<Texture>(4, 4);
+  t->BeginBuild();
+  Object& ui = t->CreateObject("Ui");
+  ui.AddComponent<Canvas>();
+  ui.AddComponent<UiRect>();
+  Object& panel = t->CreateObject("Panel", &ui);
+  panel.AddComponent<UiRect>().Stretch();
+  auto& screen = panel.AddComponent<InventoryScreen>();
+  screen.inventory = *rig.inventory;
+  screen.manager = *rig.interaction;
+  screen.panel = panel;
+  screen.fallbackIcon = std::make_shared<Texture>(2, 2);
+  Object& note = t->CreateObject("Empty", &panel);
+  screen.emptyNote = note;
+  for (int i = 0; i < 2; ++i) {
+    Object& slot = t->CreateObject("Slot", &panel);
+    slot.AddComponent<UiRect>().Anchor({0, 0}, {10 + 120.0f * i, 10}, {100, 100});
+    slot.AddComponent<Image>();
+    Object& icon = t->CreateObject("Icon", &slot);
+    icon.AddComponent<UiRect>().Stretch();
+    Object& name = t->CreateObject("Name", &slot);
+    name.AddComponent<UiRect>().Stretch();
+    screen.slots.push_back({slot.AddComponent<Button>(), icon.AddComponent<Image>(), name.AddComponent<Text>()});
+  }
+  t->EndBuild();
+  t.Frames(1);
+  EXPECT_FALSE(panel.ActiveSelf());
+
+  screen.Open();
+  t.Frames(1);
+  EXPECT_TRUE(note.ActiveSelf()) << "nothing stored yet";
+  EXPECT_EQ(rig.interaction->state, InteractionManager::State::Menu);
+  EXPECT_TRUE(rig.controller->Frozen());
+  screen.SlotClicked(0);
+  EXPECT_TRUE(screen.IsOpen()) << "an empty slot does nothing";
+  screen.Close();
+  EXPECT_EQ(rig.interaction->state, InteractionManager::State::Free);
+  EXPECT_FALSE(rig.controller->Frozen());
+
+  ASSERT_TRUE(rig.inventory->Store(a));
+  ASSERT_TRUE(rig.inventory->Store(b));
+  screen.Open();
+  t.Frames(1);
+  EXPECT_FALSE(note.ActiveSelf());
+  EXPECT_EQ(screen.slots[0].label->text, "Wallet");
+  EXPECT_EQ(screen.slots[0].icon->texture, a.icon);
+  EXPECT_EQ(screen.slots[1].icon->texture, screen.fallbackIcon) << "no icon of its own";
+  screen.slots[1].button->onClick.Invoke();
+  EXPECT_FALSE(screen.IsOpen());
+  EXPECT_EQ(rig.hand->Held(), &b);
+  EXPECT_EQ(rig.interaction->state, InteractionManager::State::Free);
+  screen.Open();
+  t.Frames(1);
+  EXPECT_FALSE(screen.slots[1].icon->Owner().ActiveSelf()) << "the slot it left is empty";
+  screen.SlotClicked(0);
+  EXPECT_TRUE(screen.IsOpen()) << "the hand is busy: the wallet stays";
+  EXPECT_TRUE(rig.inventory->Contains(a));
 }
 
 }  // namespace
