@@ -36,8 +36,9 @@ void InteractionManager::Update() {
     if (!aimedTooFar && (!allow || allow(frame_, *frame_.aimed))) next = frame_.aimed;
   }
   SetCurrent(next);
-  if (state == State::Free && view && !next && !aimedTooFar && hand && hand->Holding()) {
-    frame_.lookedForPutBack = true;
+  // With an empty hand it looks too, and finds nothing: that is what hides a put-back button.
+  if (state == State::Free && view && !next && !aimedTooFar && hand) frame_.lookedForPutBack = true;
+  if (frame_.lookedForPutBack && hand->Holding()) {
     const Transform& eye = view->GetTransform();
     // A place's collider may be a trigger, so that the player walks through it;
     // other triggers along the way do not block the ray.
@@ -95,6 +96,9 @@ bool InteractionManager::PutInInventory(bool preferAimed) {
 }
 
 void InteractionManager::BeginCutscene(bool showCursor) {
+  // An examined object goes back to the hand first: the scene takes the view, and
+  // the hand must not hand a frozen look back to the player when it ends.
+  if (hand && hand->Examining()) hand->StopExamine();
   state = State::Cutscene;
   SetCurrent(nullptr);
   if (controller) controller->SetFrozen(true);

@@ -149,10 +149,21 @@ TEST(VideoPlayer, TheImageShowsWhatTheFilmCameraSees) {
   t->Get<Renderer>().SetWindow(window.get());
   t->Get<UiRenderer>();
   Film f(t);
+  // A television set in the world shows it too, without changing the material it shared.
+  t->BeginBuild();
+  Object& tv = t->CreateObject("Television");
+  auto& set = tv.AddComponent<MeshRenderer>();
+  set.mesh = std::make_shared<Mesh>(shapes::Box({1, 0.6f, 0.1f}, Rgb(0xffffff)));
+  auto shared = std::make_shared<Material>();
+  set.material = shared;
+  t->EndBuild();
+  f.player->targetRenderer = set;
   f.player->Play();
   t.Advance(0.5f, kFrame);
   ASSERT_TRUE(f.player->Target()->colorTexture);
   EXPECT_EQ(f.screen->texture, f.player->Target()->colorTexture);
+  EXPECT_EQ(set.material->texture, f.player->Target()->colorTexture);
+  EXPECT_FALSE(shared->texture);
   auto picture = f.player->Target()->ReadBack();
   ASSERT_TRUE(picture);
   Color middle = picture->GetPixel(32, 32);

@@ -135,6 +135,7 @@ TEST(Hand, PicksUpCarriesInViewAndDropsOntoTheFloor) {
   EXPECT_FALSE(o.GetComponent<BoxCollider>()->Enabled());
   EXPECT_TRUE(o.GetComponent<MeshRenderer>()->overlay);
   EXPECT_EQ(o.layer, Layers::Hand);
+  EXPECT_FLOAT_EQ(o.GetComponent<MeshRenderer>()->outlineColor.a, 0);
   EXPECT_FALSE(rig.hand->PickUp(other)) << "one object at a time";
 
   rig.LookAt({0, 0, 3});
@@ -149,6 +150,10 @@ TEST(Hand, PicksUpCarriesInViewAndDropsOntoTheFloor) {
   EXPECT_NEAR(o.GetComponent<MeshRenderer>()->WorldBounds().min.y, 0, 0.02f);
   EXPECT_GT(o.transform.Position().z, 0.2f);
   EXPECT_FALSE(rig.hand->Drop());
+  // Its outline faded as it was taken; aimed at again, it shows.
+  rig.LookAt(o.transform.Position());
+  EXPECT_EQ(rig.interaction->Current(), cup.GetComponent<Interactable>());
+  EXPECT_FLOAT_EQ(o.GetComponent<MeshRenderer>()->outlineColor.a, 1);
 }
 
 TEST(Hand, ThrowsWhatHasABodyAndDropsNothingInsideAWall) {
@@ -208,6 +213,14 @@ TEST(Hand, ExaminingTurnsTheObjectWithTheDragInsteadOfTheView) {
   t.Advance(0.5f);
   EXPECT_FALSE(rig.controller->Frozen());
   EXPECT_EQ(o.Parent(), rig.hand->holdPoint.Get());
+
+  // A cut-scene takes the view: the object goes back to the hand first.
+  ASSERT_TRUE(rig.hand->StartExamine());
+  rig.interaction->BeginCutscene(false);
+  EXPECT_FALSE(rig.hand->Examining());
+  EXPECT_EQ(rig.hand->Held(), &box);
+  rig.interaction->EndCutscene(false);
+  EXPECT_FALSE(rig.controller->Frozen());
 
   // Dropping while examining gives the look back and lets go.
   ASSERT_TRUE(rig.hand->StartExamine());

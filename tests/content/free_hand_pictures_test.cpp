@@ -59,8 +59,8 @@ kits::InventoryItem& TableItem(World& world, Object& table, const char* name, Me
 
 // Pictures of the free hand in the camp: aiming at a thing on the table, carrying it,
 // examining it, and the inventory; run by hand with --gtest_also_run_disabled_tests
-// --gtest_filter=*SavesHand*, into EMBER_PICTURES or here.
-TEST(HandPictures, DISABLED_SavesHand) {
+// --gtest_filter=*SavesFreeHand*, into EMBER_PICTURES or here.
+TEST(FreeHandPictures, DISABLED_SavesFreeHand) {
   const char* dir = std::getenv("EMBER_PICTURES");
   const std::filesystem::path folder = dir ? dir : ".";
   test::TestWorld t;
@@ -87,7 +87,7 @@ TEST(HandPictures, DISABLED_SavesHand) {
   kits::Inventory& inventory = *kit.inventory;
   auto save = [&](const char* what) {
     t.Frames(1);
-    ASSERT_TRUE(t->Get<Renderer>().SaveScreenshot((folder / (std::string("hand_") + what + ".png")).string()));
+    ASSERT_TRUE(t->Get<Renderer>().SaveScreenshot((folder / (std::string("free_hand_") + what + ".png")).string()));
   };
 
   Object* table = t->Find("ENV (Clone)/Camp/CraftingTable");
