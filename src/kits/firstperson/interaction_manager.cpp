@@ -77,10 +77,14 @@ void InteractionManager::Interact() {
     target->onInteract.Invoke(target->Owner());
     return;
   }
-  if (PutBackPlace* place = putBack_.Get(); place && hand && hand->CanPutBack(*place)) {
-    onPuttingBack.Invoke(*place);
-    hand->PutBack(*place);
-  }
+  PutBack();
+}
+
+bool InteractionManager::PutBack() {
+  PutBackPlace* place = putBack_.Get();
+  if (state != State::Free || !place || !hand || !hand->CanPutBack(*place)) return false;
+  onPuttingBack.Invoke(*place);
+  return hand->PutBack(*place);
 }
 
 bool InteractionManager::PutInInventory(bool preferAimed) {

@@ -67,6 +67,11 @@ class InteractionManager : public Component {
   /// Uses the current interactable, or else puts the held object back at the
   /// place the put-back ray found; bound to the HUD's interact button.
   void Interact();
+  /// Puts the held object back at the place the put-back ray found; false
+  /// when there is none or it cannot go there now.
+  bool PutBack();
+  /// The held object's place the last ray found within reach; null for none.
+  PutBackPlace* PutBackTarget() const { return putBack_.Get(); }
   /// The put-into-inventory input: stores the held object (unless it is being
   /// examined), or else the aimed inventory item. `preferAimed` stores the
   /// aimed item even while the hand holds one.

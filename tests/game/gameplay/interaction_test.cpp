@@ -205,6 +205,7 @@ TEST(InteractionRules, WhatIsHeldBlocksUseAndShowsItsPutBackButtonAndStoringRuns
   note.Owner().AddComponent<PutInInventoryEveent>().PutInInventoryEvent.AddListener([&stored] { ++stored; });
   s.t->EndBuild();
   s.t.Frames(2);
+  s.hub->interactionmanageer = s.rig.interaction;  // as a level's start hands it over
   kits::Hand& hand = *s.rig.hand;
 
   ASSERT_TRUE(hand.PickUp(jar));
@@ -219,8 +220,10 @@ TEST(InteractionRules, WhatIsHeldBlocksUseAndShowsItsPutBackButtonAndStoringRuns
   s.t.Frames(2);
   EXPECT_TRUE(button.ActiveSelf());
   EXPECT_EQ(label.text, "") << "a put-back place is no interactable";
-  s.hub->InteractButton->GetComponent<Button>()->onClick.Invoke();
+  s.hub->PutbackObj();
+  EXPECT_FALSE(button.ActiveSelf());
   EXPECT_TRUE(s.t.Logged("WE  PUT IT NOW"));
+  EXPECT_TRUE(hand.Docking());
   s.t.Advance(place.dockTime + 0.2f);
   EXPECT_TRUE(jar.Docked());
   EXPECT_FALSE(button.ActiveSelf()) << "an empty hand has nothing to put back";
