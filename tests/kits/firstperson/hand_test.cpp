@@ -119,6 +119,7 @@ TEST(Hand, PicksUpCarriesInViewAndDropsOntoTheFloor) {
   HandRig rig(t);
   InventoryItem& cup = rig.Item("Cup", {0, 1.0f, 1.5f});
   InventoryItem& other = rig.Item("Other", {0.6f, 0.1f, 1.5f});
+  cup.holdEuler = {0, 90, 0};  // carried handle to the side
   rig.LookAt({0, 1.0f, 1.5f});
   ASSERT_EQ(rig.interaction->Current(), cup.GetComponent<Interactable>());
   rig.interaction->Interact();
@@ -128,10 +129,10 @@ TEST(Hand, PicksUpCarriesInViewAndDropsOntoTheFloor) {
   ASSERT_EQ(rig.hand->Held(), &cup);
   EXPECT_EQ(o.Parent(), rig.hand->holdPoint.Get());
   ExpectCarriedAt(o, *rig.eye, *rig.hand->holdPoint, rig.hand->holdShare);
-  // At rest in the hand it takes the hold point's own turn: a unit rotation, not a degenerate one.
-  const glm::quat q = o.transform.Rotation();
-  EXPECT_NEAR(glm::length(q), 1, 1e-4f);
-  EXPECT_NEAR(std::abs(glm::dot(q, rig.hand->holdPoint->transform.Rotation())), 1, 1e-4f);
+  // At rest in the hand it takes the hold point's turn and its own hold angles: a true
+  // rotation, whatever it was lying at, never a degenerate one.
+  EXPECT_NEAR(std::abs(glm::dot(o.transform.LocalRotation(), EulerToQuat(cup.holdEuler))), 1, 1e-4f);
+  EXPECT_NEAR(glm::length(o.transform.Rotation()), 1, 1e-4f);
   EXPECT_FALSE(o.GetComponent<BoxCollider>()->Enabled());
   EXPECT_TRUE(o.GetComponent<MeshRenderer>()->overlay);
   EXPECT_EQ(o.layer, Layers::Hand);
