@@ -9,9 +9,13 @@
 #include "content/hud/item_pictures.h"
 #include "content/models/catalogue.h"
 #include "content/modes.h"
+#include "content/widgets/widgets.h"
+#include "engine/animation/timeline.h"
+#include "engine/animation/video_player.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/prefs/prefs.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
@@ -151,6 +155,38 @@ TEST(FreeHandPictures, DISABLED_SavesFreeHand) {
   screen.Open();
   t.Advance(0.3f, 0.05f);
   save("inventory_empty");
+  screen.Close();
+
+  // A film of the camp from across the fire, shown on a screen over the HUD.
+  t->BeginBuild();
+  Object& stage = t->CreateObject("CampFilm");
+  stage.transform.SetPosition(table->transform.Position() + glm::vec3(-3, 1.8f, 6));
+  stage.transform.LookAt(table->transform.Position() + glm::vec3(0, 0.8f, 0));
+  auto& camera = stage.AddComponent<Camera>();
+  camera.fieldOfView = 50;
+  camera.depth = -10;
+  camera.SetEnabled(false);
+  auto& film = stage.AddComponent<Timeline>();
+  film.playOnAwake = false;
+  film.duration = 6;
+  auto clip = std::make_shared<VideoClip>();
+  clip->name = "Camp";
+  clip->timeline = film;
+  clip->camera = camera;
+  clip->size = {480, 270};
+  Object& tv = t->CreateObject("FilmScreen", t->Find("PanelsCanvas"));
+  tv.AddComponent<UiRect>().Anchor({0.5f, 0.5f}, {0, 0}, {960, 540});
+  auto& picture = tv.AddComponent<Image>();
+  picture.cornerRadius = 24;
+  picture.outlineWidth = 6;
+  picture.outlineColor = Rgb(0x17120f);
+  auto& player = tv.AddComponent<VideoPlayer>();
+  player.clip = clip;
+  player.targetImage = picture;
+  t->EndBuild();
+  player.Play();
+  t.Advance(1, 0.05f);
+  save("video");
   t->Get<Renderer>().SetWindow(nullptr);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/render/window.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/screen_capture.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_renderer.h"
 #include "support/test_world.h"
@@ -47,6 +48,12 @@ struct Film {
     };
     red = card("Red", Rgb(0xff0000));
     blue = card("Blue", Rgb(0x0000ff));
+    // The red card's lower half is green, so that a picture upside down shows.
+    Object& green = t->CreateObject("Green", red);
+    green.transform.SetLocalPosition({0, -1, -0.1f});
+    auto& g = green.AddComponent<MeshRenderer>();
+    g.mesh = std::make_shared<Mesh>(shapes::Box({4, 2, 0.1f}, Rgb(0x00ff00)));
+    g.material = red->GetComponent<MeshRenderer>()->material;
     Object& eye = t->CreateObject("FilmCamera", &stage);
     Camera& camera = eye.AddComponent<Camera>();
     camera.clear = Camera::Clear::Color;
@@ -166,11 +173,21 @@ TEST(VideoPlayer, TheImageShowsWhatTheFilmCameraSees) {
   EXPECT_FALSE(shared->texture);
   auto picture = f.player->Target()->ReadBack();
   ASSERT_TRUE(picture);
-  Color middle = picture->GetPixel(32, 32);
-  EXPECT_GT(middle.r, 0.8f);
-  EXPECT_LT(middle.b, 0.2f);
+  const Color high = picture->GetPixel(32, 48), low = picture->GetPixel(32, 16);  // rows from the bottom
+  EXPECT_GT(high.r, 0.8f);
+  EXPECT_GT(low.g, 0.8f);
+  EXPECT_LT(low.r, 0.2f);
+  // The interface draws the live picture upright: red above, green below.
+  const glm::ivec2 size = window->DrawableSize();
+  const std::vector<glm::u8vec4> screen = ReadScreen(size);  // rows from the top
+  const glm::u8vec4 top = screen[static_cast<size_t>(size.y / 4 * size.x + size.x / 2)];
+  const glm::u8vec4 bottom = screen[static_cast<size_t>(size.y * 3 / 4 * size.x + size.x / 2)];
+  EXPECT_GT(top.r, 200);
+  EXPECT_LT(top.g, 50);
+  EXPECT_GT(bottom.g, 200);
+  EXPECT_LT(bottom.r, 50);
   t.Advance(1, kFrame);
-  middle = f.player->Target()->ReadBack()->GetPixel(32, 32);
+  const Color middle = f.player->Target()->ReadBack()->GetPixel(32, 32);
   EXPECT_GT(middle.b, 0.8f);
   EXPECT_LT(middle.r, 0.2f);
   t->Get<Renderer>().SetWindow(nullptr);
