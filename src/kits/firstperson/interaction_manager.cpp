@@ -103,6 +103,8 @@ void InteractionManager::BeginCutscene(bool showCursor) {
   // An examined object goes back to the hand first: the scene takes the view, and
   // the hand must not hand a frozen look back to the player when it ends.
   if (hand && hand->Examining()) hand->StopExamine();
+  // Panels close first, so that what they gave back is then taken by the cut-scene.
+  if (state != State::Cutscene) onCutsceneStarted.Invoke();
   state = State::Cutscene;
   SetCurrent(nullptr);
   if (controller) controller->SetFrozen(true);

@@ -56,7 +56,8 @@ class InteractionManager : public Component {
   Event<const Frame&> afterRay;
   /// Raised when the current interactable changes (null when none).
   Event<Interactable*> onCurrentChanged;
-  /// Raised once look and movement are given back at the end of a cut-scene.
+  /// Raised as a cut-scene takes look and movement, and once they are given back.
+  Event<> onCutsceneStarted;
   Event<> onCutsceneEnded;
   /// Raised as the interact button is about to put the held object back.
   Event<PutBackPlace&> onPuttingBack;

@@ -18,12 +18,18 @@ void InventoryScreen::Start() {
     listened_ = inventory;
     listener_ = inventory->onChanged.AddListener([this] { Refresh(); });
   }
+  // A cut-scene takes the screen over: the panel goes, and does not come back with the view.
+  if (manager) {
+    cutsceneFrom_ = manager;
+    cutsceneListener_ = manager->onCutsceneStarted.AddListener([this] { Close(); });
+  }
   if (panel && !open_) panel->SetActive(false);
   Refresh();
 }
 
 void InventoryScreen::OnDestroy() {
   if (listened_) listened_->onChanged.RemoveListener(listener_);
+  if (cutsceneFrom_) cutsceneFrom_->onCutsceneStarted.RemoveListener(cutsceneListener_);
   if (freedPointer_) GetWorld().Get<Input>().RestorePointer();
 }
 

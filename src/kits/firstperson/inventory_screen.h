@@ -61,6 +61,8 @@ class InventoryScreen : public Component {
   bool frozeLook_ = false;
   int listener_ = 0;
   Ref<Inventory> listened_;
+  int cutsceneListener_ = 0;
+  Ref<InteractionManager> cutsceneFrom_;
 };
 
 }  // namespace ember::kits

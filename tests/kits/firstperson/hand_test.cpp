@@ -384,6 +384,15 @@ TEST(Inventory, TheScreenShowsTheItemsAndATapTakesOneOutIntoTheHand) {
   screen.SlotClicked(0);
   EXPECT_TRUE(screen.IsOpen()) << "the hand is busy: the wallet stays";
   EXPECT_TRUE(rig.inventory->Contains(a));
+
+  // A cut-scene closes the panel; when it ends the player walks and looks again.
+  rig.interaction->BeginCutscene(false);
+  EXPECT_FALSE(screen.IsOpen());
+  EXPECT_FALSE(panel.ActiveSelf());
+  EXPECT_TRUE(rig.controller->Frozen()) << "the cut-scene holds the view";
+  rig.interaction->EndCutscene(false);
+  EXPECT_EQ(rig.interaction->state, InteractionManager::State::Free);
+  EXPECT_FALSE(rig.controller->Frozen());
 }
 
 }  // namespace
