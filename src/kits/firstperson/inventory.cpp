@@ -72,17 +72,4 @@ bool Inventory::TakeOut(size_t index) {
   return true;
 }
 
-bool Inventory::Remove(InventoryItem& item) {
-  Prune();
-  auto it = std::find_if(items_.begin(), items_.end(), [&](const auto& r) { return r.Get() == &item; });
-  if (it == items_.end()) return false;
-  items_.erase(it);
-  Object& o = item.Owner();
-  o.SetParent(nullptr, false);
-  o.transform.SetPosition(GetTransform().Position());
-  onTakenOut.Invoke(item);
-  onChanged.Invoke();
-  return true;
-}
-
 }  // namespace ember::kits

@@ -29,9 +29,6 @@ class Inventory : public Component {
   /// Brings item `index` into the empty hand. False when the index is out of
   /// range, the hand is busy or may not hold it; the item then stays here.
   bool TakeOut(size_t index);
-  /// Takes the item out of the inventory and back into the world where the
-  /// player stands, without the hand (a level clearing its evidence).
-  bool Remove(InventoryItem& item);
 
   size_t Count() const;
   bool Full() const { return static_cast<int>(Count()) >= capacity; }
