@@ -78,8 +78,10 @@ bool Hand::PickUp(InventoryItem& item) {
     lo = glm::min(lo, b.min);
     hi = glm::max(hi, b.max);
   }
-  centre_ = lo.x <= hi.x ? (lo + hi) * 0.5f : glm::vec3(0);
-  radius_ = lo.x <= hi.x ? glm::length(hi - lo) * 0.5f : 0.0f;
+  // In metres: the hold point is unscaled, the object may not be.
+  const glm::vec3 scale = o.transform.LossyScale();
+  centre_ = lo.x <= hi.x ? (lo + hi) * 0.5f * scale : glm::vec3(0);
+  radius_ = lo.x <= hi.x ? glm::length((hi - lo) * scale) * 0.5f : 0.0f;
 
   held_ = item;
   state_ = State::Holding;
