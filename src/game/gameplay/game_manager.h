@@ -272,6 +272,7 @@ class GameManager : public ember::Component,
   ember::Routine SmoothStop(float duration);
   ember::Routine JustSmoothStop(float duration);
   void CutsceneUiOn();
+  void PutbackObj();
 
   // --- investigation tools of the level modes (levelmodes/investigation.cpp) ---
   void OnOffGoggle();
