@@ -29,6 +29,9 @@ class AiControl : public ember::Component {
   float InteractionRange = 0;  // distance kept while following
   float TotalHealth = 50;
   float Currenthealth = 0;  // without a scene value the first hit kills
+  /// A decision about this person has been counted; shooting them later
+  /// counts nothing more.
+  bool Judged = false;
 
   void Start() override;
   void Update() override;
@@ -41,6 +44,7 @@ class AiControl : public ember::Component {
   void Die();
   bool IsDead() const { return isdead; }
   bool IsFollowing() const { return isFollowing; }
+  bool WasShot() const { return shot_; }
   ember::Routine Despawn();
 
   ember::Ref<ember::Object> followTarget;  // whom they follow
@@ -49,6 +53,7 @@ class AiControl : public ember::Component {
   bool isMoving = false, isFollowing = false, isGoingToEndPoint = false;
   ember::Ref<ember::Object> targetPoint;
   bool isdead = false;
+  bool shot_ = false;
 
   void WalkToward(const glm::vec3& point, float dt);
   void Idle();

@@ -6,6 +6,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/routine.h"
 
 namespace ember {
 class AudioClip;
@@ -42,6 +43,7 @@ class GunControl : public ember::Component {
   void Shoot();
 
  private:
+  ember::Routine DestroyAfter(ember::Ref<ember::Object> object, float seconds);
   float nextFireTime = 0;  // game time of the next allowed shot
   glm::vec3 camOriginalPos{0};
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
+#include "engine/core/routine.h"
 
 namespace ember {
 class Animator;
@@ -29,6 +30,7 @@ class ZombieAi : public ember::Component {
   bool IsDead() const { return dead_; }
 
  private:
+  ember::Routine DestroyLater();
   ember::Ref<ember::Animator> anim;
   float currentSpeed = 0;
   bool dead_ = false;
