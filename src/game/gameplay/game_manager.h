@@ -274,12 +274,6 @@ class GameManager : public ember::Component,
   ember::Routine SmoothStop(float duration);
   ember::Routine JustSmoothStop(float duration);
   void CutsceneUiOn();
-  // Talk, doors, the police call and putting things back (levelmodes/level_talk.cpp).
-  void StartTalking();
-  void Nexttalk();
-  void OpenCarDoor();
-  void CallThePolice();
-  void PutbackObj();
 
   // --- the checkpoint levels' hub services (levelmodes/checkpoint_hub.cpp) ---
   void SkipScene();
