@@ -273,7 +273,7 @@ TEST(CheckpointScript, TheExecutionTriggerEndsWhoeverIsLedInWithoutCountingThem)
   CheckpointScene s(t, {.level = 3, .queue = {{.infected = true}}});
   Object& post = t->CreateObject("KillPathEnd");
   AchivementChecker& trigger = post.AddComponent<AchivementChecker>();
-  Collider& body = s.person(0).Owner().AddComponent<CapsuleCollider>();
+  Collider& body = *s.person(0).GetComponent<Collider>();
   trigger.OnTriggerEnter(body);
   EXPECT_TRUE(s.person(0).IsDead());
   EXPECT_FALSE(body.Enabled());

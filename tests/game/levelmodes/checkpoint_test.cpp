@@ -1,6 +1,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/levelmodes/cloth_scan_beam.h"
 #include "game/levelmodes/cloth_scaner.h"
 #include "game/levelmodes/level_choice.h"
 #include "game/levelmodes/therma_meter.h"
@@ -127,6 +128,7 @@ struct Tools {
     Object& c = Tool(w, "Scanner", {-1, 1, 3});
     ClothScaner& beam = c.AddComponent<ClothScaner>();
     beam.Render = w.CreateObject("Beam", &c);
+    beam.Render->AddComponent<ClothScanBeam>();
     beam.Render->SetActive(false);
     beam.OrigPos = *w.Find("ScannerRest");
     for (Object* tool : {&m, &c}) tool->GetComponent<Collider>()->SetEnabled(false);
@@ -180,7 +182,8 @@ TEST(Checkpoint, TheTutorialLeadsThroughBothToolsAndOffersOnlyASaveAtFirst) {
   level.MoveObjectInHand(*tools.scanner);
   t.Advance(1.1f);
   EXPECT_TRUE(s.Shown(tools.scanner->GetComponent<ClothScaner>()->Render));
-  level.afterScanning();
+  t.Advance(1.6f);           // the beam rests on the person until their clothes are read
+  EXPECT_TRUE(hub.onetime);  // nothing found
   t.Advance(4.1f);
   EXPECT_FALSE(hub.CurrentHolding);
   EXPECT_EQ(s.Talks(), std::vector<int>{3});
@@ -254,6 +257,41 @@ TEST(Checkpoint, ThrowingTheThermometerMidReadingStopsItAndItReturnsYellow) {
   t.Advance(1.2f);
   EXPECT_EQ(tools.Colour(), kYellow);
   EXPECT_LT(glm::distance(tools.meter->transform.Position(), glm::vec3(1, 1, 3)), 0.01f);
+}
+
+TEST(Checkpoint, TheClothScanTellsTheLevelWhatItFoundOncePerPerson) {
+  struct Case {
+    const char* name;
+    int level;
+    bool infected, half;
+    bool clear, halfNotice;
+    std::vector<int> talks;
+  };
+  const Case cases[] = {
+      {"nothing found", 3, false, false, true, false, {0}},
+      {"signs of a half infection", 3, false, true, false, true, {0}},
+      {"an infection, told only in the tutorial", 3, true, false, false, false, {0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TestWorld t;
+    Tools tools;
+    CheckpointScene s(t, {.level = c.level,
+                          .queue = {{.infected = c.infected, .half = c.half}},
+                          .setup = [&](GameManager&, LevelHandler& level) { tools.Add(t.world(), level); }});
+    s.CallAndWait();
+    s.level().MoveObjectInHand(*tools.scanner);
+    t.Advance(1.1f);
+    EXPECT_TRUE(s.Shown(s.hub().ScanFillObj));  // the bar fills while the beam rests on them
+    t.Advance(1.5f);
+    EXPECT_FALSE(s.Shown(s.hub().ScanFillObj));
+    EXPECT_EQ(s.hub().onetime, c.clear);
+    EXPECT_EQ(s.Shown(s.level().HalfInfectedCanves), c.halfNotice);
+    EXPECT_EQ(s.Talks(), c.talks);
+    t.Advance(8);  // every notice has rested by now, and the same person is not read again
+    EXPECT_FALSE(s.hub().onetime);
+    EXPECT_FALSE(s.Shown(s.hub().ScanFillObj));
+  }
 }
 
 TEST(Checkpoint, TheFreeGunIsTheFirstOnlyAndARefusedAdLeavesThePickUpWaiting) {
