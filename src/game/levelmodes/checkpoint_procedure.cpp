@@ -197,7 +197,9 @@ void LevelHandler::InHand(Object& g) {
     Sound()->PlaySScanHelp();
   }
   hub.CurrentHolding = g;
-  g.transform.SetRotation(glm::quat(1, 0, 0, 0));
+  // Square to the hand that holds it (the hand's own turn, which is where the
+  // measure takes the thermometer back to), whichever way the player faces.
+  g.transform.SetLocalRotation(glm::quat(1, 0, 0, 0));
   if (scanner) {
     if (auto* beam = g.GetComponent<ClothScaner>()) beam->ActivateScanner();
   } else {

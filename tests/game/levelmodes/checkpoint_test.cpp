@@ -245,8 +245,11 @@ TEST(Checkpoint, ThrowingTheThermometerMidReadingStopsItAndItReturnsYellow) {
                           tools.Add(t.world(), level);
                         }});
   s.CallAndWait();
+  s.hub().pf->Owner().transform.SetEulerAngles({0, 90, 0});  // facing along the lane
   s.level().MoveObjectInHand(*tools.meter);
   t.Advance(1.1f);
+  const glm::quat hand = s.hub().pf->ThermoMeterPos->transform.Rotation();
+  EXPECT_GT(std::abs(glm::dot(tools.meter->transform.Rotation(), hand)), 0.9999f);  // square in the hand
   s.hub().CheckTempDown();
   t.Advance(1.5f);
   s.hub().ThrowObj();
