@@ -61,26 +61,35 @@ TEST(Checkpoint, EachDecisionIsJudgedAgainstTheHiddenTruthASecondAfterThePress) 
   }
 }
 
-TEST(Checkpoint, APersonShotWhileLedAwayIsCountedOnceAndTheNextKeepsHisTurn) {
+TEST(Checkpoint, EachPersonIsCountedOnceAndAShotOneCostsNobodyHisTurn) {
   test::TestWorld t;
   CheckpointScene s(t, {.level = 3, .queue = {{}, {.infected = true}, {}}});
-  s.CallAndWait();
-  s.hub().SavePath();
-  t.Advance(0.5f);
-  s.person(0).DmgAi(10);  // a shot from the level gun
+  // The first person is shot before the call: counted, but no coins taken.
+  s.person(0).DmgAi(10);
   EXPECT_TRUE(s.Shown(s.hub().Killedwrong));
-  EXPECT_EQ(s.prefs().GetInt("Coins"), 0);  // a shot costs no coins
-  t.Advance(3);
+  EXPECT_EQ(s.prefs().GetInt("Coins"), 0);
   EXPECT_EQ(s.level().CurrentSurvivor, 1);
   EXPECT_EQ(s.level().WrongCount, 1);
   ASSERT_EQ(s.level().Ais.size(), 2u);
-  EXPECT_EQ(s.level().Ais.front().Get(), &s.person(1));
 
-  // The other two, then the level ends: 1 s, the last talk, 5.3 s, the win.
+  // The second is let through, twice over, and shot while led away: the
+  // first decision alone counts, and the third keeps his turn.
+  t.Advance(5);
   s.CallAndWait();
   EXPECT_EQ(s.level().CurrentAi.Get(), &s.person(1));
-  s.hub().KillPath();
-  t.Advance(3.1f);
+  s.hub().SavePath();
+  s.hub().SavePath();
+  t.Advance(0.5f);
+  s.person(1).DmgAi(10);
+  t.Advance(3);
+  EXPECT_EQ(s.level().CurrentSurvivor, 2);
+  EXPECT_EQ(s.level().WrongCount, 2);  // an infected person let through
+  EXPECT_EQ(s.level().Rules->currentCheck, 2);
+  EXPECT_EQ(s.prefs().GetInt("Coins"), -50);
+  ASSERT_EQ(s.level().Ais.size(), 1u);
+  EXPECT_EQ(s.level().Ais.front().Get(), &s.person(2));
+
+  // The last, then the level ends: 1 s, the last talk, 5.3 s, the win.
   s.CallAndWait();
   s.hub().SavePath();
   t.Advance(1.9f);
@@ -92,7 +101,7 @@ TEST(Checkpoint, APersonShotWhileLedAwayIsCountedOnceAndTheNextKeepsHisTurn) {
   EXPECT_FALSE(s.Shown(s.hub().LevelCompletePnl));
   t.Advance(0.2f);
   EXPECT_TRUE(s.Shown(s.hub().LevelCompletePnl));
-  EXPECT_EQ(s.prefs().GetInt("Coins"), 200);
+  EXPECT_EQ(s.prefs().GetInt("Coins"), 50);
 }
 
 TEST(Checkpoint, AnEmptyQueueCallsNobody) {
