@@ -26,8 +26,9 @@ namespace {
 constexpr float kIntroSeconds = 7;
 constexpr float kDanceSeconds = 6;
 constexpr float kRunAroundSeconds = 9;
-constexpr float kRunRadius = 3.9f;  // metres from the fire, outside the benches
-constexpr float kRunHomeSpeed = 4;  // m/s
+constexpr float kRunRadius = 3.9f;       // metres from the fire, outside the benches
+constexpr float kRunHomeSpeed = 4;       // m/s
+constexpr float kHomecomingSeconds = 3;  // waving by the fire before it sits down
 
 /// One missing child: who, where it waits, the way home, where it sits at the camp.
 struct Child {
@@ -55,6 +56,12 @@ models::HumanLook ChildLook(float height, Color shirt, Color trousers, Color hai
   return look;
 }
 
+/// A point on the ring round the fire, outside the benches; degrees from +z towards +x.
+glm::vec2 AroundFire(float degrees) {
+  const float a = glm::radians(degrees);
+  return glm::vec2(glm::sin(a), glm::cos(a)) * kRunRadius;
+}
+
 std::vector<Child> Children() {
   const Landmarks& l = DefaultPlan().landmarks;
   const glm::vec2 shore(l.lakeShore.x, l.lakeShore.z);
@@ -71,14 +78,25 @@ std::vector<Child> Children() {
        "LAST SEEN DOWN THE\nSOUTH PATH, BY THE ROCKS",
        ChildLook(1.3f, Rgb(0xb8412f), Rgb(0x3a3f4a), Rgb(0x1f1a17), false, false, 42),
        {-11, -63},
-       {{-11, -63}, {-8, -60}, {4, -42}, {8, -24}, {2, -9}, {1.6f, -3.2f}},
+       {{-11, -63}, {-8, -60}, {4, -42}, {8, -24}, {2, -9}, {2.6f, -3.3f}},
        {2.3f, -1.8f},
        "Rock"},
       {"IVY",
        "LAST SEEN ON THE\nFAR SHORE OF THE LAKE",
        ChildLook(1.12f, Rgb(0x4f8a4a), Rgb(0x6a3f7a), Rgb(0xd9b36a), true, true, 43),
        {58, 33},
-       {{58, 33}, {56, 18}, {44, 12}, {31, 16}, shore, gate + glm::vec2(6, 2.5f), gate, gate * 0.5f, {-1.6f, -1.4f}},
+       {{58, 33},
+        {56, 18},
+        {44, 12},
+        {31, 16},
+        shore,
+        gate + glm::vec2(6, 2.5f),
+        gate,
+        gate * 0.5f,
+        // round the fire, outside the benches, to the far side
+        AroundFire(100),
+        AroundFire(150),
+        AroundFire(200)},
        {-2.0f, -1.6f},
        "Reeds"},
   };
@@ -128,20 +146,16 @@ Object& BuildWaitingChild(World& world, Object& set, SetCheck& check, const Chil
   voice.maxDistance = 55;
   voice.volume = 1.3f;
 
+  // Along the paths and through the fence, to its own place by the fire.
   std::vector<glm::vec3> way;
   for (glm::vec2 p : c.wayHome) way.push_back(OnGround(p));
+  way.push_back(OnGround(c.sits));
   auto& home = child.AddComponent<kits::PathFollower>();
   home.path = kits::Spline(way);
   home.speed = kRunHomeSpeed;
   home.groundHeight = [](float x, float z) { return DefaultPlan().GroundHeight(x, z); };
   home.SetEnabled(false);
-  // Home at last: stop, face the fire, and wave to the one who came looking.
-  Ref<Object> self = child;
   Ref<AudioSource> calling = voice;
-  home.onArrived.AddListener([self, calling] {
-    SetBools(*self, {{"Run", false}, {"Wave", true}});
-    if (calling) calling->Stop();
-  });
   use.onInteract.AddListener([calling](Object&) {
     if (calling) calling->Stop();
   });
@@ -154,6 +168,27 @@ Object& BuildWaitingChild(World& world, Object& set, SetCheck& check, const Chil
   renderer.mesh = models::ModelMesh(world, c.prop);
   renderer.material = material;
   return child;
+}
+
+/// Home at last: it stops by the fire, faces it and waves to the one who came
+/// looking, then sits down in its place, where the camp's idle takes over.
+void BuildHomecoming(World& world, Object& set, SetCheck& check, const Child& c) {
+  Object& homecoming = world.CreateObject("Homecoming", &set);
+  auto& wave = homecoming.AddComponent<Timeline>();
+  wave.duration = kHomecomingSeconds;
+  Ref<Object> self = homecoming, running = check.SavingChild, sitting = check.SittingKid;
+  wave.Marker(kHomecomingSeconds, [self, running, sitting] {
+    running->SetActive(false);
+    sitting->SetActive(true);
+    self->SetActive(false);
+  });
+  homecoming.SetActive(false);
+  const float facing = YawTo(c.sits, {0, 0});
+  running->GetComponent<kits::PathFollower>()->onArrived.AddListener([self, running, facing] {
+    SetBools(*running, {{"Run", false}, {"Wave", true}});
+    running->transform.SetEulerAngles({0, facing, 0});
+    self->SetActive(true);
+  });
 }
 
 /// A camera that rises over the camp and glides out to where the child waits.
@@ -312,6 +347,7 @@ void BuildChildSets(World& world, GameManager& hub) {
     check.SavingChild = BuildWaitingChild(world, set, check, c, material);
     check.SittingKid = BuildSittingChild(world, set, c, material);
     check.Cutscene = BuildIntro(world, set, c);
+    BuildHomecoming(world, set, check, c);
     hub.ChildSavingSets.push_back(set);
     hub.ChildernPosters.push_back(BuildPoster(world, board, static_cast<int>(i), c));
   }
