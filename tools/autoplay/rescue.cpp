@@ -182,6 +182,8 @@ Routine RescueChild(Driver& d, int child, std::string* why) {
     co_return;
   }
 
+  co_await d.StartRoutine(LevelView(d, walker));
+
   // The poster on the notice board says which way to look.
   const std::string lastSeen = LastSeen(*hub, child);
   const std::vector<glm::vec3> way = WayOut(lastSeen);
@@ -208,6 +210,7 @@ Routine RescueChild(Driver& d, int child, std::string* why) {
     *why = fmt::format("child {} was not found at the end of the way (\"{}\")", child, lastSeen);
     co_return;
   }
+  co_await d.StartRoutine(Face(d, walker, r.child->transform.Position()));
   d.Shot(fmt::format("child-{}-found", child));
 
   bool offered = false;
@@ -246,8 +249,15 @@ Routine RescueChild(Driver& d, int child, std::string* why) {
     *why = fmt::format("child {} never reached the camp", child);
     co_return;
   }
-  co_await Seconds(1);
+  // A look at it in its place by the fire, once it has waved and sat down.
+  const Ref<Object> seat = r.set->GetComponent<SetCheck>()->SittingKid;
+  if (seat) {
+    co_await d.StartRoutine(Face(d, walker, seat->transform.Position()));
+    co_await d.StartRoutine(PitchTo(d, walker, 14));
+  }
+  co_await Seconds(3.5);
   d.Shot(fmt::format("child-{}-home", child));
+  co_await d.StartRoutine(LevelView(d, walker));
 }
 
 }  // namespace emberwood::autoplay

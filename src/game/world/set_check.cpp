@@ -37,7 +37,7 @@ Routine SetCheck::PlayChildScene() {
   // A set that comes out at a daybreak slept through waits for the sleeper to
   // wake: under the fade its introduction would go unseen, and the waking
   // would hand the player back half way through it.
-  while (hub && hub->SleepingCam && hub->SleepingCam->ActiveInHierarchy()) {
+  while (hub && hub->SleepingCam && hub->SleepingCam->ActiveChain()) {
     co_await NextFrame();
     hub = GameManager::Instance.Get();
   }

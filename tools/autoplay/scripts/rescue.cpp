@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "engine/animation/timeline.h"
 #include "engine/core/world.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/text.h"
@@ -65,10 +66,9 @@ Routine SleepTillMorning(Driver& d, GameManager* hub, kits::FirstPersonControlle
   co_await d.StartRoutine(d.Tap(ShareOf(d, *hub->InteractButton)));
   Prefs* store = &d.GetWorld().Get<Prefs>();
   std::function<bool()> morning = [hub, store, day] {
-    return store->GetInt("Day") > day && hub->Player && hub->Player->ActiveSelf();
+    return store->GetInt("Day") > day && hub->SleepingCam && !hub->SleepingCam->ActiveSelf();
   };
   co_await d.StartRoutine(d.WaitFor(morning, 60, slept));
-  co_await d.StartRoutine(LevelView(d, walker));
 }
 
 struct Setup {
@@ -101,6 +101,14 @@ Routine EatIfHungry(Driver& d, GameManager* hub) {
   d.Say(fmt::format("ate: hunger {:.0f}", hub->CurrentHunger));
 }
 
+/// Until the introduction hands the player back, then a meal if one is due.
+Routine AfterTheIntroduction(Driver& d, GameManager* hub) {
+  bool back = false;
+  std::function<bool()> handedBack = [hub] { return !hub->Shield && hub->Player && hub->Player->ActiveSelf(); };
+  co_await d.StartRoutine(d.WaitFor(handedBack, 15, &back));
+  co_await d.StartRoutine(EatIfHungry(d, hub));
+}
+
 /// Sleeps to the morning the child goes missing, then brings it home.
 Routine NightThenRescue(Driver& d, Setup s, int child, bool* done) {
   *done = false;
@@ -118,9 +126,9 @@ Routine NightThenRescue(Driver& d, Setup s, int child, bool* done) {
     d.Fail(fmt::format("day {} came and child {} is not missing", d.GetWorld().Get<Prefs>().GetInt("Day"), child));
     co_return;
   }
-  co_await Seconds(2);
+  co_await Seconds(2.5);  // the introduction's camera on its way out
   d.Shot(fmt::format("child-{}-intro", child));
-  co_await d.StartRoutine(EatIfHungry(d, s.hub));
+  co_await d.StartRoutine(AfterTheIntroduction(d, s.hub));
   std::string why;
   co_await d.StartRoutine(RescueChild(d, child, &why));
   if (!why.empty()) {
@@ -158,7 +166,7 @@ Routine TheThird(Driver& d) {
     co_return;
   }
   d.Shot("child-3-intro");
-  co_await d.StartRoutine(EatIfHungry(d, s.hub));
+  co_await d.StartRoutine(AfterTheIntroduction(d, s.hub));
   std::string why;
   co_await d.StartRoutine(RescueChild(d, 3, &why));
   if (!why.empty()) {
