@@ -227,6 +227,7 @@ Routine RescueChild(Driver& d, int child, std::string* why) {
   }
   co_await d.StartRoutine(LevelView(d, walker));
   co_await Seconds(0.8);
+  if (r.child) co_await d.StartRoutine(Face(d, walker, r.child->transform.Position()));
   d.Shot(fmt::format("child-{}-runs-home", child));
 
   // After it, back the way it came, and into the camp.

@@ -59,37 +59,40 @@ models::HumanLook ChildLook(float height, Color shirt, Color trousers, Color hai
 /// A point on the ring round the fire, outside the benches; degrees from +z towards +x.
 glm::vec2 AroundFire(float degrees) {
   const float a = glm::radians(degrees);
-  return glm::vec2(glm::sin(a), glm::cos(a)) * kRunRadius;
+  return glm::vec2(glm::sin(a), glm::cos(a)) * (kRunRadius + 0.6f);
 }
 
 std::vector<Child> Children() {
   const Landmarks& l = DefaultPlan().landmarks;
-  const glm::vec2 shore(l.lakeShore.x, l.lakeShore.z);
   const glm::vec2 gate = glm::normalize(glm::vec2(l.lakeCenter.x, l.lakeCenter.z)) * l.fenceRadius;
   return {
       {"MIA",
        "LAST SEEN UP THE\nNORTH-WEST PATH",
        ChildLook(1.2f, Rgb(0xe3b22e), Rgb(0x3d5a8a), Rgb(0x6b4424), true, false, 41),
        {-41, 61},
-       {{-41, 61}, {-38, 58}, {-30, 36}, {-16, 22}, {-7, 8}, {-2.2f, 2.6f}},
+       {{-41, 61}, {-38, 58}, {-30, 36}, {-16, 22}, {-8.4f, 11.4f}, {-6.1f, 8.6f}, {-3.4f, 6.0f}, {-1.4f, 4.1f}},
        {-0.7f, 2.7f},
        "Log"},
       {"LEO",
        "LAST SEEN DOWN THE\nSOUTH PATH, BY THE ROCKS",
        ChildLook(1.3f, Rgb(0xb8412f), Rgb(0x3a3f4a), Rgb(0x1f1a17), false, false, 42),
-       {-11, -63},
-       {{-11, -63}, {-8, -60}, {4, -42}, {8, -24}, {2, -9}, {2.6f, -3.3f}},
+       {-9.6f, -62.4f},
+       {{-9.6f, -62.4f}, {-8, -60}, {4, -42}, {8, -24}, {5.2f, -15.5f}, {3.5f, -9.9f}, {2.6f, -4.4f}},
        {2.3f, -1.8f},
        "Rock"},
       {"IVY",
        "LAST SEEN ON THE\nFAR SHORE OF THE LAKE",
        ChildLook(1.12f, Rgb(0x4f8a4a), Rgb(0x6a3f7a), Rgb(0xd9b36a), true, true, 43),
-       {58, 33},
-       {{58, 33},
-        {56, 18},
-        {44, 12},
+       {59.5f, 33.8f},
+       {{59.5f, 33.8f},
+        {58.4f, 29},
+        {57.3f, 24.6f},
+        {56.4f, 20.6f},
+        {54.8f, 17.6f},
+        {48, 14.5f},
+        {44, 13.5f},
         {31, 16},
-        shore,
+        {24, 15},
         gate + glm::vec2(6, 2.5f),
         gate,
         gate * 0.5f,

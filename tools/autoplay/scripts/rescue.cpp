@@ -12,6 +12,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/ui/text.h"
 #include "game/gameplay/game_manager.h"
+#include "game/gameplay/player_data.h"
 #include "game/world/set_check.h"
 #include "kits/firstperson/first_person_controller.h"
 #include "tools/autoplay/driver.h"
@@ -47,6 +48,25 @@ std::string SetState(const GameManager& hub, int child) {
   return "none";
 }
 
+/// A meal of the meat in the bag when the stomach runs low: a hungry body does
+/// not heal the wolves' bites. The axe comes back to hand after it.
+Routine EatIfHungry(Driver& d, GameManager* hub) {
+  if (hub->CurrentHunger > 70 || hub->TotalFleshInInventory <= 0) co_return;
+  if (!Shown(hub->EatBtn) && Shown(hub->FleshToggleBtn)) {
+    co_await d.StartRoutine(d.Tap(ShareOf(d, *hub->FleshToggleBtn)));
+    co_await Seconds(1.2);
+  }
+  for (int bite = 0; bite < 3 && hub->CurrentHunger < 90 && Shown(hub->EatBtn); ++bite) {
+    co_await d.StartRoutine(d.Tap(ShareOf(d, *hub->EatBtn)));
+    co_await Seconds(0.8);
+  }
+  d.Say(fmt::format("ate: hunger {:.0f}, health {:.0f}", hub->CurrentHunger, hub->CurrentHealth));
+  if (!hub->pf->axe->ActiveSelf() && Shown(hub->AxeToggleBtn)) {
+    co_await d.StartRoutine(d.Tap(ShareOf(d, *hub->AxeToggleBtn)));
+    co_await Seconds(1.2);
+  }
+}
+
 /// Back to the camp's bed, waits for the dark by it, and sleeps through to the next day.
 Routine SleepTillMorning(Driver& d, GameManager* hub, kits::FirstPersonController* walker, bool* slept) {
   *slept = false;
@@ -56,19 +76,27 @@ Routine SleepTillMorning(Driver& d, GameManager* hub, kits::FirstPersonControlle
   const int day = d.GetWorld().Get<Prefs>().GetInt("Day");
   for (double until = d.GetWorld().time.time + kNightWait; !hub->IsNight && d.GetWorld().time.time < until;) {
     co_await d.StartRoutine(FendOffWolves(d, walker, hub, 8));
+    co_await d.StartRoutine(EatIfHungry(d, hub));
     co_await Seconds(0.5);
   }
   if (!hub->IsNight) co_return;
   bool offered = false;
   co_await d.StartRoutine(LookDownAt(d, walker, at, hub->InteractButton, &offered));
+  Prefs* store = &d.GetWorld().Get<Prefs>();
+  if (store->GetInt("Day") > day) {  // the dawn came on the way to bed
+    d.Say(fmt::format("day {} came before bedtime", store->GetInt("Day")));
+    *slept = true;
+    co_return;
+  }
   if (!offered) co_return;
   d.Shot("bed");
+  d.Say(fmt::format("to bed on day {}, night {}", day, hub->IsNight));
   co_await d.StartRoutine(d.Tap(ShareOf(d, *hub->InteractButton)));
-  Prefs* store = &d.GetWorld().Get<Prefs>();
   std::function<bool()> morning = [hub, store, day] {
     return store->GetInt("Day") > day && hub->SleepingCam && !hub->SleepingCam->ActiveSelf();
   };
   co_await d.StartRoutine(d.WaitFor(morning, 60, slept));
+  d.Say(fmt::format("awake on day {}", store->GetInt("Day")));
 }
 
 struct Setup {
@@ -86,19 +114,6 @@ bool Find(Driver& d, Setup& s) {
   }
   d.StartRoutine(DismissAds(d));
   return true;
-}
-
-/// A meal of the meat in the bag when the stomach runs low: a hungry body does
-/// not heal the wolves' bites.
-Routine EatIfHungry(Driver& d, GameManager* hub) {
-  if (hub->CurrentHunger > 60 || !Shown(hub->FleshToggleBtn)) co_return;
-  co_await d.StartRoutine(d.Tap(ShareOf(d, *hub->FleshToggleBtn)));
-  co_await Seconds(1.2);
-  for (int bite = 0; bite < 3 && hub->CurrentHunger < 75 && Shown(hub->EatBtn); ++bite) {
-    co_await d.StartRoutine(d.Tap(ShareOf(d, *hub->EatBtn)));
-    co_await Seconds(0.8);
-  }
-  d.Say(fmt::format("ate: hunger {:.0f}", hub->CurrentHunger));
 }
 
 /// Until the introduction hands the player back, then a meal if one is due.
@@ -127,7 +142,11 @@ Routine NightThenRescue(Driver& d, Setup s, int child, bool* done) {
     co_return;
   }
   co_await Seconds(2.5);  // the introduction's camera on its way out
-  d.Shot(fmt::format("child-{}-intro", child));
+  const Ref<Timeline> intro = set->GetComponent<SetCheck>()->Cutscene;
+  if (intro && intro->Owner().ActiveSelf())
+    d.Shot(fmt::format("child-{}-intro", child));
+  else
+    d.Say("the introduction played on the way to bed");
   co_await d.StartRoutine(AfterTheIntroduction(d, s.hub));
   std::string why;
   co_await d.StartRoutine(RescueChild(d, child, &why));
