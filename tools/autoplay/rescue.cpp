@@ -9,6 +9,7 @@
 #include "content/forest/plan.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
+#include "engine/physics/collider.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/text.h"
 #include "game/gameplay/game_manager.h"
@@ -140,8 +141,10 @@ Routine Reach(Rescue& r, bool* offered) {
   const glm::vec3 from = r.At();
   const glm::vec3 at = r.child->transform.Position();
   const float toward = glm::degrees(std::atan2(from.x - at.x, from.z - at.z));
-  for (int side = 0; side < 4 && !*offered && r.child; ++side) {
-    const glm::vec3 stand = at + OnBearing(toward + 90.0f * side, 1.5f);
+  for (int side = 0; side < 8 && !*offered && r.child && r.Alive(); ++side) {
+    // From the way it came first, then a little further round each way.
+    const float round = 45.0f * static_cast<float>((side + 1) / 2) * (side % 2 == 1 ? 1.0f : -1.0f);
+    const glm::vec3 stand = at + OnBearing(toward + round, 1.5f);
     co_await r.d.StartRoutine(WalkTo(r.d, r.walker, stand, 0.4f));
     co_await r.d.StartRoutine(FendOffWolves(r.d, r.walker, r.hub, 8));
     co_await r.d.StartRoutine(Face(r.d, r.walker, at));
@@ -149,6 +152,9 @@ Routine Reach(Rescue& r, bool* offered) {
     bool reached = false;
     co_await r.d.StartRoutine(TiltUntil(r.d, aimed, 90, 0.003f, &reached));
     *offered = aimed() && r.hub->InteractButton && r.hub->InteractButton->ActiveInHierarchy();
+    if (!*offered)
+      r.d.Say(fmt::format("not offered from side {}: {:.1f} m off, aiming at {}", side, FlatDistance(r.At(), at),
+                          kit && kit->LastFrame().hit ? kit->LastFrame().hit->collider->Owner().Name() : "nothing"));
   }
 }
 

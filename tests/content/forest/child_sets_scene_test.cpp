@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 
 #include "content/forest/plan.h"
+#include "engine/animation/timeline.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "game/gameplay/game_manager.h"
+#include "game/world/ai.h"
 #include "game/world/child_behaviour.h"
 #include "game/world/set_check.h"
 #include "kits/firstperson/interactable.h"
@@ -14,6 +16,12 @@
 
 namespace ember::forest {
 namespace {
+
+/// What stands in a running child's way: not the player, an animal or the child itself.
+bool Solid(const Collider& c, const SetCheck& set) {
+  const Object& o = c.Owner();
+  return !o.CompareTag("Player") && !o.GetComponentInParent<Ai>() && !o.IsChildOf(set.Owner()) && &o != &set.Owner();
+}
 
 /// The forest once the children go missing, their introductions already seen.
 class ChildSetsInTheForest : public ::testing::Test {
@@ -44,15 +52,36 @@ TEST_F(ChildSetsInTheForest, EachWayHomeRunsClearOfTheFenceTheTreesAndTheBenches
       const glm::vec3 at = knee(along);
       const Collider* hit = nullptr;
       for (Collider* c : Physics::OverlapSphere(t.world(), at, 0.3f))
-        if (!hit && !c->Owner().CompareTag("Player") && !c->Owner().IsChildOf(set(k).Owner()) &&
-            &c->Owner() != &set(k).Owner())
-          hit = c;
+        if (!hit && Solid(*c, set(k))) hit = c;
       EXPECT_FALSE(hit) << fmt::format("child {}: {:.1f} m along, at ({:.1f}, {:.1f}), runs into {}", k + 1, along,
                                        at.x, at.z, hit ? hit->Owner().Name() : "");
       if (hit) break;
     }
     const glm::vec3 end = way.PointAt(way.Length());
     EXPECT_LT(glm::length(glm::vec2(end.x, end.z)), 3.5f) << "child " << k + 1 << " ends its run by the fire";
+  }
+}
+
+TEST_F(ChildSetsInTheForest, RunningAboutTheCampKeepsClearOfTheBenchesAndTheStump) {
+  for (int k = 0; k < 3; ++k) {
+    t->Get<Prefs>().SetInt("Set" + std::to_string(k + 1), 1);
+    hub().ChildSavingSets[k]->SetActive(false);
+    hub().ChildSavingSets[k]->SetActive(true);
+    Object& kid = *set(k).SittingKid;
+    ASSERT_TRUE(kid.ActiveInHierarchy());
+    Timeline& run = *kid.GetComponent<ChildBehaviour>()->RunAroundScene;
+    run.Owner().SetActive(true);
+    for (float time = 0; time < run.Duration(); time += 0.1f) {
+      t.Advance(0.1f, 0.05f);
+      const glm::vec3 at = kid.transform.Position() + glm::vec3(0, 0.5f, 0);
+      const Collider* hit = nullptr;
+      for (Collider* c : Physics::OverlapSphere(t.world(), at, 0.3f))
+        if (!hit && Solid(*c, set(k))) hit = c;
+      EXPECT_FALSE(hit) << fmt::format("child {} at {:.1f} s, at ({:.1f}, {:.1f}), runs into {}", k + 1, time, at.x,
+                                       at.z, hit ? hit->Owner().Name() : "");
+      if (hit) break;
+    }
+    run.Owner().SetActive(false);
   }
 }
 
