@@ -1,4 +1,5 @@
-// The three missing children: from a save on the second day (the bed made),
+// The three missing children: from a save on the second day (the bed and the
+// good axe made, meat in the bag),
 // sleeps through the night to the third day, when the first child goes
 // missing, and brings it home; sleeps through another night for the second;
 // quits, and on the next start the third is out at once; after its rescue the
@@ -67,6 +68,16 @@ Routine EatIfHungry(Driver& d, GameManager* hub) {
   }
 }
 
+/// By the fire until the wounds have healed, as a careful player would before
+/// setting out: fed, and seeing off any wolf that comes into the camp.
+Routine RestUntilHealed(Driver& d, GameManager* hub, kits::FirstPersonController* walker) {
+  for (double until = d.GetWorld().time.time + 90; hub->CurrentHealth < 80 && d.GetWorld().time.time < until;) {
+    co_await d.StartRoutine(FendOffWolves(d, walker, hub, 8));
+    co_await d.StartRoutine(EatIfHungry(d, hub));
+    co_await Seconds(1);
+  }
+}
+
 /// Back to the camp's bed, waits for the dark by it, and sleeps through to the next day.
 Routine SleepTillMorning(Driver& d, GameManager* hub, kits::FirstPersonController* walker, bool* slept) {
   *slept = false;
@@ -80,9 +91,14 @@ Routine SleepTillMorning(Driver& d, GameManager* hub, kits::FirstPersonControlle
     co_await Seconds(0.5);
   }
   if (!hub->IsNight) co_return;
+  co_await d.StartRoutine(RestUntilHealed(d, hub, walker));
   bool offered = false;
-  co_await d.StartRoutine(LookDownAt(d, walker, at, hub->InteractButton, &offered));
   Prefs* store = &d.GetWorld().Get<Prefs>();
+  for (int attempt = 0; attempt < 4 && !offered && hub->CurrentHealth > 0; ++attempt) {
+    co_await d.StartRoutine(FendOffWolves(d, walker, hub, 8));
+    if (store->GetInt("Day") > day) break;
+    co_await d.StartRoutine(LookDownAt(d, walker, at, hub->InteractButton, &offered));
+  }
   if (store->GetInt("Day") > day) {  // the dawn came on the way to bed
     d.Say(fmt::format("day {} came before bedtime", store->GetInt("Day")));
     *slept = true;
@@ -117,11 +133,12 @@ bool Find(Driver& d, Setup& s) {
 }
 
 /// Until the introduction hands the player back, then a meal if one is due.
-Routine AfterTheIntroduction(Driver& d, GameManager* hub) {
+Routine AfterTheIntroduction(Driver& d, GameManager* hub, kits::FirstPersonController* walker) {
   bool back = false;
   std::function<bool()> handedBack = [hub] { return !hub->Shield && hub->Player && hub->Player->ActiveSelf(); };
   co_await d.StartRoutine(d.WaitFor(handedBack, 15, &back));
   co_await d.StartRoutine(EatIfHungry(d, hub));
+  co_await d.StartRoutine(RestUntilHealed(d, hub, walker));
 }
 
 /// Sleeps to the morning the child goes missing, then brings it home.
@@ -129,6 +146,10 @@ Routine NightThenRescue(Driver& d, Setup s, int child, bool* done) {
   *done = false;
   bool slept = false;
   co_await d.StartRoutine(SleepTillMorning(d, s.hub, s.walker, &slept));
+  if (s.hub->CurrentHealth <= 0) {
+    d.Fail(fmt::format("the player died in the night before child {} goes missing", child));
+    co_return;
+  }
   if (!slept) {
     d.Fail(fmt::format("could not sleep through the night before child {} goes missing", child));
     co_return;
@@ -147,7 +168,7 @@ Routine NightThenRescue(Driver& d, Setup s, int child, bool* done) {
     d.Shot(fmt::format("child-{}-intro", child));
   else
     d.Say("the introduction played on the way to bed");
-  co_await d.StartRoutine(AfterTheIntroduction(d, s.hub));
+  co_await d.StartRoutine(AfterTheIntroduction(d, s.hub, s.walker));
   std::string why;
   co_await d.StartRoutine(RescueChild(d, child, &why));
   if (!why.empty()) {
@@ -185,7 +206,7 @@ Routine TheThird(Driver& d) {
     co_return;
   }
   d.Shot("child-3-intro");
-  co_await d.StartRoutine(AfterTheIntroduction(d, s.hub));
+  co_await d.StartRoutine(AfterTheIntroduction(d, s.hub, s.walker));
   std::string why;
   co_await d.StartRoutine(RescueChild(d, 3, &why));
   if (!why.empty()) {
@@ -229,8 +250,9 @@ Routine AllHome(Driver& d) {
 const RegisterScript kRescue([] {
   Script s{"rescue", "forest", "brought the three missing children home, each in its turn, and the save kept them",
            900,      FirstTwo, "GamePlay"};
-  s.save = {{"FirstPlay", 1}, {"CraftingTableTutorial", 1}, {"Axe0", 1}, {"Axe", 0}, {"Bed", 1}, {"Day", 2},
-            {"Flesh", 8}};
+  s.save = {
+      {"FirstPlay", 1}, {"CraftingTableTutorial", 1}, {"Axe0", 1}, {"Axe1", 1}, {"Axe", 1}, {"Bed", 1}, {"Day", 2},
+      {"Flesh", 12}};
   s.relaunches.push_back({false, TheThird, {}});
   s.relaunches.push_back({false, AllHome, {}});
   return s;
