@@ -315,4 +315,23 @@ Routine FendOffWolves(Driver& d, kits::FirstPersonController* walker, GameManage
   }
 }
 
+Routine EatWhenHungry(Driver& d, GameManager* hub, float below) {
+  auto shown = [](const Ref<Object>& o) { return o && o->ActiveInHierarchy(); };
+  if (hub->CurrentHunger >= below || hub->TotalFleshInInventory <= 0 || hub->IsDead) co_return;
+  if (!shown(hub->EatBtn) && shown(hub->FleshToggleBtn)) {
+    co_await d.StartRoutine(d.Tap(ShareOf(d, *hub->FleshToggleBtn)));
+    co_await Seconds(1.2);
+  }
+  for (int bite = 0; bite < 3 && hub->CurrentHunger < 90 && shown(hub->EatBtn); ++bite) {
+    co_await d.StartRoutine(d.Tap(ShareOf(d, *hub->EatBtn)));
+    co_await Seconds(0.8);
+  }
+  d.Say("ate: hunger " + std::to_string(static_cast<int>(hub->CurrentHunger)) + ", health " +
+        std::to_string(static_cast<int>(hub->CurrentHealth)));
+  if (!hub->pf->axe->ActiveSelf() && shown(hub->AxeToggleBtn)) {
+    co_await d.StartRoutine(d.Tap(ShareOf(d, *hub->AxeToggleBtn)));
+    co_await Seconds(1.2);
+  }
+}
+
 }  // namespace emberwood::autoplay

@@ -129,6 +129,7 @@ Routine Walk(Rescue& r, std::vector<glm::vec3> way, std::function<bool()> stop) 
     if (!r.Alive()) co_return;
     co_await r.d.StartRoutine(WalkTo(r.d, r.walker, point, 1.2f));
     co_await r.d.StartRoutine(FendOffWolves(r.d, r.walker, r.hub, 8));
+    co_await r.d.StartRoutine(EatWhenHungry(r.d, r.hub, 60));
   }
 }
 

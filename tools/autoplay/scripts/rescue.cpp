@@ -1,5 +1,5 @@
-// The three missing children: from a save on the second day (the bed and the
-// good axe made, meat in the bag),
+// The three missing children: from a save on the second day (the bed made,
+// meat in the bag),
 // sleeps through the night to the third day, when the first child goes
 // missing, and brings it home; sleeps through another night for the second;
 // quits, and on the next start the third is out at once; after its rescue the
@@ -49,31 +49,12 @@ std::string SetState(const GameManager& hub, int child) {
   return "none";
 }
 
-/// A meal of the meat in the bag when the stomach runs low: a hungry body does
-/// not heal the wolves' bites. The axe comes back to hand after it.
-Routine EatIfHungry(Driver& d, GameManager* hub) {
-  if (hub->CurrentHunger > 70 || hub->TotalFleshInInventory <= 0) co_return;
-  if (!Shown(hub->EatBtn) && Shown(hub->FleshToggleBtn)) {
-    co_await d.StartRoutine(d.Tap(ShareOf(d, *hub->FleshToggleBtn)));
-    co_await Seconds(1.2);
-  }
-  for (int bite = 0; bite < 3 && hub->CurrentHunger < 90 && Shown(hub->EatBtn); ++bite) {
-    co_await d.StartRoutine(d.Tap(ShareOf(d, *hub->EatBtn)));
-    co_await Seconds(0.8);
-  }
-  d.Say(fmt::format("ate: hunger {:.0f}, health {:.0f}", hub->CurrentHunger, hub->CurrentHealth));
-  if (!hub->pf->axe->ActiveSelf() && Shown(hub->AxeToggleBtn)) {
-    co_await d.StartRoutine(d.Tap(ShareOf(d, *hub->AxeToggleBtn)));
-    co_await Seconds(1.2);
-  }
-}
-
 /// By the fire until the wounds have healed, as a careful player would before
 /// setting out: fed, and seeing off any wolf that comes into the camp.
 Routine RestUntilHealed(Driver& d, GameManager* hub, kits::FirstPersonController* walker) {
   for (double until = d.GetWorld().time.time + 90; hub->CurrentHealth < 80 && d.GetWorld().time.time < until;) {
     co_await d.StartRoutine(FendOffWolves(d, walker, hub, 8));
-    co_await d.StartRoutine(EatIfHungry(d, hub));
+    co_await d.StartRoutine(EatWhenHungry(d, hub));
     co_await Seconds(1);
   }
 }
@@ -87,7 +68,7 @@ Routine SleepTillMorning(Driver& d, GameManager* hub, kits::FirstPersonControlle
   const int day = d.GetWorld().Get<Prefs>().GetInt("Day");
   for (double until = d.GetWorld().time.time + kNightWait; !hub->IsNight && d.GetWorld().time.time < until;) {
     co_await d.StartRoutine(FendOffWolves(d, walker, hub, 8));
-    co_await d.StartRoutine(EatIfHungry(d, hub));
+    co_await d.StartRoutine(EatWhenHungry(d, hub));
     co_await Seconds(0.5);
   }
   if (!hub->IsNight) co_return;
@@ -137,7 +118,7 @@ Routine AfterTheIntroduction(Driver& d, GameManager* hub, kits::FirstPersonContr
   bool back = false;
   std::function<bool()> handedBack = [hub] { return !hub->Shield && hub->Player && hub->Player->ActiveSelf(); };
   co_await d.StartRoutine(d.WaitFor(handedBack, 15, &back));
-  co_await d.StartRoutine(EatIfHungry(d, hub));
+  co_await d.StartRoutine(EatWhenHungry(d, hub));
   co_await d.StartRoutine(RestUntilHealed(d, hub, walker));
 }
 
@@ -250,9 +231,8 @@ Routine AllHome(Driver& d) {
 const RegisterScript kRescue([] {
   Script s{"rescue", "forest", "brought the three missing children home, each in its turn, and the save kept them",
            900,      FirstTwo, "GamePlay"};
-  s.save = {
-      {"FirstPlay", 1}, {"CraftingTableTutorial", 1}, {"Axe0", 1}, {"Axe1", 1}, {"Axe", 1}, {"Bed", 1}, {"Day", 2},
-      {"Flesh", 12}};
+  s.save = {{"FirstPlay", 1}, {"CraftingTableTutorial", 1}, {"Axe0", 1}, {"Axe", 0}, {"Bed", 1}, {"Day", 2},
+            {"Flesh", 12}};
   s.relaunches.push_back({false, TheThird, {}});
   s.relaunches.push_back({false, AllHome, {}});
   return s;
