@@ -98,8 +98,13 @@ void BuildRevivePanel(World& world, GameManager& hub) {
   UiRect& number = AddBox(ringBox.Owner(), "Number").Stretch(30, 30, 30, 30);
   hub.countdownText = AddLabel(number.Owner(), "10", 120, FontStyle::Bold, palette::kText);
 
-  ButtonWidget revive = dead.AddButton(
-      "Revive", Icon::Video, [self] { self->ShowRewardedAdFor("Revive"); }, Key::Enter);
+  // Once the countdown takes the revive away, the line under its button says why.
+  Object& offer = dead.AddRow("Revive Row", kButtonHeight);
+  AddLabel(AddBox(offer, "TooLate").Stretch().Owner(), "TOO LATE TO REVIVE", 40, FontStyle::Medium,
+           palette::kTextMuted);
+  ButtonWidget revive = AddButton(
+      offer, "Revive", Icon::Video, [self] { self->ShowRewardedAdFor("Revive"); }, Key::Enter);
+  revive.root->GetComponent<UiRect>()->Stretch();
   hub.ReviveWithAdBtn = revive.root;
   dead.AddButton(
       "Restart", Icon::Replay, [self] { self->Restart(); }, Key::R);
