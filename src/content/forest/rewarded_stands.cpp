@@ -42,7 +42,7 @@ MeshData Shotgun() {
 // The zone reaches 2 m out from the stump, so that a player inside it stands
 // back far enough to see the prize and read the sign over it.
 constexpr float kZoneSide = 4;
-constexpr float kSignHeight = 2.1f;  // metres: just over the prize, low enough to read from the zone
+constexpr float kSignHeight = 1.95f;  // metres: just over the prize, low enough to read from the zone
 
 struct StandInfo {
   const char* anchor;

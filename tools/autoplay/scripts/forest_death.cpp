@@ -1,15 +1,18 @@
-// Death in the woods: from a save a few days in, walks out of the camp, waits
-// there for the night and lets the monster that comes have its way. The revive
+// Death in the woods: from a save a few days in, walks out of the camp and
+// stands there with no fight left, until the wolves or the night's monster
+// have their way. The revive
 // countdown runs out untouched, the panel's restart brings a fresh game of the
 // same save: full health and stomach, back at the spawn, every stored key kept.
-// The device's remote values shorten the day: the first game's clock had
-// started before they came and keeps its own, the restarted game's holds theirs;
+// The device's remote values shorten the day and the night and time the ad
+// breaks: the first game's clock had started before they came and keeps its
+// own, the restarted game's holds theirs and its daybreak starts the timer;
 // the analytics file then holds the game's events with their typed values.
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 
 #include "content/forest/plan.h"
 #include "engine/core/world.h"
@@ -19,6 +22,7 @@
 #include "game/gameplay/game_manager.h"
 #include "game/gameplay/player_data.h"
 #include "game/services/my_ads_functions.h"
+#include "game/services/show_ad.h"
 #include "game/world/horror_ai.h"
 #include "game/world/lighting_manager.h"
 #include "kits/firstperson/first_person_controller.h"
@@ -36,16 +40,28 @@ using Json = nlohmann::json;
 constexpr float kSceneDay = 120;  // the clock's day hold before any remote value came
 constexpr float kRemoteDay = 45;  // the device's remote value for it
 constexpr float kRemoteNight = 30;
+constexpr float kRemoteBreak = 10;  // seconds from daybreak to the first timed ad break
 
-/// Game seconds the clock stands at its day hour, from the pause to the clock
-/// running on; -1 while not measured (or the clock went away first).
-Routine TimeTheDayHold(Ref<Melvar::LightingManager> clock, float* held) {
+/// Game seconds the clock stands at the hour of a pause (14 by day, 1 by
+/// night), from the pause to the clock running on; -1 while not measured (or
+/// the clock went away first).
+Routine TimeTheHold(Ref<Melvar::LightingManager> clock, float hour, std::shared_ptr<float> held) {
   *held = -1;
-  while (clock && !(clock->isPaused && clock->TimeOfDay == 14)) co_await NextFrame();
+  while (clock && !(clock->isPaused && clock->TimeOfDay == hour)) co_await NextFrame();
   if (!clock) co_return;
   const double from = clock->GetWorld().time.time;
   while (clock && clock->isPaused) co_await NextFrame();
   if (clock) *held = static_cast<float>(clock->GetWorld().time.time - from);
+}
+
+/// Game times of the next daybreak (the stored day passing `day`) and of the
+/// first ad break after it; -1 until each comes.
+Routine WatchDaybreak(World& world, int day, std::shared_ptr<double> daybreak, std::shared_ptr<double> adBreak) {
+  *daybreak = *adBreak = -1;
+  while (world.Get<Prefs>().GetInt("Day") <= day) co_await NextFrame();
+  *daybreak = world.time.time;
+  while (!world.FindObjectOfType<ShowAd>()) co_await NextFrame();
+  *adBreak = world.time.time;
 }
 
 /// Every stored key as text, whatever its type, to compare a save before and after.
@@ -163,8 +179,12 @@ Routine ForestDeath(Driver& d) {
     co_return;
   }
   const double restarted = world.time.time;
-  float secondDay = -1;
-  d.StartRoutine(TimeTheDayHold(Ref<Melvar::LightingManager>(*clock), &secondDay));
+  // Shared with the watchers, which may outlive this routine by a frame when it fails.
+  auto dayHeld = std::make_shared<float>(-1.0f), nightHeld = std::make_shared<float>(-1.0f);
+  auto daybreakAt = std::make_shared<double>(-1.0), adBreakAt = std::make_shared<double>(-1.0);
+  d.StartRoutine(TimeTheHold(Ref<Melvar::LightingManager>(*clock), 14, dayHeld));
+  d.StartRoutine(TimeTheHold(Ref<Melvar::LightingManager>(*clock), 1, nightHeld));
+  d.StartRoutine(WatchDaybreak(world, world.Get<Prefs>().GetInt("Day"), daybreakAt, adBreakAt));
   const forest::Landmarks& l = forest::DefaultPlan().landmarks;
   const float fromSpawn = FlatDistance(walker->Owner().transform.Position(), l.playerSpawn);
   if (hub->IsDead || hub->CurrentHealth != hub->TotalHealth || hub->CurrentHunger != hub->TotalHunger ||
@@ -198,18 +218,38 @@ Routine ForestDeath(Driver& d) {
   d.Say("restarted: " + back.Describe());
   d.Shot("restarted");
 
-  // The remote day length came after the first clock had started; the second one holds it.
-  std::function<bool()> measured = [&secondDay] { return secondDay >= 0; };
-  co_await d.StartRoutine(d.WaitFor(measured, kRemoteDay + 20, &ok));
-  d.Say(fmt::format("the first game's clock kept a day of {:.0f} s; after the restart the day held {:.1f} s", firstDay,
-                    secondDay));
+  // The remote lengths came after the first clock had started; the second one holds them,
+  // and the remote timer brings an ad break that long after the next daybreak.
+  // Meanwhile the player waits at the camp, seeing off the wolves that come in.
+  for (const double until = world.time.time + kRemoteDay + kRemoteNight + kRemoteBreak + 40;
+       *adBreakAt < 0 && world.time.time < until;) {
+    co_await d.StartRoutine(FendOffWolves(d, walker, hub, 8));
+    co_await Seconds(0.25);
+  }
+  const float secondDay = *dayHeld, night = *nightHeld;
+  const double daybreak = *daybreakAt, adBreak = *adBreakAt;
+  d.Say(
+      fmt::format("the first game's clock kept a day of {:.0f} s; after the restart the day held {:.1f} s and the "
+                  "night {:.1f} s",
+                  firstDay, secondDay, night));
   if (firstDay != kSceneDay || remoteDay != kRemoteDay || std::abs(secondDay - kRemoteDay) > 0.5f ||
-      clock->NightDuration != kRemoteNight) {
-    d.Fail(fmt::format("the day lasted {:.0f} s, then held {:.1f} s (remote {}), not {} and then {}", firstDay,
-                       secondDay, remoteDay, kSceneDay, kRemoteDay));
+      std::abs(night - kRemoteNight) > 0.5f) {
+    d.Fail(
+        fmt::format("the day lasted {:.0f} s, then held {:.1f} s and the night {:.1f} s (remote {}), not {} and "
+                    "then {} and {}",
+                    firstDay, secondDay, night, remoteDay, kSceneDay, kRemoteDay, kRemoteNight));
     co_return;
   }
-  d.Shot("short-day-over");
+  const double waited = adBreak - daybreak;
+  if (daybreak < 0 || adBreak < 0 || waited < kRemoteBreak - 0.5 || waited > kRemoteBreak + 1) {
+    d.Fail(daybreak < 0
+               ? std::string("no daybreak after the short night")
+               : fmt::format("the timed ad break came {:.1f} s after daybreak, not {} s", waited, kRemoteBreak));
+    co_return;
+  }
+  co_await Seconds(0.3);
+  d.Shot("timed-ad-break");
+  d.Say(fmt::format("a timed ad break {:.1f} s after daybreak", waited));
   // A minute into the restarted game its minute tick has come, whatever the first game's length.
   co_await Seconds(std::max(0.0, restarted + 62 - world.time.time));
 
@@ -224,15 +264,22 @@ Routine ForestDeath(Driver& d) {
 const RegisterScript kForestDeath([] {
   Script s{"forest-death",
            "forest",
-           "died out in the night, let the revive countdown run out, restarted the same save, and a remote day "
-           "length held the next day",
+           "died out in the woods, let the revive countdown run out, restarted the same save, whose day and "
+           "night held their remote lengths and whose daybreak brought a timed ad break",
            600,
            ForestDeath,
            "GamePlay"};
-  s.save = {{"FirstPlay", 1}, {"CraftingTableTutorial", 1}, {"Monster1", 1}, {"Day", 2}, {"Axe1", 1}, {"Axe", 1},
+  s.save = {{"FirstPlay", 1},
+            {"CraftingTableTutorial", 1},
+            {"CanShowInterAd", 1},
+            {"Monster1", 1},
+            {"Day", 2},
+            {"Axe1", 1},
+            {"Axe", 1},
             {"Woods", 5}};
-  s.servicesJson = fmt::format(R"({{"remoteConfig": {{"values": {{"DayDuration": {}, "NightDuration": {}}}}}}})",
-                               kRemoteDay, kRemoteNight);
+  s.servicesJson =
+      fmt::format(R"({{"remoteConfig": {{"values": {{"DayDuration": {}, "NightDuration": {}, "AdTimerFirst": {}}}}}}})",
+                  kRemoteDay, kRemoteNight, kRemoteBreak);
   return s;
 }());
 

@@ -60,7 +60,7 @@ Routine Visit(Play& p, Ref<RewardedItem> stand, float watch, bool* shown, const 
   co_await p.d.StartRoutine(WalkTo(p.d, p.walker, at + towardFire * 3.4f, 0.4f));  // off the stand's zone
   co_await p.d.StartRoutine(WalkTo(p.d, p.walker, at + towardFire * 1.7f, 0.3f));  // in it, back from the stump
   co_await p.d.StartRoutine(Face(p.d, p.walker, at));
-  co_await p.d.StartRoutine(PitchTo(p.d, p.walker, -6));  // the sign over the prize in view
+  co_await p.d.StartRoutine(PitchTo(p.d, p.walker, 4));  // the prize and the sign over it in view
   co_await Seconds(1.0);
   if (!picture.empty()) p.d.Shot(picture);
   co_await p.d.StartRoutine(CloseAd(p.d, 6, watch, shown));
@@ -155,7 +155,20 @@ std::string MissingEvents(World& world) {
                 ParameterIs(i, "ad_source", Json::value_t::string) &&
                 ParameterIs(i, "ad_unit_name", Json::value_t::string);
   need(mediated >= 5, "an ad_impression with a double value for each video and the interstitial");
-  need(EventsNamed(lines, "attribution", "ad_revenue").size() >= 5, "attribution's ad_revenue of each impression");
+  const std::vector<Json> attributed = EventsNamed(lines, "attribution", "ad_revenue");
+  need(attributed.size() >= 5 && ParameterIs(attributed.back(), "revenue", Json::value_t::number_float),
+       "attribution's ad_revenue of each impression, in dollars");
+  bool rewardRevenue = false;
+  for (const Json& r : EventsNamed(lines, "secondary", "ad_revenue"))
+    rewardRevenue = rewardRevenue || (r["parameters"].value("type", "") == "reward" &&
+                                      ParameterIs(r, "revenue", Json::value_t::number_float));
+  need(rewardRevenue, "the videos' revenue to the second service");
+  // Refused until the player answers, then what they answered.
+  const std::vector<Json> consent = EventsNamed(lines, "analytics", "consent");
+  need(consent.size() >= 2 && consent.front()["parameters"].value("ad_storage", true) == false &&
+           consent.back()["parameters"].value("ad_storage", false) == true &&
+           consent.back()["parameters"].value("analytics_storage", false) == true,
+       "consent refused until the answer and granted after it");
   return missing;
 }
 
