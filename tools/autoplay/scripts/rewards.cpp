@@ -9,7 +9,6 @@
 #include "engine/core/world.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/button.h"
-#include "engine/ui/icon_image.h"
 #include "engine/ui/text.h"
 #include "game/gameplay/game_manager.h"
 #include "game/gameplay/player_data.h"
@@ -93,15 +92,6 @@ Routine EarnAtStand(Play& p, RewItemType type, bool* earned) {
   if (!*earned) p.d.Fail(fmt::format("the {} stand stayed up with its item earned", name));
 }
 
-/// The panel's round button with the close icon.
-Object* CloseButton(const Object& panel) {
-  for (IconImage* glyph : panel.GetComponentsInChildren<IconImage>())
-    if (glyph->icon == Icon::Close)
-      for (Object* o = &glyph->Owner(); o; o = o->Parent())
-        if (o->GetComponent<Button>()) return o;
-  return nullptr;
-}
-
 /// The refill recipe at the table, paid for by a video.
 Routine RefillByVideo(Play& p, bool* refilled) {
   *refilled = false;
@@ -133,7 +123,7 @@ Routine RefillByVideo(Play& p, bool* refilled) {
   }
   p.d.Shot("refilled");
   if (p.hub->CraftingPanal->ActiveInHierarchy())
-    if (Object* close = CloseButton(*p.hub->CraftingPanal)) co_await p.d.StartRoutine(TapObject(p.d, close, &ok));
+    if (Object* close = PanelCloseButton(*p.hub->CraftingPanal)) co_await p.d.StartRoutine(TapObject(p.d, close, &ok));
   *refilled = true;
 }
 
