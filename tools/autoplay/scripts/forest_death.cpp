@@ -161,7 +161,7 @@ Routine ForestDeath(Driver& d) {
   d.Shot("countdown-over");
 
   bool ok = false;
-  co_await d.StartRoutine(TapOn(d, "Restart Button", &ok));
+  co_await d.StartRoutine(TapOn(d, "Retry Button", &ok));
   if (!ok) co_return;
   co_await d.StartRoutine(WaitScene(d, "Loading", 5, &ok));
   if (!ok) co_return;
