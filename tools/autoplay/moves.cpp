@@ -3,11 +3,14 @@
 #include <cmath>
 #include <limits>
 
+#include "content/forest/plan.h"
 #include "engine/animation/timeline.h"
 #include "engine/core/world.h"
 #include "game/gameplay/game_manager.h"
+#include "game/gameplay/level_manager.h"
 #include "game/gameplay/player_data.h"
 #include "game/world/ai.h"
+#include "game/world/horror_ai.h"
 #include "kits/firstperson/first_person_controller.h"
 #include "tools/autoplay/driver.h"
 #include "tools/autoplay/touches.h"
@@ -332,6 +335,60 @@ Routine EatWhenHungry(Driver& d, GameManager* hub, float below) {
     co_await d.StartRoutine(d.Tap(ShareOf(d, *hub->AxeToggleBtn)));
     co_await Seconds(1.2);
   }
+}
+
+Routine OpenCraftingTable(Driver& d, kits::FirstPersonController* walker, GameManager* hub, bool* opened) {
+  *opened = hub->CraftingPanal->ActiveInHierarchy();
+  if (*opened) co_return;
+  const glm::vec3 table = hub->levelManager->CraftingTable->transform.Position();
+  co_await d.StartRoutine(WalkTo(d, walker, table, 2.2f));
+  co_await d.StartRoutine(Face(d, walker, table));
+  co_await d.StartRoutine(LevelView(d, walker));
+  co_await d.StartRoutine(LookDownUntil(d, *hub->InteractButton, 70));
+  if (!hub->InteractButton->ActiveInHierarchy()) co_return;
+  co_await d.StartRoutine(d.Tap(ShareOf(d, *hub->InteractButton)));
+  co_await Seconds(0.8);
+  *opened = hub->CraftingPanal->ActiveInHierarchy();
+}
+
+Routine OutOnTheLakePath(Driver& d, kits::FirstPersonController* walker) {
+  const forest::ForestPlan& plan = forest::DefaultPlan();
+  const forest::Landmarks& l = plan.landmarks;
+  const glm::vec2 bend = plan.paths[0].points[2];
+  const glm::vec2 on = glm::mix(plan.paths[0].points[2], plan.paths[0].points[3], 0.5f);
+  co_await d.StartRoutine(WalkTo(d, walker, OnBearing(l.gateAngle, l.fenceRadius - 2), 0.6f));
+  co_await d.StartRoutine(WalkTo(d, walker, OnBearing(l.gateAngle, l.fenceRadius + 3.5f), 0.6f));
+  co_await d.StartRoutine(WalkTo(d, walker, {bend.x, 0, bend.y}, 0.8f));
+  co_await d.StartRoutine(WalkTo(d, walker, {on.x, 0, on.y}, 0.8f));
+}
+
+namespace {
+/// The nearest thing that means the player harm: a night monster, else a wolf.
+Object* NearestThreat(World& world, glm::vec3 from) {
+  Object* nearest = nullptr;
+  float best = 40;
+  for (HorrorAI* monster : world.FindObjectsOfType<HorrorAI>())
+    if (const float far = FlatDistance(from, monster->Owner().transform.Position()); far < best)
+      best = far, nearest = &monster->Owner();
+  if (nearest) return nearest;
+  best = 12;
+  for (Ai* ai : world.FindObjectsOfType<Ai>())
+    if (ai->aiType == AIType::Wolf && !ai->isDead)
+      if (const float far = FlatDistance(from, ai->GetTransform().Position()); far < best)
+        best = far, nearest = &ai->Owner();
+  return nearest;
+}
+}  // namespace
+
+Routine GiveUpToTheNight(Driver& d, kits::FirstPersonController* walker, GameManager* hub, float seconds, bool* dead) {
+  World& world = d.GetWorld();
+  const double until = world.time.time + seconds;
+  while (!hub->IsDead && world.time.time < until) {
+    if (Object* threat = NearestThreat(world, walker->Owner().transform.Position()))
+      co_await d.StartRoutine(Face(d, walker, threat->transform.Position()));
+    co_await Seconds(0.5);
+  }
+  *dead = hub->IsDead;
 }
 
 }  // namespace emberwood::autoplay

@@ -99,4 +99,17 @@ ember::Routine FendOffWolves(Driver& d, ember::kits::FirstPersonController* walk
 /// body heals slowly, an empty one not at all), then the axe back in hand.
 ember::Routine EatWhenHungry(Driver& d, GameManager* hub, float below = 70);
 
+/// Goes to the camp's crafting table and opens it with the use button, as the
+/// interaction ray offers it; `opened` tells whether the panel came up.
+ember::Routine OpenCraftingTable(Driver& d, ember::kits::FirstPersonController* walker, GameManager* hub, bool* opened);
+
+/// Out through the camp's gate and some way down the lake path, past the
+/// reach of the fire's safety, where the night's monsters look for a player.
+ember::Routine OutOnTheLakePath(Driver& d, ember::kits::FirstPersonController* walker);
+/// Stays out there with no fight in them, as a player who gives up does: waits
+/// for the night and whatever it sends, turning to face what comes, until the
+/// player dies or `seconds` of play pass; `dead` tells which.
+ember::Routine GiveUpToTheNight(Driver& d, ember::kits::FirstPersonController* walker, GameManager* hub, float seconds,
+                                bool* dead);
+
 }  // namespace emberwood::autoplay

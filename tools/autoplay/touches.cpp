@@ -86,6 +86,14 @@ glm::vec2 ShareOf(World& world, const Object& element) {
   return rect->DrawnRect().Center() / world.Get<Input>().ScreenSize();
 }
 
+Object* PanelCloseButton(const Object& panel) {
+  for (IconImage* glyph : panel.GetComponentsInChildren<IconImage>())
+    if (glyph->icon == Icon::Close)
+      for (Object* o = &glyph->Owner(); o; o = o->Parent())
+        if (o->GetComponent<Button>()) return o;
+  return nullptr;
+}
+
 Routine TapObject(Driver& d, Object* target, bool* done) {
   *done = false;
   auto* rect = target ? target->GetComponent<UiRect>() : nullptr;

@@ -25,6 +25,8 @@ ember::Object* FindShown(ember::World& world, const std::string& name);
 ember::Object* FindIcon(ember::World& world, ember::Icon icon);
 /// The same, only where a finger could press it now: interactable, on the screen, not covered.
 ember::Button* FindIconButton(ember::World& world, ember::Icon icon);
+/// The round button with the close icon on a panel, or none.
+ember::Object* PanelCloseButton(const ember::Object& panel);
 /// Every button a finger could press now.
 std::vector<ember::Button*> PressableButtons(ember::World& world);
 /// The middle of an element as drawn, as shares of the screen (0..1).

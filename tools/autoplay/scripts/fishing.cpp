@@ -10,7 +10,6 @@
 #include "engine/core/world.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/button.h"
-#include "engine/ui/icon_image.h"
 #include "game/gameplay/game_manager.h"
 #include "game/gameplay/level_manager.h"
 #include "game/gameplay/player_data.h"
@@ -39,36 +38,20 @@ struct Play {
   bool Shown(const Ref<Object>& o) const { return o && o->ActiveInHierarchy(); }
 };
 
-/// The panel's round button with the close icon.
-Object* CloseButton(const Object& panel) {
-  for (IconImage* glyph : panel.GetComponentsInChildren<IconImage>())
-    if (glyph->icon == Icon::Close)
-      for (Object* o = &glyph->Owner(); o; o = o->Parent())
-        if (o->GetComponent<Button>()) return o;
-  return nullptr;
-}
-
 /// Opens the table with the use button and crafts a recipe. While the table's
 /// tutorial runs, the first opening offers the axe alone: then it closes and
 /// opens again.
 Routine Craft(Play& p, int recipe, const char* key, bool* crafted) {
   *crafted = false;
-  const glm::vec3 table = p.hub->levelManager->CraftingTable->transform.Position();
   for (int opening = 0; opening < 2; ++opening) {
-    if (!p.Shown(p.hub->CraftingPanal)) {
-      co_await p.d.StartRoutine(WalkTo(p.d, p.walker, table, 2.2f));
-      co_await p.d.StartRoutine(Face(p.d, p.walker, table));
-      co_await p.d.StartRoutine(LevelView(p.d, p.walker));
-      co_await p.d.StartRoutine(LookDownUntil(p.d, *p.hub->InteractButton, 70));
-      if (!p.Shown(p.hub->InteractButton)) {
-        p.d.Shot("table-not-offered");
-        co_return;
-      }
-      co_await p.d.StartRoutine(p.Tap(*p.hub->InteractButton));
-      co_await Seconds(0.8);
+    bool opened = false;
+    co_await p.d.StartRoutine(OpenCraftingTable(p.d, p.walker, p.hub, &opened));
+    if (!opened) {
+      p.d.Shot("table-not-offered");
+      co_return;
     }
     if (p.hub->ItemsButtons[static_cast<size_t>(recipe)]->interactable) break;
-    Object* close = CloseButton(*p.hub->CraftingPanal);
+    Object* close = PanelCloseButton(*p.hub->CraftingPanal);
     if (!close) {
       p.d.Shot("recipe-locked");
       co_return;
@@ -82,7 +65,7 @@ Routine Craft(Play& p, int recipe, const char* key, bool* crafted) {
   co_await p.d.StartRoutine(p.Tap(*p.hub->CraftButton));
   co_await Seconds(1);
   if (p.Shown(p.hub->CraftingPanal))
-    if (Object* close = CloseButton(*p.hub->CraftingPanal)) co_await p.d.StartRoutine(p.Tap(*close));
+    if (Object* close = PanelCloseButton(*p.hub->CraftingPanal)) co_await p.d.StartRoutine(p.Tap(*close));
   *crafted = p.world.Get<Prefs>().GetInt(key) == 1;
 }
 
