@@ -14,6 +14,7 @@
 #include "game/gameplay/interaction_fields.h"
 #include "game/gameplay/objective_fields.h"
 #include "game/gameplay/weapon_fields.h"
+#include "game/levelmodes/garage_fields.h"
 #include "game/levelmodes/level_mode_fields.h"
 #include "game/levelmodes/level_progress_fields.h"
 
@@ -37,7 +38,8 @@ class GameManager : public ember::Component,
                     public LevelModeFields,
                     public LevelProgressFields,
                     public InteractionFields,
-                    public DayEventFields {
+                    public DayEventFields,
+                    public GarageFields {
  public:
   /// The hub of the live gameplay scene; empty once its scene has ended.
   static inline ember::Ref<GameManager> Instance;
@@ -278,4 +280,10 @@ class GameManager : public ember::Component,
   void OnOffGoggle();
   void FlashLightEquip();
   void FastScannerCLicked();
+
+  // --- the garage levels' dealer talk, car door and call (levelmodes/garage_hub.cpp) ---
+  void StartTalking();
+  void Nexttalk();
+  void OpenCarDoor();
+  void CallThePolice();
 };

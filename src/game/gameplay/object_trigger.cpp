@@ -7,6 +7,7 @@
 #include "game/frontend/sound_manager.h"
 #include "game/gameplay/game_manager.h"
 #include "game/gameplay/player_data.h"
+#include "game/levelmodes/game_level.h"
 #include "game/world/horror_ai.h"
 
 using namespace ember;
@@ -70,6 +71,18 @@ void ObjectTrigger::OnTriggerEnter(Collider& other) {
       PlayFx(batsound, 1.6f);
       Invoke(&ObjectTrigger::StopBats, kBatSeconds);
     }
+  }
+  // The garage levels' zones.
+  if (GameLevel* level = hub ? hub->CurreentLevel.Get() : nullptr) {
+    if (LoadOut) {
+      level->LoadOut();
+      Owner().SetActive(false);
+    }
+    if (ToeAnimation) {
+      level->CarToe();
+      Owner().SetActive(false);
+    }
+    if (IsPic && LookPos) level->CameraPhoto(*LookPos);
   }
 }
 
