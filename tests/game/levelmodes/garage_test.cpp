@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/gameplay/object_trigger.h"
 #include "game/gameplay/player_data.h"
 #include "game/gameplay/typing_effect.h"
 #include "game/levelmodes/game_level.h"
@@ -384,6 +385,41 @@ TEST(GarageLevels, TheDealersTalkTheTowAndTheLoadOutCarryLevelOne) {
   s.t.Advance(6.7f);
   EXPECT_FALSE(s.Won());
   s.t.Advance(0.3f);
+  EXPECT_TRUE(s.Won());
+}
+
+/// The level's zones: the tow and load-out zones start their routine once and
+/// hide themselves; the photo zone turns the view and offers the camera.
+TEST(GarageLevels, TheTowLoadOutAndPhotoZonesReachTheLevel) {
+  GarageScene s(1, [](GameLevel& level) {
+    World& w = level.GetWorld();
+    level.CarToeAnimation = w.CreateObject("Tow");
+    level.CarLoadOutAnim = w.CreateObject("LoadOut");
+    level.CameraBtn = w.CreateObject("CameraBtn");
+    for (Ref<Object>* off : {&level.CarToeAnimation, &level.CarLoadOutAnim, &level.CameraBtn}) (*off)->SetActive(false);
+  });
+  Object& driver = s.t->CreateObject("Driver");
+  driver.tag = "Player";
+  Collider& body = driver.AddComponent<BoxCollider>();
+  auto zone = [&](const char* name, bool ObjectTrigger::*role) -> ObjectTrigger& {
+    auto& trigger = s.t->CreateObject(name).AddComponent<ObjectTrigger>();
+    trigger.*role = true;
+    return trigger;
+  };
+  ObjectTrigger& tow = zone("TowZone", &ObjectTrigger::ToeAnimation);
+  ObjectTrigger& loadOut = zone("LoadOutZone", &ObjectTrigger::LoadOut);
+  ObjectTrigger& photo = zone("PhotoZone", &ObjectTrigger::IsPic);
+  photo.LookPos = s.t->CreateObject("LookPos");
+
+  tow.OnTriggerEnter(body);
+  EXPECT_TRUE(s.level->CarToeAnimation->ActiveSelf());
+  EXPECT_FALSE(tow.Owner().ActiveSelf());
+  photo.OnTriggerEnter(body);
+  EXPECT_TRUE(s.level->CameraBtn->ActiveSelf());
+  loadOut.OnTriggerEnter(body);
+  EXPECT_TRUE(s.level->CarLoadOutAnim->ActiveSelf());
+  EXPECT_FALSE(loadOut.Owner().ActiveSelf());
+  s.t.Advance(7);
   EXPECT_TRUE(s.Won());
 }
 
