@@ -150,7 +150,7 @@ void GameLevel::Level1Step(int step) {
       }
       PlayerTo(1);
       Arrow(2, true);
-      if (hub) SetActive(hub->Player, true);
+      RigOn();
       break;
     case 4:
       Arrow(2, false);
@@ -224,7 +224,7 @@ void GameLevel::Level4Step(int step) {
       SetActive(DummyCar, true);
       PlayerTo(1);
       Arrow(2, true);
-      if (hub) SetActive(hub->Player, true);
+      RigOn();
       Pickable(FoamGun, true);
       SetActive(FoamBtn, false);
       break;
@@ -270,7 +270,7 @@ void GameLevel::Level5Step(int step) {
     SetActive(DummyCar, true);
     if (CurrentCar) CurrentCar->Owner().SetActive(false);
     PlayerTo(1);
-    if (GameManager* hub = Hub()) SetActive(hub->Player, true);
+    RigOn();
     Objective(1);
     if (spawner) spawner->SpawnAi();
   }
@@ -302,7 +302,7 @@ void GameLevel::PickUpObject(Object& Obj) {
   Tweens::Move(Obj, anchor->transform.Position(), 0.2f).OnComplete([object, hold] {
     if (!object || !hold) return;
     object->SetParent(&*hold);
-    object->transform.SetRotation(glm::quat(1, 0, 0, 0));  // square to the hand
+    object->transform.SetLocalRotation(glm::quat(1, 0, 0, 0));  // square to the hand, whichever way the player faces
   });
 }
 
@@ -425,6 +425,15 @@ void GameLevel::Objective(size_t index) {
 
 void GameLevel::PlayerTo(size_t index) {
   if (index < PlayerPos.size() && PlayerPos[index]) SetPlayeerPositionandRotation(*PlayerPos[index]);
+}
+
+void GameLevel::RigOn() {
+  GameManager* hub = Hub();
+  if (!hub) return;
+  if (hub->Player)
+    hub->Player->SetActive(true);
+  else if (hub->pf)
+    hub->pf->Owner().SetActive(true);
 }
 
 void GameLevel::LookAt(const glm::vec3& point) {

@@ -99,6 +99,7 @@ class GameLevel : public ember::Component {
   void Arrow(size_t index, bool on);
   void Objective(size_t index);
   void PlayerTo(size_t index);
+  void RigOn();
   void LookAt(const glm::vec3& point);
   void Pickable(const ember::Ref<ember::Object>& tool, bool on);
   void PaintBar(bool on);

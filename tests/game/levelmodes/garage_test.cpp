@@ -249,7 +249,7 @@ TEST(GarageLevels, ThePaintCoverageFillsTheBarWhereTheNozzlePassesAndAFullBarWin
 }
 
 /// Picked-up tools go to their hold by name, arrive square to it (not with
-/// the all-zero rotation) and put down at the chosen place, which is then used.
+/// the all-zero rotation, whichever way the player faces) and put down at the chosen place, which is then used.
 TEST(GarageLevels, HeldObjectsGoToTheHoldTheirNameChoosesAndPutDownAtThePlace) {
   struct Case {
     const char* name;
@@ -271,9 +271,8 @@ TEST(GarageLevels, HeldObjectsGoToTheHoldTheirNameChoosesAndPutDownAtThePlace) {
     s.t.Advance(0.3f);
     ASSERT_NE(tool.Parent(), nullptr);
     EXPECT_EQ(tool.Parent()->Name(), c.hold);
-    const glm::quat turn = tool.transform.Rotation();
-    EXPECT_NEAR(glm::length(turn), 1, 1e-4f);
-    EXPECT_NEAR(std::abs(turn.w), 1, 1e-4f);
+    const glm::quat hold = tool.Parent()->transform.Rotation();
+    EXPECT_NEAR(std::abs(glm::dot(tool.transform.Rotation(), hold)), 1, 1e-4f);  // square to the hand
 
     Object& place = s.t->CreateObject("Place");
     place.transform.SetPositionAndRotation({5, 0, 1}, glm::angleAxis(2.0f, glm::vec3(0, 1, 0)));
