@@ -15,6 +15,7 @@
 #include "game/gameplay/objective_fields.h"
 #include "game/gameplay/weapon_fields.h"
 #include "game/levelmodes/checkpoint_fields.h"
+#include "game/levelmodes/garage_fields.h"
 #include "game/levelmodes/level_mode_fields.h"
 #include "game/levelmodes/level_progress_fields.h"
 
@@ -39,7 +40,8 @@ class GameManager : public ember::Component,
                     public LevelProgressFields,
                     public CheckpointFields,
                     public InteractionFields,
-                    public DayEventFields {
+                    public DayEventFields,
+                    public GarageFields {
  public:
   /// The hub of the live gameplay scene; empty once its scene has ended.
   static inline ember::Ref<GameManager> Instance;
@@ -299,4 +301,10 @@ class GameManager : public ember::Component,
   void OnOffGoggle();
   void FlashLightEquip();
   void FastScannerCLicked();
+
+  // --- the garage levels' dealer talk, car door and call (levelmodes/garage_hub.cpp) ---
+  void StartTalking();
+  void Nexttalk();
+  void OpenCarDoor();
+  void CallThePolice();
 };

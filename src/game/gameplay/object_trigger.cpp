@@ -9,6 +9,7 @@
 #include "game/gameplay/game_manager.h"
 #include "game/gameplay/player_data.h"
 #include "game/levelmodes/demo_letterbox.h"
+#include "game/levelmodes/game_level.h"
 #include "game/levelmodes/level_handler.h"
 #include "game/world/horror_ai.h"
 
@@ -95,6 +96,18 @@ void ObjectTrigger::OnTriggerEnter(Collider& other) {
       PlayFx(batsound, 1.6f);
       Invoke(&ObjectTrigger::StopBats, kBatSeconds);
     }
+  }
+  // The garage levels' zones.
+  if (GameLevel* level = hub ? hub->CurreentLevel.Get() : nullptr) {
+    if (LoadOut) {
+      level->LoadOut();
+      Owner().SetActive(false);
+    }
+    if (ToeAnimation) {
+      level->CarToe();
+      Owner().SetActive(false);
+    }
+    if (IsPic && LookPos) level->CameraPhoto(*LookPos);
   }
 }
 
