@@ -1,0 +1,232 @@
+#include "content/checkpoint/level_hud.h"
+
+#include <fmt/format.h>
+
+#include "content/widgets/palette.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/registry.h"
+#include "engine/ui/canvas.h"
+#include "game/gameplay/game_manager.h"
+
+namespace ember::checkpoint {
+namespace {
+
+/// A rounded panel placed by anchor.
+Object& Panel(Object& parent, const std::string& name, glm::vec2 anchor, glm::vec2 at, glm::vec2 size,
+              Color color = palette::kPanel) {
+  UiRect& box = AddBox(parent, name).Anchor(anchor, at, size);
+  Image& face = box.Owner().AddComponent<Image>();
+  face.color = color;
+  face.cornerRadius = 30;
+  face.outlineWidth = 3;
+  face.outlineColor = palette::kPanelEdge;
+  return box.Owner();
+}
+
+Text& Label(Object& parent, const std::string& name, std::string text, float size, glm::vec4 inset,
+            Color color = palette::kText, FontStyle font = FontStyle::Bold) {
+  UiRect& box = AddBox(parent, name).Stretch(inset.x, inset.y, inset.z, inset.w);
+  return AddLabel(box.Owner(), std::move(text), size, font, color);
+}
+
+ButtonWidget Place(ButtonWidget w, const std::string& name, glm::vec2 anchor, glm::vec2 at, glm::vec2 size,
+                   bool shown = false) {
+  w.root->SetName(name);
+  w.root->GetComponent<UiRect>()->Anchor(anchor, at, size);
+  w.root->SetActive(shown);
+  return w;
+}
+
+/// The talk panel along the top: who speaks and the line, read aloud when shown.
+Object& BuildTalk(World& world, Object& canvas, int level, int index, const Talk& talk) {
+  Object& panel = Panel(canvas, fmt::format("Talk {}", index), {0.5f, 0}, {0, 150}, {1180, 190});
+  Label(panel, "Speaker", talk.speaker, 34, {40, 18, 40, 140}, palette::kAccentGlow);
+  Text& line = Label(panel, "Line", talk.line, 44, {40, 62, 40, 20}, palette::kText, FontStyle::Medium);
+  line.align = TextAlign::Left;
+  panel.GetComponent<UiRect>()->Owner().FindChild("Speaker")->GetComponentInChildren<Text>()->align = TextAlign::Left;
+  auto& voice = panel.AddComponent<AudioSource>();
+  voice.clip = world.resources.Get<AudioClip>(fmt::format("Talk {}.{}", level + 1, index));
+  voice.playOnAwake = true;
+  voice.volume = 1.4f;
+  panel.SetActive(false);
+  return panel;
+}
+
+/// A counter pill: an icon and "current / total".
+Object& Counter(Object& canvas, const std::string& name, Icon icon, glm::vec2 anchor, glm::vec2 at, Ref<Text>& current,
+                Ref<Text>& total) {
+  Object& pill = Panel(canvas, name, anchor, at, {300, 100});
+  UiRect& glyph = AddBox(pill, "Icon").Anchor({0, 0.5f}, {56, 0}, {64, 64});
+  glyph.Owner().AddComponent<IconImage>().icon = icon;
+  current = Label(pill, "Current", "0", 48, {100, 10, 130, 10});
+  Label(pill, "Slash", "/", 48, {160, 10, 100, 10}, palette::kTextMuted);
+  total = Label(pill, "Total", "0", 48, {190, 10, 30, 10});
+  return pill;
+}
+
+/// One of the four result marks of a decision.
+Object& Mark(Object& panel, const std::string& name, Icon icon, Color color, const char* text) {
+  UiRect& box = AddBox(panel, name);
+  box.Stretch();
+  UiRect& glyph = AddBox(box.Owner(), "Icon").Anchor({0.5f, 0}, {0, 90}, {120, 120});
+  IconImage& image = glyph.Owner().AddComponent<IconImage>();
+  image.icon = icon;
+  image.color = color;
+  Label(box.Owner(), "Text", text, 46, {30, 170, 30, 30}, color);
+  box.Owner().SetActive(false);
+  return box.Owner();
+}
+
+Dialog EndPanel(Canvas& canvas, const std::string& name, const char* title, Color color) {
+  Dialog d = AddDialog(canvas, title);
+  d.root->SetName(name);
+  d.title->color = color;
+  d.root->SetActive(false);
+  return d;
+}
+
+}  // namespace
+
+LevelHud BuildLevelHud(World& world, GameManager& hub, int level) {
+  Object* found = world.Find("PlayerUiCanvas");
+  if (!found) throw ResourceError("the level HUD needs the player's canvas 'PlayerUiCanvas'");
+  Object& canvas = *found;
+  const LevelRow& row = Level(level);
+  LevelHud h;
+  for (size_t i = 0; i < row.talks.size(); ++i)
+    h.talks.push_back(BuildTalk(world, canvas, level, static_cast<int>(i), row.talks[i]));
+
+  const bool checkpoint = !row.queue.empty();
+  h.killCounter = Counter(canvas, "KillCounter", checkpoint ? Icon::Account : Icon::Ghost, {1, 0}, {-560, 90},
+                          h.currentKill, h.totalKill);
+  h.killCounter->SetActive(false);
+  h.coins = Panel(canvas, "Coins", {1, 0}, {-200, 90}, {280, 100});
+  UiRect& coinIcon = AddBox(*h.coins, "Icon").Anchor({0, 0.5f}, {56, 0}, {64, 64});
+  coinIcon.Owner().AddComponent<IconImage>().icon = Icon::Coins;
+  coinIcon.Owner().GetComponent<IconImage>()->color = Rgb(0xffd257);
+  h.coinText = Label(*h.coins, "Amount", "0", 48, {100, 10, 30, 10}, Rgb(0xffd257));
+  h.coins->SetActive(false);
+  h.timer = Panel(canvas, "Timer", {0.5f, 0}, {0, 360}, {260, 100});
+  h.timerText = Label(*h.timer, "Time", fmt::format("{:02}:00", row.minutes), 58, {10, 8, 10, 8});
+  h.timer->SetActive(false);
+
+  // Buttons: the right thumb's column, clear of the banner strip.
+  h.fireBtn = Place(AddIconButton(
+                        canvas, Icon::Crosshairs, [] {}, Key::F),
+                    "FireBtn", {1, 1}, {-190, -330}, {200, 200})
+                  .root;
+  h.throwBtn = Place(AddButton(
+                         canvas, "Throw", Icon::ArrowUp, [] {}, Key::G, ButtonLook::Secondary),
+                     "ThrowButton", {1, 1}, {-260, -560}, {340, kButtonHeight})
+                   .root;
+  h.tempBtn = Place(AddButton(
+                        canvas, "Measure", Icon::Fire, [] {}, Key::R),
+                    "TempBtn", {1, 1}, {-260, -720}, {340, kButtonHeight})
+                  .root;
+  h.callBtn = Place(AddButton(
+                        canvas, "Call next", Icon::Hand, [] {}, Key::C),
+                    "CallBtn", {0.5f, 1}, {0, -220}, {420, kButtonHeight})
+                  .root;
+  h.decisionBtn = Place(AddButton(
+                            canvas, "Decide", Icon::Axe, [] {}, Key::E),
+                        "DecisionBtn", {0.5f, 1}, {0, -220}, {420, kButtonHeight})
+                      .root;
+  UiRect& choices = AddBox(canvas, "DecisionChoices").Anchor({0.5f, 1}, {0, -380}, {900, kButtonHeight});
+  h.decisionChoices = choices.Owner();
+  h.saveDecision = Place(AddButton(
+                             choices.Owner(), "Let through", Icon::Check, [] {}, Key::Num1),
+                         "SaveDecision", {0, 0.5f}, {220, 0}, {420, kButtonHeight}, true)
+                       .root;
+  h.killDecision = Place(AddButton(
+                             choices.Owner(), "Take away", Icon::Close, [] {}, Key::Num2, ButtonLook::Secondary),
+                         "KillDecision", {1, 0.5f}, {-220, 0}, {420, kButtonHeight}, true)
+                       .root;
+  h.decisionChoices->SetActive(false);
+  h.skipBtn = Place(AddButton(
+                        canvas, "Skip", Icon::ChevronRight, [] {}, Key::Space, ButtonLook::Secondary),
+                    "SkipBtn", {1, 0}, {-220, 90}, {300, kButtonHeight})
+                  .root;
+  h.continueBtn = Place(AddButton(
+                            canvas, "Continue", Icon::Play, [] {}, Key::Space),
+                        "PauseBtn", {0.5f, 1}, {0, -220}, {420, kButtonHeight})
+                      .root;
+  h.driveBtn = Place(AddButton(
+                         canvas, "Drive", Icon::Car, [] {}, Key::E),
+                     "DriveBtn", {0.5f, 1}, {0, -220}, {420, kButtonHeight})
+                   .root;
+
+  // The measuring bar over the crosshair.
+  Object& bar = Panel(canvas, "ScanFill", {0.5f, 0.5f}, {0, 120}, {420, 40}, Rgb(0x07080c, 0.7f));
+  UiRect& fillBox = AddBox(bar, "Fill").Stretch(6, 6, 6, 6);
+  Image& fill = fillBox.Owner().AddComponent<Image>();
+  fill.color = palette::kAccent;
+  fill.fillAmount = 0;
+  fill.cornerRadius = 14;
+  h.scanFill = bar;
+  h.scanFiller = fill;
+  bar.SetActive(false);
+
+  // Notices in the middle.
+  Object& half = Panel(canvas, "HalfInfected", {0.5f, 0.5f}, {0, -200}, {880, 120}, Rgb(0x5a3a10, 0.9f));
+  Label(half, "Text", "Signs of infection, but not turned: treat, do not shoot.", 40, {30, 10, 30, 10});
+  half.SetActive(false);
+  h.halfInfected = half;
+  Object& hand = Panel(canvas, "HandError", {0.5f, 0.5f}, {0, -200}, {700, 110}, Rgb(0x5a1410, 0.9f));
+  Label(hand, "Text", "Your hands are full. Throw what you hold first.", 40, {30, 10, 30, 10});
+  hand.SetActive(false);
+  h.handError = hand;
+  h.medicalDecision = Place(AddButton(
+                                canvas, "Treat", Icon::Heart, [] {}, Key::T),
+                            "MedicalDecision", {0.5f, 1}, {-460, -220}, {380, kButtonHeight})
+                          .root;
+
+  // The red of a bad wound over everything.
+  UiRect& bloodBox = AddBox(canvas, "Blood");
+  bloodBox.Stretch();
+  Image& blood = bloodBox.Owner().AddComponent<Image>();
+  blood.color = Rgb(0x8a0a06, 0.45f);
+  blood.softness = 260;
+  blood.raycastTarget = false;
+  h.blood = bloodBox.Owner();
+  h.blood->SetActive(false);
+
+  // The rules panel on the left, under the objective panel.
+  Object& rules = Panel(canvas, "Rules", {0, 0}, {230, 560}, {400, 300});
+  const char* rowNames[] = {"Checked", "Taken away", "Saved", "Wrong"};
+  const Icon rowIcons[] = {Icon::Account, Icon::Close, Icon::Check, Icon::Alert};
+  for (int i = 0; i < 4; ++i) {
+    UiRect& r = AddBox(rules, fmt::format("Main{}", i + 1)).Anchor({0.5f, 0}, {0, 50 + 66.0f * i}, {360, 60});
+    UiRect& glyph = AddBox(r.Owner(), "Icon").Anchor({0, 0.5f}, {30, 0}, {46, 46});
+    glyph.Owner().AddComponent<IconImage>().icon = rowIcons[i];
+    Text& name = Label(r.Owner(), "Name", rowNames[i], 34, {70, 4, 120, 4}, palette::kText, FontStyle::Medium);
+    name.align = TextAlign::Left;
+    h.ruleCounts.push_back(Label(r.Owner(), "Count", "0/0", 36, {250, 4, 10, 4}));
+    h.ruleRows.push_back(r.Owner());
+  }
+  h.rules = rules;
+  rules.SetActive(false);
+
+  // Panels over the HUD: the decision's result and the level's end.
+  Object& top = world.CreateObject("LevelPanels");
+  Canvas& over = AddScreenCanvas(top, 12);
+  Object& result = Panel(top, "AchivementPnl", {0.5f, 0.5f}, {0, -60}, {640, 320});
+  h.achievement = result;
+  h.survivor = Mark(result, "survivor", Icon::Check, palette::kGood, "Right call: healthy, let through. +100");
+  h.killedInfected = Mark(result, "killedInfected", Icon::Check, palette::kGood, "Right call: infected, stopped. +100");
+  h.killedWrong = Mark(result, "Killedwrong", Icon::Close, palette::kHealth, "Wrong: that one was healthy. -50");
+  h.savedWrong = Mark(result, "SavedWrong", Icon::Close, palette::kHealth, "Wrong: you let the infection through. -50");
+  result.SetActive(false);
+
+  Dialog won = EndPanel(over, "LevelCompletePnl", "Level complete", palette::kGood);
+  h.nextLevel = won.AddButton("Next level", Icon::Play, [] {}).button;
+  won.AddButton("Menu", Icon::Home, [] {});
+  h.won = won.root;
+  Dialog failed = EndPanel(over, "LevelFailePnl", "Level failed", palette::kHealth);
+  h.restart = failed.AddButton("Try again", Icon::Refresh, [] {}).button;
+  h.menu = failed.AddButton("Menu", Icon::Home, [] {}).button;
+  h.failed = failed.root;
+  (void)hub;
+  return h;
+}
+
+}  // namespace ember::checkpoint
