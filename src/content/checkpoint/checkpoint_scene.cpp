@@ -62,6 +62,9 @@ Ref<Timeline> CutScene(World& world, const std::string& name, const std::vector<
   return timeline;
 }
 
+/// Where the level's car waits: on the road past the barrier, or below the hospital's track.
+glm::vec2 CarSpot(int level) { return level == 3 ? glm::vec2(-17, kRoadZ + 1.8f) : glm::vec2(9, kRoadZ + 1.8f); }
+
 glm::vec3 Eye(glm::vec2 xz, float height) { return OnGround(xz, height); }
 
 /// The opening of the first level: the fall of the town, more than a minute
@@ -114,9 +117,10 @@ void BuildWounded(World& world, Object& group, const LevelRow& row, const People
   const glm::vec2 cots[] = {{-3.2f, 0.5f}, {0, 0.5f}, {3.2f, 0.5f}, {-1.6f, 4.4f}, {1.6f, 4.4f}};
   for (size_t i = 0; i < row.wounded.size() && i < std::size(cots); ++i) {
     Object& p = BuildCivilian(world, &group, fmt::format("Wounded {}", i + 1), row.wounded[i],
-                              static_cast<int>(i * 5 + 2), OnGround(kHospital + cots[i], 0.48f), 180, materials);
-    p.transform.SetEulerAngles({-90, 180, 0});
-    p.transform.SetPosition(OnGround(kHospital + cots[i] + glm::vec2(0, 0.85f), 0.52f));
+                              static_cast<int>(i * 5 + 2), OnGround(kHospital + cots[i], 0.48f), 0, materials);
+    // On the back, face up, the head on the cot's pillow at its -z end.
+    p.transform.SetEulerAngles({-90, 0, 0});
+    p.transform.SetPosition(OnGround(kHospital + cots[i] + glm::vec2(0, 0.85f), 0.58f));
   }
 }
 
@@ -168,7 +172,7 @@ void BuildCheckpointGamePlay(World& world) {
     BuildSoldier(world, &cast, "Soldier", 1, OnGround({-27.6f, -31.4f}), 200, place.props);
     BuildSoldier(world, &cast, "Guard", 2, OnGround({-21.5f, -30.4f}), 160, place.props);
   } else {
-    BuildSoldier(world, &cast, "Guard", 2, OnGround({-21.5f, -30.4f}), 110, place.props);
+    BuildSoldier(world, &cast, "Guard", 2, OnGround({-21.5f, -28.1f}), 200, place.props);
   }
   place.bunker->SetActive(!row.queue.empty());
   Object& zombies = world.CreateObject("Zombies");
@@ -189,7 +193,7 @@ void BuildCheckpointGamePlay(World& world) {
 
   // The car, its camera and its controls.
   if (row.car) {
-    const glm::vec2 at = level == 3 ? kBarrier + glm::vec2(5, 4.2f) : glm::vec2(8, kRoadZ + 4.5f);
+    const glm::vec2 at = CarSpot(level);
     vehicle::Car car = vehicle::BuildCar(world, 0, OnGround(at, 0.1f), 90);
     car.controller->Owner().tag = "Player";
     Object& eye = world.CreateObject("CarCamera");

@@ -39,9 +39,10 @@ ButtonWidget Place(ButtonWidget w, const std::string& name, glm::vec2 anchor, gl
 
 /// The talk panel along the top: who speaks and the line, read aloud when shown.
 Object& BuildTalk(World& world, Object& canvas, int level, int index, const Talk& talk) {
-  Object& panel = Panel(canvas, fmt::format("Talk {}", index), {0.5f, 0}, {0, 150}, {1180, 190});
-  Label(panel, "Speaker", talk.speaker, 34, {40, 18, 40, 140}, palette::kAccentGlow);
-  Text& line = Label(panel, "Line", talk.line, 44, {40, 62, 40, 20}, palette::kText, FontStyle::Medium);
+  // Between the counters on the left and the coins on the right.
+  Object& panel = Panel(canvas, fmt::format("Talk {}", index), {0.5f, 0}, {0, 24}, {860, 200});
+  Label(panel, "Speaker", talk.speaker, 32, {36, 16, 36, 150}, palette::kAccentGlow);
+  Text& line = Label(panel, "Line", talk.line, 40, {36, 58, 36, 18}, palette::kText, FontStyle::Medium);
   line.align = TextAlign::Left;
   panel.GetComponent<UiRect>()->Owner().FindChild("Speaker")->GetComponentInChildren<Text>()->align = TextAlign::Left;
   auto& voice = panel.AddComponent<AudioSource>();
@@ -97,16 +98,16 @@ LevelHud BuildLevelHud(World& world, GameManager& hub, int level) {
     h.talks.push_back(BuildTalk(world, canvas, level, static_cast<int>(i), row.talks[i]));
 
   const bool checkpoint = !row.queue.empty();
-  h.killCounter = Counter(canvas, "KillCounter", checkpoint ? Icon::Account : Icon::Ghost, {1, 0}, {-560, 90},
+  h.killCounter = Counter(canvas, "KillCounter", checkpoint ? Icon::Account : Icon::Ghost, {0, 0}, {40, 40},
                           h.currentKill, h.totalKill);
   h.killCounter->SetActive(false);
-  h.coins = Panel(canvas, "Coins", {1, 0}, {-200, 90}, {280, 100});
+  h.coins = Panel(canvas, "Coins", {1, 0}, {-260, 90}, {280, 100});  // left of the pause button
   UiRect& coinIcon = AddBox(*h.coins, "Icon").Anchor({0, 0.5f}, {56, 0}, {64, 64});
   coinIcon.Owner().AddComponent<IconImage>().icon = Icon::Coins;
   coinIcon.Owner().GetComponent<IconImage>()->color = Rgb(0xffd257);
   h.coinText = Label(*h.coins, "Amount", "0", 48, {100, 10, 30, 10}, Rgb(0xffd257));
   h.coins->SetActive(false);
-  h.timer = Panel(canvas, "Timer", {0.5f, 0}, {0, 360}, {260, 100});
+  h.timer = Panel(canvas, "Timer", {0.5f, 0}, {0, 240}, {260, 100});
   h.timerText = Label(*h.timer, "Time", fmt::format("{:02}:00", row.minutes), 58, {10, 8, 10, 8});
   h.timer->SetActive(false);
 
@@ -142,14 +143,6 @@ LevelHud BuildLevelHud(World& world, GameManager& hub, int level) {
                          "KillDecision", {1, 0.5f}, {-220, 0}, {420, kButtonHeight}, true)
                        .root;
   h.decisionChoices->SetActive(false);
-  h.skipBtn = Place(AddButton(
-                        canvas, "Skip", Icon::ChevronRight, [] {}, Key::Space, ButtonLook::Secondary),
-                    "SkipBtn", {1, 0}, {-220, 90}, {300, kButtonHeight})
-                  .root;
-  h.continueBtn = Place(AddButton(
-                            canvas, "Continue", Icon::Play, [] {}, Key::Space),
-                        "PauseBtn", {0.5f, 1}, {0, -220}, {420, kButtonHeight})
-                      .root;
   h.driveBtn = Place(AddButton(
                          canvas, "Drive", Icon::Car, [] {}, Key::E),
                      "DriveBtn", {0.5f, 1}, {0, -220}, {420, kButtonHeight})
@@ -209,6 +202,15 @@ LevelHud BuildLevelHud(World& world, GameManager& hub, int level) {
   // Panels over the HUD: the decision's result and the level's end.
   Object& top = world.CreateObject("LevelPanels");
   Canvas& over = AddScreenCanvas(top, 12);
+  // The cut-scenes' own buttons stay over them while the HUD is hidden.
+  h.skipBtn = Place(AddButton(
+                        top, "Skip", Icon::ChevronRight, [] {}, Key::Space, ButtonLook::Secondary),
+                    "SkipBtn", {1, 1}, {-80, -200}, {300, kButtonHeight})
+                  .root;
+  h.continueBtn = Place(AddButton(
+                            top, "Continue", Icon::Play, [] {}, Key::Space),
+                        "PauseBtn", {0.5f, 1}, {0, -220}, {420, kButtonHeight})
+                      .root;
   Object& result = Panel(top, "AchivementPnl", {0.5f, 0.5f}, {0, -60}, {640, 320});
   h.achievement = result;
   h.survivor = Mark(result, "survivor", Icon::Check, palette::kGood, "Right call: healthy, let through. +100");

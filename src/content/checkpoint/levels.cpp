@@ -82,8 +82,8 @@ std::vector<LevelRow> MakeLevels() {
   rows[3] = {"Supply Run",
              "Take the car through the town to the depot before time runs out.",
              250,
-             kBarrier + glm::vec2(2, 4.2f),
-             90,
+             glm::vec2(-21.5f, -32.2f),
+             80,
              kDepot + glm::vec2(0, 3),
              0,
              {{kRadio, "The depot is cut off. Take the car and get through the town."},
@@ -94,7 +94,7 @@ std::vector<LevelRow> MakeLevels() {
              true,
              false,
              2,
-             {kBarrier + glm::vec2(5, 4.2f), kDepot, kDepot + glm::vec2(-2.5f, 6.5f)}};
+             {glm::vec2(-17, kRoadZ + 1.8f), kDepot, kDepot + glm::vec2(-2.5f, 6.5f)}};
   rows[4] = {"Clean Sweep",
              "Clear the town of the dead before time runs out. Do not let them touch you.",
              300,
@@ -148,7 +148,7 @@ std::vector<LevelRow> MakeLevels() {
       true,
       false,
       3,
-      {kHospital + glm::vec2(-4.4f, 5.4f), glm::vec2(8, kRoadZ + 4.5f), kDepot, kDepot + glm::vec2(-2.5f, 6.5f)}};
+      {kHospital + glm::vec2(-4.4f, 5.4f), glm::vec2(9, kRoadZ + 1.8f), kDepot, kDepot + glm::vec2(-2.5f, 6.5f)}};
   return rows;
 }
 

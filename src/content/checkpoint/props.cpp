@@ -97,7 +97,13 @@ MeshData Tent(const Color& cloth, bool cross) {
   for (float z : {-2.6f, 2.6f}) m.Add(Cylinder(0.05f, 0.05f, 2.9f, 5, pal::kWood), {0, 0, z});
   if (cross) {
     AddCross(m, {0, 2.0f, 2.62f}, {0, 0, 0}, 0.9f);
-    for (float s : {-1.0f, 1.0f}) AddCross(m, {s * 1.09f, 2.12f, 0}, {0, s * 90, s * 44.0f}, 1.1f);
+    AddCross(m, {0, 2.0f, -2.62f}, {0, 0, 0}, 0.9f);
+    // Flat on each slope of the roof, to be seen from the air.
+    const float slope = glm::degrees(std::atan2(1.4f, 2.15f));
+    for (float s : {-1.0f, 1.0f}) {
+      m.Add(Box({1.1f, 0.03f, 0.33f}, look::kCross), {s * 1.06f, 2.13f, 0}, {0, 0, -s * slope});
+      m.Add(Box({0.33f, 0.03f, 1.1f}, look::kCross), {s * 1.06f, 2.13f, 0}, {0, 0, -s * slope});
+    }
   }
   return m.Finish(0.04f, cross ? 307 : 306);
 }

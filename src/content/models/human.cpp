@@ -148,7 +148,7 @@ MeshData TorsoModel(float h, const HumanLook& look) {
       m.Add(Box(glm::vec3(0.045f, 0.05f, 0.03f) * h * w, Palette(look.gear, 0.75f), 0.005f * h),
             {x * h * w, kTorso * h * 0.36f, 0.085f * h * w});
   }
-  AddStains(m, look, {0.1f * h * w, kTorso * h * 0.75f}, kTorso * h * 0.1f, 0.075f * h * w);
+  AddStains(m, look, {0.1f * h * w, kTorso * h * 0.32f}, kTorso * h * 0.12f, 0.075f * h * w);
   return m.Finish(0.05f, look.seed + 2);
 }
 
