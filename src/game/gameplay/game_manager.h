@@ -14,6 +14,7 @@
 #include "game/gameplay/interaction_fields.h"
 #include "game/gameplay/objective_fields.h"
 #include "game/gameplay/weapon_fields.h"
+#include "game/levelmodes/checkpoint_fields.h"
 #include "game/levelmodes/level_mode_fields.h"
 #include "game/levelmodes/level_progress_fields.h"
 
@@ -36,6 +37,7 @@ class GameManager : public ember::Component,
                     public HealthFields,
                     public LevelModeFields,
                     public LevelProgressFields,
+                    public CheckpointFields,
                     public InteractionFields,
                     public DayEventFields {
  public:
@@ -272,6 +274,25 @@ class GameManager : public ember::Component,
   ember::Routine SmoothStop(float duration);
   ember::Routine JustSmoothStop(float duration);
   void CutsceneUiOn();
+
+  // --- the checkpoint levels' hub services (levelmodes/checkpoint_hub.cpp) ---
+  void SkipScene();
+  void CallPerson();
+  void KillPath();
+  void SavePath();
+  void ThrowObj();
+  void CheckTempDown();
+  void CheckTempUp();
+  void DefaultPos();
+  void KillSoldierSpawn();
+  void SafeSoldierSpawn();
+  void NoInfectiont();
+  void NoInfectionS();
+  ember::Routine Resetbool();
+  void resetAchivement();
+  // The level gun's fire button: pressed and released.
+  void SHootDown();
+  void SHootup();
 
   // --- investigation tools of the level modes (levelmodes/investigation.cpp) ---
   void OnOffGoggle();

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -6,6 +8,9 @@
 #include "game/frontend/sound_manager.h"
 #include "game/gameplay/game_manager.h"
 #include "game/gameplay/store.h"
+#include "game/levelmodes/level_choice.h"
+#include "game/levelmodes/level_handler.h"
+#include "game/levelmodes/timer_countdown.h"
 #include "kits/firstperson/first_person_controller.h"
 #include "kits/firstperson/interaction_manager.h"
 
@@ -21,7 +26,19 @@ SoundManager* Sound() { return SoundManager::Instance.Get(); }
 
 }  // namespace
 
-void GameManager::WintheGame(float t) { StartRoutine(WiningGame(t)); }
+/// A running countdown is stopped at once, so it cannot lose a level that
+/// is already won while the win waits out its delay.
+void GameManager::WintheGame(float t) {
+  StartRoutine(WiningGame(t));
+  if (!CLevel || !CLevel->Timer) return;
+  if (auto* countdown = CLevel->Timer->GetComponent<TimerCountdown>()) countdown->Pause();
+}
+
+int LevelToPlay(int stored, int levelCount) {
+  if (levelCount <= 0) return 0;
+  if (stored == -1) return levelCount - 1;  // the last level was won
+  return std::clamp(stored, 0, levelCount - 1);
+}
 
 Routine GameManager::WiningGame(float t) {
   co_await Seconds(t);
