@@ -2,11 +2,20 @@
 
 #include <fmt/format.h>
 
+#include "content/hud/hud_parts.h"
 #include "content/widgets/palette.h"
+#include "engine/animation/timeline.h"
+#include "engine/animation/tween_animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/registry.h"
+#include "engine/prefs/prefs.h"
 #include "engine/ui/canvas.h"
 #include "game/gameplay/game_manager.h"
+#include "game/levelmodes/achivement_checker.h"
+#include "game/levelmodes/level_handler.h"
+#include "game/levelmodes/rules_setter.h"
+#include "game/levelmodes/timer_countdown.h"
+#include "game/world/auto_turn_off.h"
 
 namespace ember::checkpoint {
 namespace {
@@ -86,7 +95,150 @@ Dialog EndPanel(Canvas& canvas, const std::string& name, const char* title, Colo
   return d;
 }
 
+/// Shows the coin balance as it stands.
+class CoinLabel : public Component {
+ public:
+  Ref<Text> label;
+  void Update() override { label->SetText(std::to_string(GetWorld().Get<Prefs>().GetInt("Coins"))); }
+};
+
+/// A pulse that the rules play and pause as a hint.
+void AddPulse(Object& o) {
+  auto& pulse = o.AddComponent<TweenAnimation>();
+  pulse.kind = TweenAnimation::Kind::Scale;
+  pulse.to = glm::vec3(1.1f);
+  pulse.duration = 0.5f;
+  pulse.loops = -1;
+  pulse.loopType = LoopType::Yoyo;
+  pulse.playOnEnable = false;
+}
+
+/// Keeps HUD pieces in step with the game: the measure button while the
+/// thermometer is in hand, the skip button while the opening plays.
+class HudFollower : public Component {
+ public:
+  Ref<Object> tempBtn, skipBtn, opening;
+  bool openingSeen = false;
+  void Update() override {
+    GameManager* hub = GameManager::Instance.Get();
+    if (tempBtn && hub) {
+      const bool thermometer =
+          hub->CurrentHolding && hub->CurrentHolding->Name().find("Temperature") != std::string::npos;
+      if (tempBtn->ActiveSelf() != thermometer) tempBtn->SetActive(thermometer);
+    }
+    if (skipBtn && opening) {
+      if (opening->ActiveSelf()) openingSeen = true;
+      if (openingSeen && !opening->ActiveSelf() && skipBtn->ActiveSelf()) skipBtn->SetActive(false);
+    }
+  }
+};
+
+void OnClick(const Ref<Object>& button, std::function<void()> action) {
+  button->GetComponent<Button>()->onClick.AddListener(std::move(action));
+}
+
 }  // namespace
+
+void LevelHud::Wire(GameManager& hub, LevelHandler& level, const LevelRow& row) {
+  Ref<GameManager> g = hub;
+  Ref<LevelHandler> l = level;
+  Button& fire = *fireBtn->GetComponent<Button>();
+  fire.onPress.AddListener([g] { g->SHootDown(); });
+  fire.onRelease.AddListener([g] { g->SHootup(); });
+  Button& measure = *tempBtn->GetComponent<Button>();
+  measure.onPress.AddListener([g] { g->CheckTempDown(); });
+  measure.onRelease.AddListener([g] { g->CheckTempUp(); });
+  OnClick(throwBtn, [g] { g->ThrowObj(); });
+  OnClick(callBtn, [g] { g->CallPerson(); });
+  // The choices replace the decision button, and go as soon as one is pressed.
+  Ref<Object> decide = decisionBtn, choices = decisionChoices;
+  OnClick(decisionBtn, [decide, choices] {
+    decide->SetActive(false);
+    choices->SetActive(true);
+  });
+  OnClick(saveDecision, [g, choices] {
+    choices->SetActive(false);
+    g->SavePath();
+  });
+  OnClick(killDecision, [g, choices] {
+    choices->SetActive(false);
+    g->KillPath();
+  });
+  OnClick(skipBtn, [g] { g->SkipScene(); });
+  OnClick(continueBtn, [l] { l->AfterStop(); });
+  OnClick(driveBtn, [g] { g->GetInCar(); });
+  nextLevel->onClick.AddListener([g] { g->NextOnWIn(); });
+  wonMenu->onClick.AddListener([g] { g->gotoMenu(); });
+  restart->onClick.AddListener([g] { g->Restart(); });
+  menu->onClick.AddListener([g] { g->gotoMenu(); });
+
+  hub.CallBtn = callBtn;
+  hub.DecisionBtn = decisionBtn;
+  hub.KillDecision = killDecision;
+  hub.MedicalDecision = medicalDecision;
+  hub.TempBtn = tempBtn;
+  hub.handerror = handError;
+  hub.AchivementPnl = achievement;
+  hub.survivor = survivor;
+  hub.killedInfected = killedInfected;
+  hub.Killedwrong = killedWrong;
+  hub.SavedWrong = savedWrong;
+  hub.ScanFiller = scanFiller;
+  hub.ScanFillObj = scanFill;
+  hub.coins = coins;
+  hub.FireBtn = fireBtn;
+  hub.ThrowButton = throwBtn;
+  hub.Blood = blood;
+  hub.LevelCompletePnl = won;
+  hub.LevelFailePnl = failed;
+  hub.DriveBtn = driveBtn;
+  hub.coinparent = coinParent;
+  hub.IncreaseCoinAnim = "CoinGain";
+  hub.DecreaseCoinAnim = "CoinLoss";
+
+  level.TalkingCanves = talks;
+  level.KillCounter = killCounter;
+  level.CurrentKillTxt = currentKill;
+  level.TotalKillText = totalKill;
+  level.PauseBtn = continueBtn;
+  level.HalfInfectedCanves = halfInfected;
+  auto& countdown = timer->AddComponent<TimerCountdown>();
+  countdown.timeInMinutes = std::max(row.minutes, 1);
+  countdown.uiText = timerText;
+  level.Timer = row.minutes > 0 ? timer : Ref<Object>();
+  auto& result = achievement->AddComponent<AchivementChecker>();
+  result.SurvivalBlock = true;
+  level.Achievement = result;
+
+  auto& r = rules->AddComponent<RulesSetter>();
+  r.MainRules = rules;
+  int infected = 0;
+  for (Health p : row.queue) infected += p == Health::Infected;
+  const int people = static_cast<int>(row.queue.size());
+  r.TotalCheck = people;
+  r.TotalKill = infected;
+  r.TotalSave = row.wounded.empty() ? people - infected : static_cast<int>(row.wounded.size());
+  r.TotalWrong = 3;
+  r.Main1 = ruleRows[0];
+  r.Main2 = ruleRows[1];
+  r.Main3 = ruleRows[2];
+  r.Main4 = ruleRows[3];
+  Ref<Text>* counts[4][2] = {{&r.currentCheckTxt, &r.TotalCheckTxt},
+                             {&r.CurrentKillTxt, &r.TotalKillTxt},
+                             {&r.CurrentSaveTxt, &r.TotalSaveTxt},
+                             {&r.CurrentWrongTxt, &r.TotalWrongTxt}};
+  for (int i = 0; i < 4; ++i) {
+    *counts[i][0] = ruleCurrent[static_cast<size_t>(i)];
+    *counts[i][1] = ruleTotal[static_cast<size_t>(i)];
+  }
+  level.Rules = r;
+
+  auto& follower = panels->AddComponent<HudFollower>();
+  follower.tempBtn = tempBtn;
+  follower.skipBtn = skipBtn;
+  follower.opening = hub.StartScene ? Ref<Object>(hub.StartScene->Owner()) : Ref<Object>();
+  coins->AddComponent<CoinLabel>().label = coinText;
+}
 
 LevelHud BuildLevelHud(World& world, GameManager& hub, int level) {
   Object* found = world.Find("PlayerUiCanvas");
@@ -132,6 +284,8 @@ LevelHud BuildLevelHud(World& world, GameManager& hub, int level) {
                             canvas, "Decide", Icon::Axe, [] {}, Key::E),
                         "DecisionBtn", {0.5f, 1}, {0, -220}, {420, kButtonHeight})
                       .root;
+  AddPulse(*h.throwBtn);
+  AddPulse(*h.decisionBtn);
   UiRect& choices = AddBox(canvas, "DecisionChoices").Anchor({0.5f, 1}, {0, -380}, {900, kButtonHeight});
   h.decisionChoices = choices.Owner();
   h.saveDecision = Place(AddButton(
@@ -166,6 +320,7 @@ LevelHud BuildLevelHud(World& world, GameManager& hub, int level) {
   h.halfInfected = half;
   Object& hand = Panel(canvas, "HandError", {0.5f, 0.5f}, {0, -200}, {700, 110}, Rgb(0x5a1410, 0.9f));
   Label(hand, "Text", "Your hands are full. Throw what you hold first.", 40, {30, 10, 30, 10});
+  hand.AddComponent<AutoTurnOff>().TimerToTurnOff = 2.5f;
   hand.SetActive(false);
   h.handError = hand;
   h.medicalDecision = Place(AddButton(
@@ -193,7 +348,9 @@ LevelHud BuildLevelHud(World& world, GameManager& hub, int level) {
     glyph.Owner().AddComponent<IconImage>().icon = rowIcons[i];
     Text& name = Label(r.Owner(), "Name", rowNames[i], 34, {70, 4, 120, 4}, palette::kText, FontStyle::Medium);
     name.align = TextAlign::Left;
-    h.ruleCounts.push_back(Label(r.Owner(), "Count", "0/0", 36, {250, 4, 10, 4}));
+    h.ruleCurrent.push_back(Label(r.Owner(), "Current", "0", 36, {240, 4, 70, 4}));
+    Label(r.Owner(), "Slash", "/", 36, {285, 4, 45, 4}, palette::kTextMuted);
+    h.ruleTotal.push_back(Label(r.Owner(), "Total", "0", 36, {300, 4, 10, 4}));
     h.ruleRows.push_back(r.Owner());
   }
   h.rules = rules;
@@ -221,12 +378,37 @@ LevelHud BuildLevelHud(World& world, GameManager& hub, int level) {
 
   Dialog won = EndPanel(over, "LevelCompletePnl", "Level complete", palette::kGood);
   h.nextLevel = won.AddButton("Next level", Icon::Play, [] {}).button;
-  won.AddButton("Menu", Icon::Home, [] {});
+  h.wonMenu = won.AddButton("Menu", Icon::Home, [] {}).button;
   h.won = won.root;
   Dialog failed = EndPanel(over, "LevelFailePnl", "Level failed", palette::kHealth);
   h.restart = failed.AddButton("Try again", Icon::Refresh, [] {}).button;
   h.menu = failed.AddButton("Menu", Icon::Home, [] {}).button;
   h.failed = failed.root;
+  h.panels = top;
+
+  // Coins won or lost rise from the coin display.
+  UiRect& coinFx = AddBox(*h.coins, "CoinFx");
+  coinFx.Stretch();
+  h.coinParent = coinFx.Owner();
+  for (auto [name, text, color] :
+       {std::tuple{"CoinGain", "+100", palette::kGood}, std::tuple{"CoinLoss", "-50", palette::kHealth}})
+    if (!world.templates.Has(name))
+      world.templates.Add(name, [text, color](Object& root) {
+        UiRect& box = root.AddComponent<UiRect>();
+        box.Anchor({0.5f, 1}, {0, 20}, {240, 70});
+        Text& label = root.AddComponent<Text>();
+        label.text = text;
+        label.fontSize = 54;
+        label.font = FontStyle::Bold;
+        label.color = color;
+        label.shadow = true;
+        auto& rise = root.AddComponent<TweenAnimation>();
+        rise.kind = TweenAnimation::Kind::MoveLocal;
+        rise.useFrom = false;
+        rise.to = {0, 90, 0};
+        rise.duration = 1.1f;
+        root.AddComponent<AutoTurnOff>().TimerToTurnOff = 1.2f;
+      });
   (void)hub;
   return h;
 }

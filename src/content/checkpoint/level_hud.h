@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 
 class GameManager;
+class LevelHandler;
 
 /// The checkpoint levels' HUD over the player's canvas: the talk panels, the
 /// counters, the level's buttons, the result marks and the end panels.
@@ -22,14 +23,19 @@ struct LevelHud {
   Ref<Object> fireBtn, callBtn, decisionBtn, killDecision, saveDecision, decisionChoices, throwBtn, tempBtn;
   Ref<Object> skipBtn, continueBtn, driveBtn;
   Ref<Object> achievement, survivor, killedInfected, killedWrong, savedWrong;
-  Ref<Object> rules;                  // the rules panel: checks, kills, saves, wrongs
-  std::vector<Ref<Text>> ruleCounts;  // current/total for each row
+  Ref<Object> rules;                              // the rules panel: checks, kills, saves, wrongs
+  std::vector<Ref<Text>> ruleCurrent, ruleTotal;  // for each row
   std::vector<Ref<Object>> ruleRows;
   Ref<Object> halfInfected, medicalDecision, handError, blood;
   Ref<Object> scanFill;
   Ref<Image> scanFiller;
   Ref<Object> won, failed;
-  Ref<Button> nextLevel, restart, menu;
+  Ref<Button> nextLevel, wonMenu, restart, menu;
+  Ref<Object> panels;  // the canvas over the HUD
+  Ref<Object> coinParent;
+
+  /// Binds the buttons to the hub and the level, and gives both their HUD pieces.
+  void Wire(GameManager& hub, LevelHandler& level, const LevelRow& row);
 };
 
 /// Builds the HUD on "PlayerUiCanvas" and the end panels on a canvas over it.

@@ -175,17 +175,18 @@ MeshData RifleModel(float h) {
 
 // --- clips: rotations in degrees, so they suit every size --------------
 
-const char* const kBody = "Body";
-const char* const kTorsoPath = "Body/Torso";
-const char* const kHead = "Body/Torso/Head";
-const char* const kArmL = "Body/Torso/ArmL";
-const char* const kArmR = "Body/Torso/ArmR";
-const char* const kForearmL = "Body/Torso/ArmL/ForearmL";
-const char* const kForearmR = "Body/Torso/ArmR/ForearmR";
-const char* const kLegL = "Body/LegL";
-const char* const kLegR = "Body/LegR";
-const char* const kShinL = "Body/LegL/ShinL";
-const char* const kShinR = "Body/LegR/ShinR";
+// Paths from the figure's root, whose animator plays them.
+const char* const kBody = "Figure/Body";
+const char* const kTorsoPath = "Figure/Body/Torso";
+const char* const kHead = "Figure/Body/Torso/Head";
+const char* const kArmL = "Figure/Body/Torso/ArmL";
+const char* const kArmR = "Figure/Body/Torso/ArmR";
+const char* const kForearmL = "Figure/Body/Torso/ArmL/ForearmL";
+const char* const kForearmR = "Figure/Body/Torso/ArmR/ForearmR";
+const char* const kLegL = "Figure/Body/LegL";
+const char* const kLegR = "Figure/Body/LegR";
+const char* const kShinL = "Figure/Body/LegL/ShinL";
+const char* const kShinR = "Figure/Body/LegR/ShinR";
 
 /// A looping gait: legs swing `stride` degrees each way, arms `swing`, knees bend `knee`.
 Clip Gait(const char* name, float length, float stride, float swing, float knee, float lean) {
@@ -387,7 +388,8 @@ Object& BuildHuman(World& world, Object* parent, std::string name, const HumanLo
     rifle.transform.SetLocalEulerAngles({12, -18, 8});
     AddPart(world, rifle, "Gun", RifleModel(unit), material);
   }
-  auto& animator = frame.AddComponent<Animator>();
+  // On the root, so that whatever moves the figure finds its animator beside it.
+  auto& animator = root.AddComponent<Animator>();
   animator.controller = look.shamble ? ShambleController() : HumanController(look.rest);
   return root;
 }

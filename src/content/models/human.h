@@ -42,7 +42,8 @@ struct HumanLook {
   std::string rest = "Idle";  // the state the figure returns to when nothing else is set
 };
 
-/// Builds the figure under `parent` with an animator on its root (HumanController).
+/// Builds the figure under `parent` with an animator on its root (HumanController);
+/// the jointed body hangs under the root's child "Figure", scaled to the height.
 Object& BuildHuman(World& world, Object* parent, std::string name, const HumanLook& look,
                    std::shared_ptr<Material> material);
 

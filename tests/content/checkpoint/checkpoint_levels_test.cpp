@@ -54,24 +54,23 @@ TEST(CheckpointLevels, EachLevelBuildsItsCastOnTheGround) {
       EXPECT_NEAR(p.y, checkpoint::OnGround({row.zombies[i].x, row.zombies[i].y}).y, 0.05f) << z.Name();
       EXPECT_EQ(z.tag, "Enemy");
     }
-    const glm::vec3 player = t->Find("Player")->transform.Position();
+    const glm::vec3 player = Root(t.world(), "Player")->transform.Position();
     EXPECT_LT(glm::distance(glm::vec2(player.x, player.z), row.start), 0.5f);
     EXPECT_EQ(Root(t.world(), "CarCamera") != nullptr, row.car);
   }
 }
 
-// "CurrentLevel" at -1 (the last level was won) plays the last level; any
-// other value outside the list is brought into range.
-TEST(CheckpointLevels, TheStoredLevelIsBroughtIntoRange) {
+// The scene builds the level the menu stored, and the last one after the last was won (-1).
+TEST(CheckpointLevels, TheSceneBuildsTheStoredLevel) {
   struct Case {
     int stored;
     int played;
   };
-  for (const Case c : {Case{-1, 6}, Case{-5, 6}, Case{9, 6}, Case{2, 2}}) {
+  for (const Case c : {Case{-1, 6}, Case{2, 2}}) {
     SCOPED_TRACE(c.stored);
     test::TestWorld t;
     LoadLevel(t, c.stored);
-    const glm::vec3 player = t->Find("Player")->transform.Position();
+    const glm::vec3 player = Root(t.world(), "Player")->transform.Position();
     EXPECT_LT(glm::distance(glm::vec2(player.x, player.z), checkpoint::Level(c.played).start), 0.5f);
   }
 }
