@@ -184,7 +184,7 @@ Cast BuildCast(World& world, GameManager& hub, LevelHandler& level, const Outbre
     p.transform.SetPosition(OnGround(kHospital + cots[i] + glm::vec2(0, 0.85f), 0.58f));
     auto& use = p.AddComponent<kits::Interactable>();
     use.interactionText = "Bandage";
-    use.interactionDistance = 3;
+    use.interactionDistance = 3.6f;  // measured to the feet: reach the chest from the cot's side
     Ref<kits::Interactable> self = use;
     use.onInteract.AddListener([handler, self](Object&) {
       if (!handler || !self) return;

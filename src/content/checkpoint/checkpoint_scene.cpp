@@ -23,6 +23,8 @@
 #include "game/gameplay/typing_effect.h"
 #include "game/levelmodes/level_choice.h"
 #include "game/levelmodes/level_handler.h"
+#include "kits/firstperson/interactable.h"
+#include "kits/firstperson/interaction_manager.h"
 
 namespace ember::checkpoint {
 namespace {
@@ -84,6 +86,21 @@ void BuildCheckpointGamePlay(World& world) {
   hud::BuildLetterbox(world, hub);
   ads::BuildAdLoadingPanel(world, hub);
   LevelHud h = BuildLevelHud(world, hub, level);
+  // The use button: shown while something in reach can be taken or treated.
+  Ref<kits::InteractionManager> kit = rig.interaction;
+  ButtonWidget use = AddButton(
+      canvas, "Use", Icon::Hand, [kit] { kit->Interact(); }, Key::None, ButtonLook::Primary);
+  use.root->SetName("UseBtn");
+  use.root->GetComponent<UiRect>()->Anchor({1, 1}, {-100, -520}, {300, kButtonHeight});
+  use.root->GetComponent<UiRect>()->pivot = {1, 1};
+  use.root->SetActive(false);
+  Ref<Object> useButton = use.root;
+  Ref<Text> useLabel = use.label;
+  rig.interaction->onCurrentChanged.AddListener([useButton, useLabel](kits::Interactable* current) {
+    if (!useButton) return;
+    useButton->SetActive(current != nullptr);
+    if (current && useLabel) useLabel->SetText(current->interactionText);
+  });
 
   // Where the player starts and where a drive leaves them.
   Object& marks = world.CreateObject("PlayerPositions");

@@ -29,6 +29,7 @@ Object& Panel(Object& parent, const std::string& name, glm::vec2 anchor, glm::ve
   face.cornerRadius = 30;
   face.outlineWidth = 3;
   face.outlineColor = palette::kPanelEdge;
+  face.raycastTarget = false;  // shown for reading: touches go through to the stick and the view
   return box.Owner();
 }
 
@@ -49,7 +50,7 @@ ButtonWidget Place(ButtonWidget w, const std::string& name, glm::vec2 anchor, gl
 /// The talk panel along the top: who speaks and the line, read aloud when shown.
 Object& BuildTalk(World& world, Object& canvas, int level, int index, const Talk& talk) {
   // Between the counters on the left and the coins on the right.
-  Object& panel = Panel(canvas, fmt::format("Talk {}", index), {0.5f, 0}, {0, 24}, {860, 200});
+  Object& panel = Panel(canvas, fmt::format("Talk {}", index), {0.5f, 0}, {0, 128}, {860, 200});  // under the banner
   Label(panel, "Speaker", talk.speaker, 32, {36, 16, 36, 150}, palette::kAccentGlow);
   Text& line = Label(panel, "Line", talk.line, 40, {36, 58, 36, 18}, palette::kText, FontStyle::Medium);
   line.align = TextAlign::Left;
@@ -339,7 +340,7 @@ LevelHud BuildLevelHud(World& world, GameManager& hub, int level) {
   h.blood->SetActive(false);
 
   // The rules panel on the left, under the objective panel.
-  Object& rules = Panel(canvas, "Rules", {0, 0}, {230, 560}, {400, 300});
+  Object& rules = Panel(canvas, "Rules", {0, 0}, {40, 160}, {400, 300});
   const char* rowNames[] = {"Checked", "Taken away", "Saved", "Wrong"};
   const Icon rowIcons[] = {Icon::Account, Icon::Close, Icon::Check, Icon::Alert};
   for (int i = 0; i < 4; ++i) {
@@ -409,6 +410,7 @@ LevelHud BuildLevelHud(World& world, GameManager& hub, int level) {
         rise.duration = 1.1f;
         root.AddComponent<AutoTurnOff>().TimerToTurnOff = 1.2f;
       });
+  h.skipBtn->SetActive(level == 0);  // the opening can be skipped from its first second
   (void)hub;
   return h;
 }

@@ -372,7 +372,7 @@ Object& BuildHuman(World& world, Object* parent, std::string name, const HumanLo
   constexpr float unit = 1;
   HumanLook unitLook = look;
   unitLook.height = unit;
-  Object& body = Joint(world, frame, kBody, {0, kHip, 0});
+  Object& body = Joint(world, frame, "Body", {0, kHip, 0});
   AddPart(world, body, "Pelvis", PelvisModel(unit, unitLook), material);
   Object& torso = Joint(world, body, "Torso", {0, 0.02f, 0});
   AddPart(world, torso, "Chest", TorsoModel(unit, unitLook), material);
