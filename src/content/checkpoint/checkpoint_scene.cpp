@@ -91,7 +91,7 @@ void BuildCheckpointGamePlay(World& world) {
   ButtonWidget use = AddButton(
       canvas, "Use", Icon::Hand, [kit] { kit->Interact(); }, Key::None, ButtonLook::Primary);
   use.root->SetName("UseBtn");
-  use.root->GetComponent<UiRect>()->Anchor({1, 1}, {-100, -520}, {300, kButtonHeight});
+  use.root->GetComponent<UiRect>()->Anchor({1, 1}, {-80, -480}, {300, kButtonHeight});
   use.root->GetComponent<UiRect>()->pivot = {1, 1};
   use.root->SetActive(false);
   Ref<Object> useButton = use.root;

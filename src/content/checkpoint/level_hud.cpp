@@ -267,15 +267,15 @@ LevelHud BuildLevelHud(World& world, GameManager& hub, int level) {
   // Buttons: the right thumb's column, clear of the banner strip.
   h.fireBtn = Place(AddIconButton(
                         canvas, Icon::Crosshairs, [] {}, Key::F),
-                    "FireBtn", {1, 1}, {-190, -330}, {200, 200})
+                    "FireBtn", {1, 1}, {-260, -260}, {200, 200})
                   .root;
   h.throwBtn = Place(AddButton(
                          canvas, "Throw", Icon::ArrowUp, [] {}, Key::G, ButtonLook::Secondary),
-                     "ThrowButton", {1, 1}, {-260, -560}, {340, kButtonHeight})
+                     "ThrowButton", {1, 1}, {-80, -620}, {300, kButtonHeight})
                    .root;
   h.tempBtn = Place(AddButton(
                         canvas, "Measure", Icon::Fire, [] {}, Key::R),
-                    "TempBtn", {1, 1}, {-260, -720}, {340, kButtonHeight})
+                    "TempBtn", {1, 1}, {-400, -480}, {300, kButtonHeight})
                   .root;
   h.callBtn = Place(AddButton(
                         canvas, "Call next", Icon::Hand, [] {}, Key::C),
@@ -291,11 +291,11 @@ LevelHud BuildLevelHud(World& world, GameManager& hub, int level) {
   h.decisionChoices = choices.Owner();
   h.saveDecision = Place(AddButton(
                              choices.Owner(), "Let through", Icon::Check, [] {}, Key::Num1),
-                         "SaveDecision", {0, 0.5f}, {220, 0}, {420, kButtonHeight}, true)
+                         "SaveDecision", {0, 0.5f}, {0, 0}, {420, kButtonHeight}, true)
                        .root;
   h.killDecision = Place(AddButton(
                              choices.Owner(), "Take away", Icon::Close, [] {}, Key::Num2, ButtonLook::Secondary),
-                         "KillDecision", {1, 0.5f}, {-220, 0}, {420, kButtonHeight}, true)
+                         "KillDecision", {1, 0.5f}, {0, 0}, {420, kButtonHeight}, true)
                        .root;
   h.decisionChoices->SetActive(false);
   h.driveBtn = Place(AddButton(
@@ -315,19 +315,25 @@ LevelHud BuildLevelHud(World& world, GameManager& hub, int level) {
   bar.SetActive(false);
 
   // Notices in the middle.
-  Object& half = Panel(canvas, "HalfInfected", {0.5f, 0.5f}, {0, -200}, {880, 120}, Rgb(0x5a3a10, 0.9f));
+  Object& half = Panel(canvas, "HalfInfected", {0.5f, 0.5f}, {60, -150}, {880, 120}, Rgb(0x5a3a10, 0.9f));
   Label(half, "Text", "Signs of infection, but not turned: treat, do not shoot.", 40, {30, 10, 30, 10});
+  half.AddComponent<AutoTurnOff>().TimerToTurnOff = 5;
   half.SetActive(false);
   h.halfInfected = half;
-  Object& hand = Panel(canvas, "HandError", {0.5f, 0.5f}, {0, -200}, {700, 110}, Rgb(0x5a1410, 0.9f));
+  Object& hand = Panel(canvas, "HandError", {0.5f, 0.5f}, {0, -20}, {700, 110}, Rgb(0x5a1410, 0.9f));
   Label(hand, "Text", "Your hands are full. Throw what you hold first.", 40, {30, 10, 30, 10});
   hand.AddComponent<AutoTurnOff>().TimerToTurnOff = 2.5f;
   hand.SetActive(false);
   h.handError = hand;
-  h.medicalDecision = Place(AddButton(
-                                canvas, "Treat", Icon::Heart, [] {}, Key::T),
-                            "MedicalDecision", {0.5f, 1}, {-460, -220}, {380, kButtonHeight})
-                          .root;
+  // The half-infected mark: a pulsing medical badge beside the notice.
+  Object& medical = Panel(canvas, "MedicalDecision", {0.5f, 0.5f}, {-460, -150}, {120, 120}, Rgb(0x1a6a3a, 0.95f));
+  UiRect& medicalGlyph = AddBox(medical, "Icon");
+  medicalGlyph.Stretch(20, 20, 20, 20);
+  medicalGlyph.Owner().AddComponent<IconImage>().icon = Icon::Heart;
+  AddPulse(medical);
+  medical.AddComponent<AutoTurnOff>().TimerToTurnOff = 5;
+  medical.SetActive(false);
+  h.medicalDecision = medical;
 
   // The red of a bad wound over everything.
   UiRect& bloodBox = AddBox(canvas, "Blood");
