@@ -321,10 +321,10 @@ void BuildExamination(World& world, GameManager& hub, LevelHandler& level, const
   beam.eye = rig.camera;
   level.Meter = tools.thermometer;
   level.Scanner = tools.scanner;
-  // In the tutorial the tools wait until the sergeant asks for them.
+  // In the tutorial the tools cannot be aimed at until the sergeant offers them.
   if (index == 1)
     for (const Ref<Object>& tool : {tools.thermometer, tools.scanner})
-      if (auto* use = tool->GetComponent<kits::Interactable>()) use->SetEnabled(false);
+      if (auto* body = tool->GetComponent<BoxCollider>()) body->SetEnabled(false);
 
   // The tutorial's look targets: the person at the desk, each tool, the person again.
   for (const glm::vec3& at : {OnGround(kExamSpot, 1.5f), tools.thermometer->transform.Position(),

@@ -1,0 +1,115 @@
+#include "tools/autoplay/checkpoint_moves.h"
+
+#include <fmt/format.h>
+
+#include "engine/physics/collider.h"
+#include "engine/prefs/prefs.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/gameplay/game_manager.h"
+#include "game/levelmodes/ai_control.h"
+#include "game/levelmodes/cloth_scaner.h"
+#include "game/levelmodes/level_handler.h"
+#include "game/levelmodes/therma_meter.h"
+#include "kits/firstperson/first_person_controller.h"
+#include "tools/autoplay/moves.h"
+#include "tools/autoplay/touches.h"
+
+namespace emberwood::autoplay {
+namespace {
+using namespace ember;
+
+constexpr int kHoldFinger = 3;
+
+/// Looks at a tool on the desk and takes it with the use button.
+Routine TakeFromDesk(Driver& d, kits::FirstPersonController* walker, Ref<Object> tool, bool* ok) {
+  GameManager* hub = GameManager::Instance.Get();
+  co_await d.StartRoutine(d.WaitFor([hub] { return !hub->CurrentHolding; }, 5, ok));
+  // The middle of its shape, however it came to lie: its grip is on the desk's top.
+  auto onDesk = [tool] {
+    const Collider* shape = tool->GetComponent<Collider>();
+    return shape ? shape->WorldBounds().Center() : tool->transform.Position();
+  };
+  co_await d.StartRoutine(AimAt(d, walker, onDesk, 1.5f, 150, ok));
+  co_await d.StartRoutine(TapOn(d, "UseBtn", ok, 8));
+  if (!*ok) co_return;
+  co_await d.StartRoutine(d.WaitFor([hub] { return static_cast<bool>(hub->CurrentHolding); }, 3, ok));
+  co_await Seconds(1.2f);  // into the hand
+}
+
+}  // namespace
+
+Routine CallNext(Driver& d, bool* ok) {
+  GameManager* hub = GameManager::Instance.Get();
+  co_await d.StartRoutine(TapOn(d, "CallBtn", ok, 15));
+  if (!*ok) co_return;
+  co_await d.StartRoutine(d.WaitFor([hub] { return hub->DecisionBtn && hub->DecisionBtn->ActiveSelf(); }, 25, ok));
+  if (!*ok) d.Fail("the person called did not reach the desk");
+}
+
+Routine TakeTemperature(Driver& d, kits::FirstPersonController* walker, bool* fever, bool* ok) {
+  GameManager* hub = GameManager::Instance.Get();
+  LevelHandler* level = hub->CLevel.Get();
+  ThermaMeter* meter = level->Meter->GetComponent<ThermaMeter>();
+  Ref<AiControl> person = level->CurrentAi;
+  co_await d.StartRoutine(TakeFromDesk(d, walker, level->Meter, ok));
+  if (!*ok) co_return;
+  auto chest = [person] { return person->Owner().transform.Position() + glm::vec3(0, 1.25f, 0); };
+  co_await d.StartRoutine(AimAt(d, walker, chest, 2, 150, ok));
+  Object* measure = FindShown(d.GetWorld(), "TempBtn");
+  if (!measure) {
+    *ok = false;
+    d.Fail("no measure button with the thermometer in hand");
+    co_return;
+  }
+  d.Down(kHoldFinger, ShareOf(d, *measure));
+  co_await d.StartRoutine(d.WaitFor([meter] { return meter->Measuring(); }, 3, ok));
+  co_await d.StartRoutine(d.WaitFor([meter] { return !meter->Measuring(); }, 5, ok));
+  d.Up(kHoldFinger);
+  co_await NextFrame();
+  const Color reading = meter->Meter->material->color;
+  *fever = reading.r > 0.9f && reading.g < 0.1f;
+  // Back to the desk with it, unless the sergeant's lesson already threw it.
+  if (hub->CurrentHolding) co_await d.StartRoutine(TapOn(d, "ThrowButton", ok, 3));
+  *ok = true;
+}
+
+Routine ScanClothes(Driver& d, kits::FirstPersonController* walker, bool* ok) {
+  GameManager* hub = GameManager::Instance.Get();
+  LevelHandler* level = hub->CLevel.Get();
+  Ref<AiControl> person = level->CurrentAi;
+  co_await d.StartRoutine(TakeFromDesk(d, walker, level->Scanner, ok));
+  if (!*ok) co_return;
+  auto clothes = [person] { return person->Owner().transform.Position() + glm::vec3(0, 1.1f, 0); };
+  co_await d.StartRoutine(AimAt(d, walker, clothes, 1.5f, 150, ok));
+  // Hold the sweep until the lesson takes the scanner back.
+  for (int i = 0; i < 300 && hub->CurrentHolding; ++i) co_await d.StartRoutine(AimAt(d, walker, clothes, 1.5f, 3, ok));
+  *ok = !hub->CurrentHolding;
+  if (!*ok) d.Fail("the scanner read nothing");
+}
+
+Routine Decide(Driver& d, bool letThrough, bool* ok) {
+  co_await d.StartRoutine(TapOn(d, "DecisionBtn", ok, 8));
+  if (!*ok) co_return;
+  co_await d.StartRoutine(TapOn(d, letThrough ? "SaveDecision" : "KillDecision", ok, 3));
+}
+
+Routine CheckWin(Driver& d, int unlock, int coins, float seconds) {
+  GameManager* hub = GameManager::Instance.Get();
+  bool ok = false;
+  co_await d.StartRoutine(
+      d.WaitFor([hub] { return hub->LevelCompletePnl && hub->LevelCompletePnl->ActiveSelf(); }, seconds, &ok));
+  if (!ok) {
+    d.Fail("the level was not won");
+    co_return;
+  }
+  d.Shot("won");
+  Prefs& prefs = d.GetWorld().Get<Prefs>();
+  if (prefs.GetInt("UnlockLevel") != unlock || prefs.GetInt("Coins") != coins) {
+    d.Fail(fmt::format("after the win: UnlockLevel {}, Coins {} (expected {} and {})", prefs.GetInt("UnlockLevel"),
+                       prefs.GetInt("Coins"), unlock, coins));
+    co_return;
+  }
+  d.Succeed();
+}
+
+}  // namespace emberwood::autoplay

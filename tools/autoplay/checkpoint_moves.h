@@ -1,0 +1,25 @@
+#pragma once
+#include "engine/core/routine.h"
+#include "tools/autoplay/driver.h"
+
+namespace ember::kits {
+class FirstPersonController;
+}
+
+namespace emberwood::autoplay {
+
+/// At the checkpoint's desk: takes the thermometer from the desk, holds it to
+/// the person at the desk until the reading is done, and throws it back.
+/// `fever` tells whether it read red; `ok` whether it all went.
+ember::Routine TakeTemperature(Driver& d, ember::kits::FirstPersonController* walker, bool* fever, bool* ok);
+/// Takes the cloth scanner from the desk and sweeps the person at the desk
+/// until the beam has read the clothes (it is thrown back by the tutorial).
+ember::Routine ScanClothes(Driver& d, ember::kits::FirstPersonController* walker, bool* ok);
+/// Opens the decision and lets the person through or has them taken away.
+ember::Routine Decide(Driver& d, bool letThrough, bool* ok);
+/// Calls the next person and waits until they stand at the desk.
+ember::Routine CallNext(Driver& d, bool* ok);
+/// Waits for the won panel, then checks "UnlockLevel" and "Coins".
+ember::Routine CheckWin(Driver& d, int unlock, int coins, float seconds);
+
+}  // namespace emberwood::autoplay
