@@ -10,6 +10,7 @@
 #include "game/levelmodes/cloth_scaner.h"
 #include "game/levelmodes/level_handler.h"
 #include "game/levelmodes/therma_meter.h"
+#include "game/levelmodes/zombie_ai.h"
 #include "kits/firstperson/first_person_controller.h"
 #include "tools/autoplay/moves.h"
 #include "tools/autoplay/touches.h"
@@ -37,6 +38,15 @@ Routine TakeFromDesk(Driver& d, kits::FirstPersonController* walker, Ref<Object>
 }
 
 }  // namespace
+
+Routine TakeFromRack(Driver& d, kits::FirstPersonController* walker, Object& gun, bool* ok) {
+  Ref<Object> pickup = gun;
+  const glm::vec3 at = gun.transform.Position();
+  const glm::vec3 feet = walker->Owner().transform.Position();
+  // In front of the rack, an arm's length back.
+  co_await d.StartRoutine(WalkTo(d, walker, glm::vec3(at.x, feet.y, at.z - 1.3f), 0.3f));
+  co_await d.StartRoutine(TakeFromDesk(d, walker, pickup, ok));
+}
 
 Routine CallNext(Driver& d, bool* ok) {
   GameManager* hub = GameManager::Instance.Get();
@@ -91,6 +101,49 @@ Routine Decide(Driver& d, bool letThrough, bool* ok) {
   co_await d.StartRoutine(TapOn(d, "DecisionBtn", ok, 8));
   if (!*ok) co_return;
   co_await d.StartRoutine(TapOn(d, letThrough ? "SaveDecision" : "KillDecision", ok, 3));
+}
+
+Routine ShootTheDead(Driver& d, kits::FirstPersonController* walker, bool* ok) {
+  GameManager* hub = GameManager::Instance.Get();
+  LevelHandler* level = hub->CLevel.Get();
+  Object* fire = FindShown(d.GetWorld(), "FireBtn");
+  *ok = false;
+  if (!fire) {
+    d.Fail("no fire button with the gun in hand");
+    co_return;
+  }
+  const int total = static_cast<int>(level->Zombies.size());
+  for (int killed = 0; killed < total;) {
+    ZombieAi* next = nullptr;
+    float best = 1e9f;
+    for (const Ref<ZombieAi>& z : level->Zombies)
+      if (z && !z->IsDead()) {
+        const float far = FlatDistance(z->Owner().transform.Position(), walker->Owner().transform.Position());
+        if (far < best) best = far, next = z.Get();
+      }
+    if (!next) break;
+    Ref<ZombieAi> target = *next;
+    auto chest = [target] {
+      return target ? target->Owner().transform.Position() + glm::vec3(0, 1.2f, 0) : glm::vec3(0);
+    };
+    bool aimed = false;
+    co_await d.StartRoutine(AimAt(d, walker, chest, 0.8f, 120, &aimed));
+    // Hold the trigger while keeping the sights on it, as its steps sway.
+    d.Down(kHoldFinger, ShareOf(d, *fire));
+    for (int burst = 0; burst < 20 && target && !target->IsDead(); ++burst)
+      co_await d.StartRoutine(AimAt(d, walker, chest, 0.8f, 6, &aimed));
+    d.Up(kHoldFinger);
+    co_await NextFrame();
+    if (target && target->IsDead()) {
+      ++killed;
+      if (killed == 1) d.Shot("first-kill");
+    }
+    if (hub->LevelFailePnl && hub->LevelFailePnl->ActiveSelf()) {
+      d.Fail("the level was lost to the dead");
+      co_return;
+    }
+  }
+  *ok = true;
 }
 
 Routine CheckWin(Driver& d, int unlock, int coins, float seconds) {

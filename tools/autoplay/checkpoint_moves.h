@@ -15,10 +15,15 @@ ember::Routine TakeTemperature(Driver& d, ember::kits::FirstPersonController* wa
 /// Takes the cloth scanner from the desk and sweeps the person at the desk
 /// until the beam has read the clothes (it is thrown back by the tutorial).
 ember::Routine ScanClothes(Driver& d, ember::kits::FirstPersonController* walker, bool* ok);
+/// Takes a gun from the rack with the use button: free, or for an ad.
+ember::Routine TakeFromRack(Driver& d, ember::kits::FirstPersonController* walker, ember::Object& gun, bool* ok);
 /// Opens the decision and lets the person through or has them taken away.
 ember::Routine Decide(Driver& d, bool letThrough, bool* ok);
 /// Calls the next person and waits until they stand at the desk.
 ember::Routine CallNext(Driver& d, bool* ok);
+/// Shoots the level's dead one by one, the nearest first, holding the fire
+/// button while the sights stay on the chest; `shots` names a picture of the first kill.
+ember::Routine ShootTheDead(Driver& d, ember::kits::FirstPersonController* walker, bool* ok);
 /// Waits for the won panel, then checks "UnlockLevel" and "Coins".
 ember::Routine CheckWin(Driver& d, int unlock, int coins, float seconds);
 
