@@ -12,6 +12,8 @@
 #include "game/levelmodes/therma_meter.h"
 #include "game/levelmodes/zombie_ai.h"
 #include "kits/firstperson/first_person_controller.h"
+#include "kits/vehicle/car_controls.h"
+#include "kits/vehicle/vehicle_controller.h"
 #include "tools/autoplay/moves.h"
 #include "tools/autoplay/touches.h"
 
@@ -143,6 +145,54 @@ Routine ShootTheDead(Driver& d, kits::FirstPersonController* walker, bool* ok) {
       co_return;
     }
   }
+  *ok = true;
+}
+
+Routine DriveThrough(Driver& d, std::vector<glm::vec2> route, float kmh, bool* ok) {
+  World& world = d.GetWorld();
+  *ok = false;
+  auto* controls = world.FindObjectOfType<kits::CarControls>();
+  if (!controls || !controls->car) {
+    d.Fail("no car controls on the screen");
+    co_return;
+  }
+  kits::VehicleController& car = *controls->car;
+  const Transform& body = car.GetTransform();
+  int steerOn = 0, pedalOn = 0;  // 0 none, else which button the thumb is on
+  auto hold = [&](int finger, int& on, int wanted, const Ref<Selectable>& a, const Ref<Selectable>& b) {
+    if (wanted == on) return;
+    if (on) d.Up(finger);
+    on = wanted;
+    if (on == 1) d.Down(finger, ShareOf(world, a->Owner()));
+    if (on == 2) d.Down(finger, ShareOf(world, b->Owner()));
+  };
+  constexpr int kSteer = 1, kPedal = 2;
+  for (size_t next = 0; next < route.size();) {
+    const glm::vec3 at = body.Position();
+    const glm::vec2 xz(at.x, at.z), to = route[next] - xz;
+    if (glm::length(to) < 3.0f) {
+      ++next;
+      continue;
+    }
+    const glm::vec3 f = body.Forward();
+    const float error = std::remainder(glm::degrees(std::atan2(to.x, to.y) - std::atan2(f.x, f.z)), 360.0f);
+    hold(kSteer, steerOn, error > 3 ? 2 : error < -3 ? 1 : 0, controls->steerLeft, controls->steerRight);
+    const float speed = car.SpeedKmh();
+    hold(kPedal, pedalOn, speed < kmh - 2 ? 1 : speed > kmh + 5 ? 2 : 0, controls->gas, controls->brake);
+    co_await NextFrame();
+    GameManager* hub = GameManager::Instance.Get();
+    if (hub && hub->LevelFailePnl && hub->LevelFailePnl->ActiveSelf()) {
+      d.Fail(fmt::format("the level was lost on the road, at ({:.0f}, {:.0f})", at.x, at.z));
+      co_return;
+    }
+    if (!controls->Owner().ActiveInHierarchy()) break;  // the level stopped the car and let the player out
+  }
+  hold(kSteer, steerOn, 0, controls->steerLeft, controls->steerRight);
+  for (int i = 0; i < 200 && car.SpeedKmh() > 0.5f; ++i) {
+    hold(kPedal, pedalOn, 2, controls->gas, controls->brake);
+    co_await NextFrame();
+  }
+  hold(kPedal, pedalOn, 0, controls->gas, controls->brake);
   *ok = true;
 }
 

@@ -1,4 +1,8 @@
 #pragma once
+#include <glm/glm.hpp>
+
+#include <vector>
+
 #include "engine/core/routine.h"
 #include "tools/autoplay/driver.h"
 
@@ -24,6 +28,9 @@ ember::Routine CallNext(Driver& d, bool* ok);
 /// Shoots the level's dead one by one, the nearest first, holding the fire
 /// button while the sights stay on the chest; `shots` names a picture of the first kill.
 ember::Routine ShootTheDead(Driver& d, ember::kits::FirstPersonController* walker, bool* ok);
+/// Drives the level's car through the points (x, z) with the on-screen
+/// pedals and steering, and brakes to a stop once past the last.
+ember::Routine DriveThrough(Driver& d, std::vector<glm::vec2> route, float kmh, bool* ok);
 /// Waits for the won panel, then checks "UnlockLevel" and "Coins".
 ember::Routine CheckWin(Driver& d, int unlock, int coins, float seconds);
 

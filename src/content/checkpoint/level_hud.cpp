@@ -260,9 +260,6 @@ LevelHud BuildLevelHud(World& world, GameManager& hub, int level) {
   coinIcon.Owner().GetComponent<IconImage>()->color = Rgb(0xffd257);
   h.coinText = Label(*h.coins, "Amount", "0", 48, {100, 10, 30, 10}, Rgb(0xffd257));
   h.coins->SetActive(false);
-  h.timer = Panel(canvas, "Timer", {0.5f, 0}, {0, 240}, {260, 100});
-  h.timerText = Label(*h.timer, "Time", fmt::format("{:02}:00", row.minutes), 58, {10, 8, 10, 8});
-  h.timer->SetActive(false);
 
   // Buttons: the right thumb's column, clear of the banner strip.
   h.fireBtn = Place(AddIconButton(
@@ -366,6 +363,10 @@ LevelHud BuildLevelHud(World& world, GameManager& hub, int level) {
   // Panels over the HUD: the decision's result and the level's end.
   Object& top = world.CreateObject("LevelPanels");
   Canvas& over = AddScreenCanvas(top, 12);
+  // The countdown stays in sight while the car's controls replace the HUD.
+  h.timer = Panel(top, "Timer", {0.5f, 0}, {0, 340}, {260, 100});
+  h.timerText = Label(*h.timer, "Time", fmt::format("{:02}:00", row.minutes), 58, {10, 8, 10, 8});
+  h.timer->SetActive(false);
   // The cut-scenes' own buttons stay over them while the HUD is hidden.
   h.skipBtn = Place(AddButton(
                         top, "Skip", Icon::ChevronRight, [] {}, Key::Space, ButtonLook::Secondary),

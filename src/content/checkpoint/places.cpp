@@ -138,8 +138,8 @@ void BuildTown(World& world, Object& env, const std::shared_ptr<Material>& m, co
     PlaceProp(world, town, "LampPost", {x + 11, kRoadZ - kRoadHalfWidth - 1}, 0, m);
   }
   // Abandoned where they stopped, on the verges, clear of the lane a car drives.
-  PlaceWreck(world, town, {31, kRoadZ - 2.3f}, 12, 0, burnt);
-  PlaceWreck(world, town, {49, kRoadZ + 2.6f}, 196, 1, burnt);
+  PlaceWreck(world, town, {31, kRoadZ - 2.7f}, 80, 0, burnt);
+  PlaceWreck(world, town, {49, kRoadZ + 2.7f}, 100, 1, burnt);
   PlaceWreck(world, town, {12, kRoadZ - 5.5f}, 70, 1, burnt);
   PlaceAll(world, town, {{"Crate", {38, kRoadZ + 4.6f}, 30}, {"Crate", {57, kRoadZ - 4.8f}, -12}}, m);
 }
