@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <string>
+
 #include "engine/physics/collider.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/mesh_renderer.h"
@@ -194,6 +196,50 @@ Routine DriveThrough(Driver& d, std::vector<glm::vec2> route, float kmh, bool* o
   }
   hold(kPedal, pedalOn, 0, controls->gas, controls->brake);
   *ok = true;
+}
+
+Routine BandageWounded(Driver& d, kits::FirstPersonController* walker, int count, int* treated) {
+  World& world = d.GetWorld();
+  *treated = 0;
+  // The front row from the path in front of it; the back row from the aisle
+  // between the rows, reached round the end of the front row.
+  struct Visit {
+    int patient;
+    std::vector<glm::vec2> way;  // (x, z) to walk through, the last where to stand
+  };
+  const std::vector<Visit> visits = {
+      {1, {{-3.2f, -1.0f}}}, {2, {{0, -1.0f}}},
+      {3, {{3.2f, -1.0f}}},  {5, {{4.7f, -1.4f}, {4.7f, 2.45f}, {1.6f, 2.45f}}},
+      {4, {{-1.6f, 2.45f}}},
+  };
+  for (const Visit& visit : visits) {
+    if (visit.patient > count) continue;
+    const std::string name = fmt::format("People/Wounded {}", visit.patient);
+    Object* patient = world.Find(name);
+    if (!patient) break;
+    const glm::vec3 feet = patient->transform.Position();
+    for (const glm::vec2& p : visit.way) co_await d.StartRoutine(WalkTo(d, walker, glm::vec3(p.x, feet.y, p.y), 0.3f));
+    // Look down at the patient's chest, a hand's breadth over the cot.
+    const glm::vec3 chest = feet + glm::vec3(0, 0.1f, -0.5f);
+    auto at = [chest] { return chest; };
+    bool ok = false;
+    co_await d.StartRoutine(AimAt(d, walker, at, 2, 120, &ok));
+    co_await d.StartRoutine(TapOn(d, "UseBtn", &ok, 5));
+    if (!ok) co_return;
+    ++*treated;
+    d.Shot(fmt::format("bandage-{}", *treated));
+    co_await Seconds(0.5);
+  }
+}
+
+Routine GetInTheCar(Driver& d, kits::FirstPersonController* walker, float seconds, bool* ok) {
+  GameManager* hub = GameManager::Instance.Get();
+  const glm::vec3 car = hub->CLevel->CurrentCar->GetTransform().Position();
+  co_await d.StartRoutine(WalkTo(d, walker, car + glm::vec3(0, 0, 2.3f), 0.4f));
+  co_await d.StartRoutine(TapOn(d, "DriveBtn", ok, 5));
+  if (!*ok) co_return;
+  co_await d.StartRoutine(d.WaitFor([hub] { return hub->RCCUi && hub->RCCUi->ActiveSelf(); }, seconds, ok));
+  if (!*ok) d.Fail("the car's controls did not come");
 }
 
 Routine CheckWin(Driver& d, int unlock, int coins, float seconds) {

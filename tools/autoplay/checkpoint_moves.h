@@ -31,6 +31,11 @@ ember::Routine ShootTheDead(Driver& d, ember::kits::FirstPersonController* walke
 /// Drives the level's car through the points (x, z) with the on-screen
 /// pedals and steering, and brakes to a stop once past the last.
 ember::Routine DriveThrough(Driver& d, std::vector<glm::vec2> route, float kmh, bool* ok);
+/// Bandages the first `count` wounded of the field hospital, from the path in
+/// front of the cots and the aisle behind them; `treated` counts them.
+ember::Routine BandageWounded(Driver& d, ember::kits::FirstPersonController* walker, int count, int* treated);
+/// Walks into the car's zone, gets in with the drive button and waits for its controls.
+ember::Routine GetInTheCar(Driver& d, ember::kits::FirstPersonController* walker, float seconds, bool* ok);
 /// Waits for the won panel, then checks "UnlockLevel" and "Coins".
 ember::Routine CheckWin(Driver& d, int unlock, int coins, float seconds);
 
