@@ -363,8 +363,8 @@ LevelHud BuildLevelHud(World& world, GameManager& hub, int level) {
   // Panels over the HUD: the decision's result and the level's end.
   Object& top = world.CreateObject("LevelPanels");
   Canvas& over = AddScreenCanvas(top, 12);
-  // The countdown stays in sight while the car's controls replace the HUD.
-  h.timer = Panel(top, "Timer", {0.5f, 0}, {0, 340}, {260, 100});
+  // The countdown, under the coins, stays in sight while the car's controls replace the HUD.
+  h.timer = Panel(top, "Timer", {1, 0}, {-260, 205}, {280, 100});
   h.timerText = Label(*h.timer, "Time", fmt::format("{:02}:00", row.minutes), 58, {10, 8, 10, 8});
   h.timer->SetActive(false);
   // The cut-scenes' own buttons stay over them while the HUD is hidden.
