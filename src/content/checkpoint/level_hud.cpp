@@ -370,7 +370,7 @@ LevelHud BuildLevelHud(World& world, GameManager& hub, int level) {
   // The cut-scenes' own buttons stay over them while the HUD is hidden.
   h.skipBtn = Place(AddButton(
                         top, "Skip", Icon::ChevronRight, [] {}, Key::Space, ButtonLook::Secondary),
-                    "SkipBtn", {1, 1}, {-80, -200}, {300, kButtonHeight})
+                    "SkipBtn", {1, 1}, {-80, -200}, {380, kButtonHeight})
                   .root;
   h.continueBtn = Place(AddButton(
                             top, "Continue", Icon::Play, [] {}, Key::Space),
