@@ -120,7 +120,10 @@ void BuildCheckpointGamePlay(World& world) {
   BuildZones(world, hub, handler, place, row, level);
 
   // Cut-scenes.
-  if (level == 0) hub.StartScene = CutScene(world, "StartScene", OpeningShots());
+  if (level == 0) {
+    hub.StartScene = CutScene(world, "StartScene", OpeningShots());
+    AddOpeningCrowd(world, *hub.StartScene, place.props);
+  }
   if (row.car) handler.StartScene = CutScene(world, "LevelStartScene", CarIntroShots(CarSpot(level)));
   handler.LastScene = CutScene(world, "LastScene", EndShots(row.car ? row.after : row.start));
   handler.REDZONE = level == 0 ? place.redZone : Ref<Object>();

@@ -1,6 +1,9 @@
 #include "content/checkpoint/cutscenes.h"
 
+#include <fmt/format.h>
+
 #include "content/checkpoint/outbreak_plan.h"
+#include "content/checkpoint/people.h"
 
 namespace ember::checkpoint {
 namespace {
@@ -34,6 +37,54 @@ std::vector<stage::Shot> OpeningShots() {
       {80, Eye(kPost + glm::vec2(0, -2.5f), kEye + 1.2f), Eye({0, kRoadZ}, 1.4f)},
       {84, Eye(kPost + glm::vec2(0, -2.5f), kEye), Eye({10, kRoadZ}, kEye)},
   };
+}
+
+namespace {
+
+/// A straight run along the road from `fromX` to `toX` at `speed`, feet on the ground.
+std::shared_ptr<AnimationClip> RoadRun(const std::string& name, float fromX, float toX, float z, float speed) {
+  const float length = std::abs(toX - fromX) / speed;
+  auto clip = std::make_shared<AnimationClip>(name, length);
+  const float yaw = toX < fromX ? -90.0f : 90.0f;
+  for (float t = 0;; t = std::min(t + 1.0f, length)) {
+    const float x = fromX + (toX - fromX) * t / length;
+    clip->Position("", t, OnGround({x, z}));
+    clip->Rotation("", t, glm::vec3(0, yaw, 0));
+    if (t >= length) break;
+  }
+  return clip;
+}
+
+}  // namespace
+
+void AddOpeningCrowd(World& world, Timeline& opening, const std::shared_ptr<Material>& material) {
+  const PeopleMaterials people = MakePeopleMaterials(material);
+  Object& crowd = world.CreateObject("Crowd", &opening.Owner());
+  // Runners leave the town in twos and threes as the camera comes down the road.
+  struct Runner {
+    float start, fromX, z, speed;
+  };
+  const Runner runners[] = {{10, 62, -33.2f, 4.6f}, {11, 64, -35.0f, 4.2f}, {18, 58, -34.4f, 5.0f},
+                            {24, 60, -33.6f, 4.4f}, {25, 63, -35.4f, 4.8f}, {33, 56, -34.0f, 4.5f}};
+  int i = 0;
+  for (const Runner& r : runners) {
+    Object& runner = BuildCivilian(world, &crowd, fmt::format("Runner {}", i), Health::Healthy, 20 + i * 7,
+                                   OnGround({r.fromX, r.z}), -90, people, "Run");
+    auto run = RoadRun(runner.Name(), r.fromX, -14, r.z, r.speed);
+    opening.Activation(runner, r.start, r.start + run->Length());
+    opening.Animation(runner, run, r.start);
+    ++i;
+  }
+  // The dead come after them, slower, and keep coming.
+  for (int k = 0; k < 7; ++k) {
+    const float start = 22 + 4.0f * static_cast<float>(k), z = -36 + 0.9f * static_cast<float>(k % 5);
+    Zombie dead =
+        BuildZombie(world, &crowd, fmt::format("Dead {}", k), 30 + k, OnGround({70, z}), -90, material, "Walk");
+    auto walk = RoadRun(dead.root->Name(), 72 - static_cast<float>(k % 3) * 2, 20, z, 1.6f);
+    dead.healthBar->SetActive(false);  // not shot at in the opening
+    opening.Activation(dead.root, start, opening.duration);
+    opening.Animation(dead.root, walk, start);
+  }
 }
 
 std::vector<stage::Shot> EndShots(glm::vec2 from) {

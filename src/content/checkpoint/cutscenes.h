@@ -18,6 +18,9 @@ Ref<Timeline> CutScene(World& world, const std::string& name, const std::vector<
 /// The first level's opening, 84 s: the fall of the town, from the hills over
 /// the depot down the road to the checkpoint and into the player's eyes.
 std::vector<stage::Shot> OpeningShots();
+/// The town's last people running for the checkpoint down the road, and the
+/// dead shambling after them, each seen while the opening passes over them.
+void AddOpeningCrowd(World& world, Timeline& opening, const std::shared_ptr<Material>& material);
 /// The end of a level: the camera rises from `from` and looks back over the place.
 std::vector<stage::Shot> EndShots(glm::vec2 from);
 /// The drive's intro, 14 s: round the car and down the road to the town.

@@ -52,8 +52,9 @@ PeopleMaterials MakePeopleMaterials(const std::shared_ptr<Material>& base) {
 }
 
 Object& BuildCivilian(World& world, Object* parent, const std::string& name, Health health, int seed,
-                      const glm::vec3& at, float yaw, const PeopleMaterials& materials) {
+                      const glm::vec3& at, float yaw, const PeopleMaterials& materials, const std::string& rest) {
   models::HumanLook look;
+  look.rest = rest;
   look.seed = seed;
   look.height = 1.62f + 0.05f * static_cast<float>(seed % 5);
   look.build = 0.95f + 0.03f * static_cast<float>(seed % 4);
@@ -99,8 +100,9 @@ Object& BuildSoldier(World& world, Object* parent, const std::string& name, int 
 }
 
 Zombie BuildZombie(World& world, Object* parent, const std::string& name, int seed, const glm::vec3& at, float yaw,
-                   const std::shared_ptr<Material>& material) {
+                   const std::shared_ptr<Material>& material, const std::string& rest) {
   models::HumanLook look;
+  look.rest = rest;
   look.seed = 80 + seed;
   look.height = 1.7f + 0.04f * static_cast<float>(seed % 4);
   look.skin = Sickly(Pick(kSkins, seed), 0.8f);
@@ -127,6 +129,7 @@ Zombie BuildZombie(World& world, Object* parent, const std::string& name, int se
   z.reach = reach;
   BarWidget bar = AddWorldBar(root, Rgb(0xc8281f), look.height + 0.35f);
   z.healthFill = bar.fill;
+  z.healthBar = bar.root;
   return z;
 }
 

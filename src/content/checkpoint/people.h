@@ -27,8 +27,10 @@ PeopleMaterials MakePeopleMaterials(const std::shared_ptr<Material>& base);
 /// capsule for the level gun's rays and a kinematic body, so the zones see it.
 /// The body renderer is "Figure/Body/Torso/Head/Face", the clothing "Figure/Body/Torso/Chest".
 /// Infected people are grey-green and stained; half-infected ones pale and bandaged.
+/// `rest` is the state the figure keeps when nothing else is set ("Run" for a crowd in flight).
 Object& BuildCivilian(World& world, Object* parent, const std::string& name, Health health, int seed,
-                      const glm::vec3& at, float yaw, const PeopleMaterials& materials);
+                      const glm::vec3& at, float yaw, const PeopleMaterials& materials,
+                      const std::string& rest = "Idle");
 
 /// A soldier in helmet and vest holding his rifle, at rest in "Guard".
 Object& BuildSoldier(World& world, Object* parent, const std::string& name, int seed, const glm::vec3& at, float yaw,
@@ -40,8 +42,9 @@ struct Zombie {
   Ref<Object> root;
   Ref<Object> reach;
   Ref<Image> healthFill;
+  Ref<Object> healthBar;
 };
 Zombie BuildZombie(World& world, Object* parent, const std::string& name, int seed, const glm::vec3& at, float yaw,
-                   const std::shared_ptr<Material>& material);
+                   const std::shared_ptr<Material>& material, const std::string& rest = "Idle");
 
 }  // namespace ember::checkpoint

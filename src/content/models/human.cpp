@@ -390,7 +390,7 @@ Object& BuildHuman(World& world, Object* parent, std::string name, const HumanLo
   }
   // On the root, so that whatever moves the figure finds its animator beside it.
   auto& animator = root.AddComponent<Animator>();
-  animator.controller = look.shamble ? ShambleController() : HumanController(look.rest);
+  animator.controller = look.shamble ? ShambleController(look.rest) : HumanController(look.rest);
   return root;
 }
 
@@ -430,9 +430,12 @@ std::shared_ptr<const AnimatorController> HumanController(const std::string& res
   return c;
 }
 
-std::shared_ptr<const AnimatorController> ShambleController() {
-  static const std::shared_ptr<const AnimatorController> made = MakeController("Idle", "Shamble", "Lurch");
-  return made;
+std::shared_ptr<const AnimatorController> ShambleController(const std::string& rest) {
+  static std::map<std::string, std::shared_ptr<const AnimatorController>> made;
+  if (auto it = made.find(rest); it != made.end()) return it->second;
+  auto c = MakeController(rest, "Shamble", "Lurch");
+  made[rest] = c;
+  return c;
 }
 
 std::shared_ptr<const AnimationClip> HumanClip(const std::string& state) { return ClipsFor().byState.at(state); }

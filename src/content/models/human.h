@@ -55,7 +55,7 @@ Object& BuildHuman(World& world, Object* parent, std::string name, const HumanLo
 /// The figure starts in `rest`, whose bool starts set.
 std::shared_ptr<const AnimatorController> HumanController(const std::string& rest = "Idle");
 /// The same states for the dead that walk: arms out on the walk and the run.
-std::shared_ptr<const AnimatorController> ShambleController();
+std::shared_ptr<const AnimatorController> ShambleController(const std::string& rest = "Idle");
 
 /// The figure's clips by state name, for cut-scenes that play them directly.
 std::shared_ptr<const AnimationClip> HumanClip(const std::string& state);

@@ -76,6 +76,10 @@ TEST(CheckpointPictures, DISABLED_SavesEveryLevel) {
           t->Get<Renderer>().SaveScreenshot((folder / fmt::format("checkpoint{}_{}.png", level + 1, what)).string()));
     };
     save("player");
+    if (level == 0) {  // the opening, as the town empties
+      t.Advance(30, 0.05f);
+      save("opening");
+    }
     Object& director = t->CreateObject("Director");
     auto& lens = director.AddComponent<Camera>();
     lens.depth = 30;
