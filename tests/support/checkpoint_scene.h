@@ -5,6 +5,7 @@
 
 #include "engine/animation/timeline.h"
 #include "engine/core/world.h"
+#include "engine/physics/collider.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/camera.h"
 #include "engine/ui/text.h"
@@ -157,6 +158,10 @@ class CheckpointScene {
     for (size_t i = 0; i < options.queue.size(); ++i) {
       Object& personObject = w.CreateObject("Person" + std::to_string(i));
       AiControl& person = personObject.AddComponent<AiControl>();
+      CapsuleCollider& shape = personObject.AddComponent<CapsuleCollider>();
+      shape.center = {0, 0.9f, 0};
+      shape.radius = 0.3f;
+      shape.height = 1.8f;
       Object& start = w.CreateObject("Start");
       start.transform.SetPosition({0, 0, 12 + 2.0f * static_cast<float>(i)});
       person.startPoint = start;

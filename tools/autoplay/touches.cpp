@@ -159,6 +159,24 @@ Routine DismissAds(Driver& d) {
   }
 }
 
+Routine ReachMenu(Driver& d, float seconds, bool* reached) {
+  World& world = d.GetWorld();
+  *reached = false;
+  const double until = world.time.unscaledTime + seconds;
+  while (world.time.unscaledTime < until) {
+    if (world.ActiveSceneName() == "MainMenu") {
+      *reached = true;
+      co_return;
+    }
+    Button* next = nullptr;
+    for (Icon icon : {Icon::Home, Icon::Pause, Icon::Close})
+      if (!next) next = FindIconButton(world, icon);
+    if (next) co_await d.StartRoutine(d.Tap(ShareOf(world, next->Owner())));
+    co_await RealSeconds(0.6);
+  }
+  d.Fail(fmt::format("could not get back to the menu from '{}'", world.ActiveSceneName()));
+}
+
 namespace {
 
 /// The road into the game, up to the level behind `levelButton`.

@@ -46,6 +46,10 @@ ember::Routine CloseAd(Driver& d, float seconds, float watch, bool* shown);
 /// For the length of a script: closes each full-screen ad as soon as it lets
 /// itself be closed, as a player does who wants to get on with the game.
 ember::Routine DismissAds(Driver& d);
+/// Back to the menu as a player would: the menu button where one is shown,
+/// else the pause button, else whatever closes the panel in the way. Fails the
+/// script when the menu is not reached within `seconds` of real time.
+ember::Routine ReachMenu(Driver& d, float seconds, bool* reached);
 /// From the launch into the forest, as a player starts a game: consent accepted
 /// if the form asks, the menu (past its first-entry screen), play, the first
 /// level and its start, then (unless asked not to) the opening cut-scene of a

@@ -274,6 +274,7 @@ class GameManager : public ember::Component,
   ember::Routine SmoothStop(float duration);
   ember::Routine JustSmoothStop(float duration);
   void CutsceneUiOn();
+  void PutbackObj();
 
   // --- the checkpoint levels' hub services (levelmodes/checkpoint_hub.cpp) ---
   void SkipScene();

@@ -29,8 +29,8 @@ class AiControl : public ember::Component {
   float InteractionRange = 0;  // distance kept while following
   float TotalHealth = 50;
   float Currenthealth = 0;  // without a scene value the first hit kills
-  /// A decision about this person has been counted; shooting them later
-  /// counts nothing more.
+  /// A decision about this person has been taken (or they were shot); a
+  /// later decision or shot counts nothing more.
   bool Judged = false;
 
   void Start() override;

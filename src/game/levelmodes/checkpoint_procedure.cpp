@@ -71,10 +71,12 @@ Routine LevelHandler::MakingSOlderMoveOnSafe() { return Decide(true); }
 /// The escort leads the person away; a second later the decision is judged
 /// against the hidden truth, and two seconds after that the next person may
 /// be called. The queue loses the person judged, whoever is at its front by
-/// then, and a person is judged once however the decision or a shot came.
+/// then. The first decision about a person is the one counted: a second
+/// press, or a shot on the way out, counts nothing more.
 Routine LevelHandler::Decide(bool save) {
   Ref<AiControl> person = CurrentAi;
   if (!person || person->Judged) co_return;
+  person->Judged = true;
   GameManager& hub = *GameManager::Instance;
   if (save)
     hub.SafeSoldierSpawn();
@@ -89,8 +91,7 @@ Routine LevelHandler::Decide(bool save) {
       CurrentSoldier->GoOnKillPath();
   }
   co_await Seconds(1);
-  if (person && !person->Judged) {
-    person->Judged = true;
+  if (person) {
     if (!save && person->IsInfected) {
       if (Rules) Rules->IncreaseKill();
     } else if (save && !person->IsInfected) {
@@ -197,7 +198,9 @@ void LevelHandler::InHand(Object& g) {
     Sound()->PlaySScanHelp();
   }
   hub.CurrentHolding = g;
-  g.transform.SetRotation(glm::quat(1, 0, 0, 0));
+  // Square to the hand that holds it (the hand's own turn, which is where the
+  // measure takes the thermometer back to), whichever way the player faces.
+  g.transform.SetLocalRotation(glm::quat(1, 0, 0, 0));
   if (scanner) {
     if (auto* beam = g.GetComponent<ClothScaner>()) beam->ActivateScanner();
   } else {

@@ -12,6 +12,7 @@
 #include "game/levelmodes/level_handler.h"
 #include "game/levelmodes/timer_countdown.h"
 #include "kits/firstperson/first_person_controller.h"
+#include "kits/firstperson/hand.h"
 #include "kits/firstperson/interaction_manager.h"
 
 using namespace ember;
@@ -125,4 +126,12 @@ void GameManager::CutsceneUiOff() {
 void GameManager::CutsceneUiOn() {
   SetActive(PlayerUiCanvas, true);
   if (interactionmanageer && interactionmanageer->controller) interactionmanageer->controller->SetFrozen(false);
+}
+
+/// The put-back button: the held object docks at the place in view.
+void GameManager::PutbackObj() {
+  kits::InteractionManager* kit = interactionmanageer.Get();
+  if (!kit || !kit->hand || !kit->hand->Holding()) return;
+  SetActive(PutBackBtn, false);
+  kit->PutBack();
 }

@@ -1,6 +1,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/levelmodes/cloth_scan_beam.h"
 #include "game/levelmodes/cloth_scaner.h"
 #include "game/levelmodes/level_choice.h"
 #include "game/levelmodes/therma_meter.h"
@@ -60,26 +61,35 @@ TEST(Checkpoint, EachDecisionIsJudgedAgainstTheHiddenTruthASecondAfterThePress) 
   }
 }
 
-TEST(Checkpoint, APersonShotWhileLedAwayIsCountedOnceAndTheNextKeepsHisTurn) {
+TEST(Checkpoint, EachPersonIsCountedOnceAndAShotOneCostsNobodyHisTurn) {
   test::TestWorld t;
   CheckpointScene s(t, {.level = 3, .queue = {{}, {.infected = true}, {}}});
-  s.CallAndWait();
-  s.hub().SavePath();
-  t.Advance(0.5f);
-  s.person(0).DmgAi(10);  // a shot from the level gun
+  // The first person is shot before the call: counted, but no coins taken.
+  s.person(0).DmgAi(10);
   EXPECT_TRUE(s.Shown(s.hub().Killedwrong));
-  EXPECT_EQ(s.prefs().GetInt("Coins"), 0);  // a shot costs no coins
-  t.Advance(3);
+  EXPECT_EQ(s.prefs().GetInt("Coins"), 0);
   EXPECT_EQ(s.level().CurrentSurvivor, 1);
   EXPECT_EQ(s.level().WrongCount, 1);
   ASSERT_EQ(s.level().Ais.size(), 2u);
-  EXPECT_EQ(s.level().Ais.front().Get(), &s.person(1));
 
-  // The other two, then the level ends: 1 s, the last talk, 5.3 s, the win.
+  // The second is let through, twice over, and shot while led away: the
+  // first decision alone counts, and the third keeps his turn.
+  t.Advance(5);
   s.CallAndWait();
   EXPECT_EQ(s.level().CurrentAi.Get(), &s.person(1));
-  s.hub().KillPath();
-  t.Advance(3.1f);
+  s.hub().SavePath();
+  s.hub().SavePath();
+  t.Advance(0.5f);
+  s.person(1).DmgAi(10);
+  t.Advance(3);
+  EXPECT_EQ(s.level().CurrentSurvivor, 2);
+  EXPECT_EQ(s.level().WrongCount, 2);  // an infected person let through
+  EXPECT_EQ(s.level().Rules->currentCheck, 2);
+  EXPECT_EQ(s.prefs().GetInt("Coins"), -50);
+  ASSERT_EQ(s.level().Ais.size(), 1u);
+  EXPECT_EQ(s.level().Ais.front().Get(), &s.person(2));
+
+  // The last, then the level ends: 1 s, the last talk, 5.3 s, the win.
   s.CallAndWait();
   s.hub().SavePath();
   t.Advance(1.9f);
@@ -91,7 +101,7 @@ TEST(Checkpoint, APersonShotWhileLedAwayIsCountedOnceAndTheNextKeepsHisTurn) {
   EXPECT_FALSE(s.Shown(s.hub().LevelCompletePnl));
   t.Advance(0.2f);
   EXPECT_TRUE(s.Shown(s.hub().LevelCompletePnl));
-  EXPECT_EQ(s.prefs().GetInt("Coins"), 200);
+  EXPECT_EQ(s.prefs().GetInt("Coins"), 50);
 }
 
 TEST(Checkpoint, AnEmptyQueueCallsNobody) {
@@ -127,6 +137,7 @@ struct Tools {
     Object& c = Tool(w, "Scanner", {-1, 1, 3});
     ClothScaner& beam = c.AddComponent<ClothScaner>();
     beam.Render = w.CreateObject("Beam", &c);
+    beam.Render->AddComponent<ClothScanBeam>();
     beam.Render->SetActive(false);
     beam.OrigPos = *w.Find("ScannerRest");
     for (Object* tool : {&m, &c}) tool->GetComponent<Collider>()->SetEnabled(false);
@@ -180,7 +191,8 @@ TEST(Checkpoint, TheTutorialLeadsThroughBothToolsAndOffersOnlyASaveAtFirst) {
   level.MoveObjectInHand(*tools.scanner);
   t.Advance(1.1f);
   EXPECT_TRUE(s.Shown(tools.scanner->GetComponent<ClothScaner>()->Render));
-  level.afterScanning();
+  t.Advance(1.6f);           // the beam rests on the person until their clothes are read
+  EXPECT_TRUE(hub.onetime);  // nothing found
   t.Advance(4.1f);
   EXPECT_FALSE(hub.CurrentHolding);
   EXPECT_EQ(s.Talks(), std::vector<int>{3});
@@ -242,8 +254,11 @@ TEST(Checkpoint, ThrowingTheThermometerMidReadingStopsItAndItReturnsYellow) {
                           tools.Add(t.world(), level);
                         }});
   s.CallAndWait();
+  s.hub().pf->Owner().transform.SetEulerAngles({0, 90, 0});  // facing along the lane
   s.level().MoveObjectInHand(*tools.meter);
   t.Advance(1.1f);
+  const glm::quat hand = s.hub().pf->ThermoMeterPos->transform.Rotation();
+  EXPECT_GT(std::abs(glm::dot(tools.meter->transform.Rotation(), hand)), 0.9999f);  // square in the hand
   s.hub().CheckTempDown();
   t.Advance(1.5f);
   s.hub().ThrowObj();
@@ -254,6 +269,41 @@ TEST(Checkpoint, ThrowingTheThermometerMidReadingStopsItAndItReturnsYellow) {
   t.Advance(1.2f);
   EXPECT_EQ(tools.Colour(), kYellow);
   EXPECT_LT(glm::distance(tools.meter->transform.Position(), glm::vec3(1, 1, 3)), 0.01f);
+}
+
+TEST(Checkpoint, TheClothScanTellsTheLevelWhatItFoundOncePerPerson) {
+  struct Case {
+    const char* name;
+    int level;
+    bool infected, half;
+    bool clear, halfNotice;
+    std::vector<int> talks;
+  };
+  const Case cases[] = {
+      {"nothing found", 3, false, false, true, false, {0}},
+      {"signs of a half infection", 3, false, true, false, true, {0}},
+      {"an infection, told only in the tutorial", 3, true, false, false, false, {0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TestWorld t;
+    Tools tools;
+    CheckpointScene s(t, {.level = c.level,
+                          .queue = {{.infected = c.infected, .half = c.half}},
+                          .setup = [&](GameManager&, LevelHandler& level) { tools.Add(t.world(), level); }});
+    s.CallAndWait();
+    s.level().MoveObjectInHand(*tools.scanner);
+    t.Advance(1.1f);
+    EXPECT_TRUE(s.Shown(s.hub().ScanFillObj));  // the bar fills while the beam rests on them
+    t.Advance(1.5f);
+    EXPECT_FALSE(s.Shown(s.hub().ScanFillObj));
+    EXPECT_EQ(s.hub().onetime, c.clear);
+    EXPECT_EQ(s.Shown(s.level().HalfInfectedCanves), c.halfNotice);
+    EXPECT_EQ(s.Talks(), c.talks);
+    t.Advance(8);  // every notice has rested by now, and the same person is not read again
+    EXPECT_FALSE(s.hub().onetime);
+    EXPECT_FALSE(s.Shown(s.hub().ScanFillObj));
+  }
 }
 
 TEST(Checkpoint, TheFreeGunIsTheFirstOnlyAndARefusedAdLeavesThePickUpWaiting) {
