@@ -192,6 +192,36 @@ Routine BackAway(Driver& d, kits::FirstPersonController* walker, glm::vec3 targe
 }
 
 /// Tips the view up or down to `degrees` of pitch (positive looks down).
+Routine AimAt(Driver& d, kits::FirstPersonController* walker, std::function<glm::vec3()> target, float tolerance,
+              int frames, bool* onTarget, float eyeHeight) {
+  *onTarget = false;
+  auto error = [&] {
+    const glm::vec3 at = target();
+    const glm::vec3 eye = walker->Owner().transform.Position() + glm::vec3(0, eyeHeight, 0);
+    const float yaw = std::remainder(YawTo(eye, at) - walker->Yaw(), 360.0f);
+    const float pitch = glm::degrees(std::atan2(eye.y - at.y, std::max(FlatDistance(eye, at), 0.1f))) - walker->Pitch();
+    return glm::vec2(yaw, pitch);
+  };
+  // The view eases after the finger: drag most of the way, let it settle, and look again.
+  for (int frame = 0; frame < frames;) {
+    LookDrag look(d);
+    co_await NextFrame();
+    for (; frame < frames; ++frame) {
+      const glm::vec2 e = error();
+      if (std::abs(e.x) < tolerance && std::abs(e.y) < tolerance) break;
+      look.By(LookShare(glm::clamp(e.x * 0.5f, -4.0f, 4.0f), glm::clamp(e.y * 0.5f, -3.0f, 3.0f)));
+      co_await NextFrame();
+    }
+    look.Lift();
+    for (int settle = 0; settle < 8; ++settle, ++frame) co_await NextFrame();
+    const glm::vec2 e = error();
+    if (std::abs(e.x) < tolerance && std::abs(e.y) < tolerance) {
+      *onTarget = true;
+      co_return;
+    }
+  }
+}
+
 Routine PitchTo(Driver& d, kits::FirstPersonController* walker, float degrees) {
   LookDrag look(d);
   co_await NextFrame();

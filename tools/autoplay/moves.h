@@ -76,6 +76,11 @@ glm::vec2 LookShare(float yawDegrees, float pitchDegrees);
 ember::Object* NearestNamed(ember::World& world, const std::string& name, glm::vec3 from);
 /// Steps back with the stick until `target` is at least `distance` metres away.
 ember::Routine BackAway(Driver& d, ember::kits::FirstPersonController* walker, glm::vec3 target, float distance);
+/// Turns the view, heading and pitch, onto a point that may move, until the
+/// middle of the view is within `tolerance` degrees of it or `frames` pass;
+/// `onTarget` tells which. The eye is `eyeHeight` over the player's feet.
+ember::Routine AimAt(Driver& d, ember::kits::FirstPersonController* walker, std::function<glm::vec3()> target,
+                     float tolerance, int frames, bool* onTarget, float eyeHeight = 1.62f);
 /// Tips the view up or down to `degrees` of pitch (positive looks down).
 ember::Routine PitchTo(Driver& d, ember::kits::FirstPersonController* walker, float degrees);
 /// Goes to arm's length of something lying on the ground and lowers the view

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <array>
+
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/icon_image.h"
@@ -183,7 +185,10 @@ Routine ReachMenu(Driver& d, float seconds, bool* reached) {
   d.Fail(fmt::format("could not get back to the menu from '{}'", world.ActiveSceneName()));
 }
 
-Routine IntoTheGame(Driver& d, bool* done, const char* shot, bool watchOpening) {
+namespace {
+
+/// The road into the game, up to the level behind `levelButton`.
+Routine IntoLevelNamed(Driver& d, std::string levelButton, bool* done, const char* shot, bool watchOpening) {
   const std::string picture = shot ? shot : "";
   World& world = d.GetWorld();
   *done = false;
@@ -206,14 +211,27 @@ Routine IntoTheGame(Driver& d, bool* done, const char* shot, bool watchOpening) 
     co_await d.StartRoutine(TapOn(d, "LookAround", &ok));
     if (!ok) co_return;
   }
-  for (const char* button : {"Play Button", "Level 1", "Start Button"}) {
-    co_await d.StartRoutine(TapOn(d, button, &ok));
+  const std::array<std::string, 3> buttons = {"Play Button", levelButton, "Start Button"};
+  for (const std::string& button : buttons) {
+    co_await d.StartRoutine(TapOn(d, button.c_str(), &ok));
     if (!ok) co_return;
-    co_await RealSeconds(1);
+    co_await RealSeconds(&button == &buttons[0] ? 2.5f : 1);  // the level buttons pop in one by one
   }
   co_await d.StartRoutine(WaitScene(d, "GamePlay", 30, &ok));
   if (ok && watchOpening) co_await d.StartRoutine(WatchOpening(d));
   *done = ok;
+}
+
+}  // namespace
+
+Routine IntoTheGame(Driver& d, bool* done, const char* shot, bool watchOpening) {
+  std::string first = "Level 1";  // named: a temporary string inside co_await is freed twice by GCC 12
+  co_await d.StartRoutine(IntoLevelNamed(d, first, done, shot, watchOpening));
+}
+
+Routine IntoLevel(Driver& d, int level, bool* done) {
+  std::string button = fmt::format("Level {}", level);
+  co_await d.StartRoutine(IntoLevelNamed(d, button, done, nullptr, false));
 }
 
 }  // namespace emberwood::autoplay

@@ -57,5 +57,7 @@ ember::Routine ReachMenu(Driver& d, float seconds, bool* reached);
 /// level and its start, then (unless asked not to) the opening cut-scene of a
 /// first play. `shot`, when given, names a picture of the menu.
 ember::Routine IntoTheGame(Driver& d, bool* done, const char* shot = nullptr, bool watchOpening = true);
+/// The same road into the level behind the menu's button "Level N" (from 1).
+ember::Routine IntoLevel(Driver& d, int level, bool* done);
 
 }  // namespace emberwood::autoplay
