@@ -110,7 +110,8 @@ int Play(const Run& run, const Script& script) {
   int launches = 0;
   const std::string mode = script.anyMode && !run.mode.empty() ? run.mode : script.mode;
   // One launch of the game: 0 when its part reached the goal, 1 when not, 2 when it could not start.
-  auto launch = [&](const std::function<Routine(Driver&)>& play, const std::string& servicesJson) {
+  auto launch = [&](const std::function<Routine(Driver&)>& play, const std::string& servicesJson,
+                    const std::vector<std::pair<std::string, int>>& save) {
     World world(WorldOptions{run.seed, clock});
     if (!content::ModeInBuild(mode)) {
       std::fprintf(stderr, "autoplay: the %s mode is not part of this build\n", mode.c_str());
@@ -126,8 +127,7 @@ int Play(const Run& run, const Script& script) {
     if (firstLaunch && script.prepare) script.prepare(run.dataDir, mode, run.seed);
     content::StartSession(world, *window, {mode, run.dataDir, AudioOutput::Silent});
     trace.Launch(world);
-    if (firstLaunch)
-      for (const auto& [key, value] : script.save) world.Get<Prefs>().SetInt(key, value);
+    for (const auto& [key, value] : save) world.Get<Prefs>().SetInt(key, value);
     world.drawFrames = false;
     const int first = script.startScene.empty() ? 0 : world.scenes.IndexOf(script.startScene);
     if (first < 0) {
@@ -183,7 +183,7 @@ int Play(const Run& run, const Script& script) {
     return succeeded ? 0 : 1;
   };
   std::string servicesJson = script.servicesJson;
-  int result = launch(script.play, servicesJson);
+  int result = launch(script.play, servicesJson, script.save);
   for (const Script::Relaunch& again : script.relaunches) {
     if (result != 0) break;
     if (again.deleteSave) {
@@ -191,7 +191,7 @@ int Play(const Run& run, const Script& script) {
       for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(prefs.string() + suffix);
     }
     if (again.servicesJson) servicesJson = *again.servicesJson;
-    result = launch(again.play, servicesJson);
+    result = launch(again.play, servicesJson, again.save);
   }
   if (result == 2) return 2;
   const bool succeeded = result == 0;

@@ -32,6 +32,8 @@ struct Script {
     bool deleteSave = false;
     std::function<ember::Routine(Driver&)> play;
     std::optional<std::string> servicesJson;  // the device changed meanwhile; "" takes the file away
+    /// Whole-number keys written over the save before this launch, as play some days on would have.
+    std::vector<std::pair<std::string, int>> save;
   };
   std::vector<Relaunch> relaunches;
   /// The save it starts from: whole-number keys in the store before the game starts.

@@ -25,11 +25,19 @@ void GoogleAppTracking::Start() {
   Log::Info("Gathering consent.");
   Ref<GoogleAppTracking> self(this);
   World* world = &GetWorld();
-  GatherConsent([self, world](std::string error) {
-    if (self)
+  // A returning player's stored answer lets the ads start at once, and the scene
+  // may move on before the answer is confirmed: its hooks (the mediation's start
+  // among them) must still hear it then.
+  GatherConsent([self, world, success = OnConsentSucess, fail = OnConsentFail](std::string error) {
+    if (self) {
       self->ConsentGathered(error);
+      return;
+    }
+    PassOnConsent(*world);  // an answer after the timer moved on still counts
+    if (world->Get<sdk::AdServices>().Consent().CanRequestAds())
+      success.Invoke();
     else
-      PassOnConsent(*world);  // an answer after the timer moved on still counts
+      fail.Invoke();
   });
   if (shouldAutoShift) Invoke(&GoogleAppTracking::switchToPluginScene, waitForSeconds);
 }

@@ -65,6 +65,28 @@ TEST(ConsentStep, ServicesFollowTheRealAnswerAndItMovesOnOnce) {
   }
 }
 
+TEST(ConsentStep, AReturningPlayersStoredAnswerStartsTheMediation) {
+  // The stored answer lets the ads start at once, so the step moves on before
+  // the answer is confirmed; the mediation must start all the same.
+  for (bool accepted : {true, false}) {
+    SCOPED_TRACE(accepted ? "accepted before" : "refused before");
+    AdsRig rig({}, false);
+    sdk::ConsentFile file(sdk::ConsentFile::In(rig.local.folder.Path()));
+    ASSERT_TRUE(file.Write(accepted));
+    rig.world().Get<sdk::LocalConsent>().Configure(sdk::AdSwitches{}, file);
+    rig.world().scenes.Add("Consent", ads::BuildConsentScene);
+    rig.world().scenes.Add("Splash", [](World&) {});
+    rig.world().LoadSceneNow(0);
+    rig.t().Frames(1);
+    // The step is gone before the answer comes back, as when the scene moves on first.
+    rig.world().Destroy(*rig.world().Find("GoogleAppTracking"));
+    rig.t().Advance(3);
+    EXPECT_FALSE(rig.world().Get<sdk::LocalConsent>().FormShown()) << "a stored answer is not asked again";
+    EXPECT_TRUE(rig.mediation().Initialized());
+    EXPECT_EQ(rig.mediation().Consent(), std::optional<bool>(accepted));
+  }
+}
+
 TEST(RewardedFlow, TheHubHearsOneAnswerForEveryRequest) {
   struct Case {
     const char* name;

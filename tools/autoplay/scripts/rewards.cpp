@@ -4,6 +4,7 @@
 // a video at the crafting table refills the shotgun's shells, and a pause and
 // resume meets the ad break's countdown and its interstitial. The analytics
 // file holds the menu's play event and the ads' reports with typed values.
+// The next start, some days on, dies out in the woods and is revived by a video.
 #include <fmt/format.h>
 
 #include "engine/core/world.h"
@@ -20,6 +21,7 @@
 #include "tools/autoplay/driver.h"
 #include "tools/autoplay/event_lines.h"
 #include "tools/autoplay/moves.h"
+#include "tools/autoplay/revive.h"
 #include "tools/autoplay/touches.h"
 
 namespace emberwood::autoplay {
@@ -248,10 +250,31 @@ Routine Rewards(Driver& d) {
   d.Succeed();
 }
 
-const RegisterScript kRewards({"rewards", "forest",
-                               "accepted ads, closed one early for nothing, won the fire axe and the shotgun at their "
-                               "stands and refilled its shells by videos, and met an ad break",
-                               420, Rewards});
+/// The next start of the game: back into the forest, where a death is undone
+/// by a video.
+Routine ReviveNextTime(Driver& d) {
+  bool ok = false;
+  co_await d.StartRoutine(IntoTheGame(d, &ok, nullptr, false));
+  if (!ok) {
+    d.Fail("could not get back into the forest");
+    co_return;
+  }
+  co_await Seconds(2);
+  co_await d.StartRoutine(DieAndReviveByVideo(d));
+}
+
+const RegisterScript kRewards([] {
+  Script s{"rewards", "forest",
+           "accepted ads, closed one early for nothing, won the fire axe and the shotgun at their stands, refilled its "
+           "shells by videos, met an ad break, and the next time was revived by a video",
+           600, Rewards};
+  // Some days on, past the tutorial, with the nights' monsters about.
+  s.relaunches.push_back({false,
+                          ReviveNextTime,
+                          std::nullopt,
+                          {{"FirstPlay", 1}, {"CraftingTableTutorial", 1}, {"Monster1", 1}, {"Day", 2}}});
+  return s;
+}());
 
 }  // namespace
 }  // namespace emberwood::autoplay

@@ -15,6 +15,7 @@
 #include "tools/autoplay/driver.h"
 #include "tools/autoplay/event_lines.h"
 #include "tools/autoplay/moves.h"
+#include "tools/autoplay/revive.h"
 #include "tools/autoplay/touches.h"
 
 namespace emberwood::autoplay {
@@ -47,7 +48,9 @@ std::string MissingAdEvents(World& world) {
   return missing;
 }
 
-Routine RewardsRevive(Driver& d) {
+}  // namespace
+
+Routine DieAndReviveByVideo(Driver& d) {
   World& world = d.GetWorld();
   auto* walker = world.FindObjectOfType<kits::FirstPersonController>();
   GameManager* hub = GameManager::Instance.Get();
@@ -106,9 +109,11 @@ Routine RewardsRevive(Driver& d) {
   d.Succeed();
 }
 
+namespace {
+
 const RegisterScript kRewardsRevive([] {
-  Script s{"rewards-revive", "forest",  "died out in the night and was revived at the camp by a rewarded video", 560,
-           RewardsRevive,    "GamePlay"};
+  Script s{"rewards-revive",    "forest",  "died out in the night and was revived at the camp by a rewarded video", 560,
+           DieAndReviveByVideo, "GamePlay"};
   s.save = {{"FirstPlay", 1}, {"CraftingTableTutorial", 1}, {"Monster1", 1}, {"Day", 2}, {"Axe1", 1}, {"Axe", 1}};
   return s;
 }());
