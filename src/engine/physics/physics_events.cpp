@@ -60,23 +60,26 @@ std::vector<Event> Diff(std::map<PhysicsWorld::Impl::PairKey, PhysicsWorld::Impl
   return events;
 }
 
-/// Everything a trigger's true shape touches.
-struct TriggerContacts : btCollisionWorld::ContactResultCallback {
-  explicit TriggerContacts(Collider::Body& self) : self(self) {}
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    const Collider::Body* other = BodyOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
-    return other && other != &self;
-  }
-  btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
-                           const btCollisionObjectWrapper* b, int, int) override {
-    if (point.getDistance() > kTouching) return 0;
-    Collider::Body* other = BodyOf(a->getCollisionObject());
-    if (other == &self) other = BodyOf(b->getCollisionObject());
-    if (other && other != &self) touching.push_back(other);
+/// Whether a trigger's true shape touches one other body's.
+struct TouchTest : btCollisionWorld::ContactResultCallback {
+  btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int,
+                           const btCollisionObjectWrapper*, int, int) override {
+    if (point.getDistance() <= kTouching) touching = true;
     return 0;
   }
-  Collider::Body& self;
-  std::vector<Collider::Body*> touching;
+  bool touching = false;
+};
+
+/// The bodies whose bounding boxes overlap a trigger's.
+struct BoxOverlaps : btBroadphaseAabbCallback {
+  explicit BoxOverlaps(const Collider::Body& self) : self(self) {}
+  bool process(const btBroadphaseProxy* proxy) override {
+    Collider::Body* other = BodyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    if (other && other != &self) found.push_back(other);
+    return true;
+  }
+  const Collider::Body& self;
+  std::vector<Collider::Body*> found;
 };
 
 }  // namespace
@@ -118,18 +121,33 @@ void PhysicsWorld::Impl::UpdateContacts() {
 
 void PhysicsWorld::Impl::UpdateTriggers() {
   std::map<PairKey, Pair> now;
+  const uint64_t step = ++triggerStep;
   for (auto& body : bodies) {
     if (!body->IsTrigger() || !body->inWorld) continue;
-    TriggerContacts contacts(*body);
-    dynamics.contactTest(body->object.get(), contacts);
-    for (Collider::Body* other : contacts.touching) {
+    btCollisionObject* self = body->object.get();
+    btVector3 min, max;
+    self->getCollisionShape()->getAabb(self->getWorldTransform(), min, max);
+    BoxOverlaps overlaps(*body);
+    dynamics.getBroadphase()->aabbTest(min, max, overlaps);
+    for (Collider::Body* other : overlaps.found) {
       if (!other->inWorld) continue;
+      auto [test, fresh] = triggerTests.try_emplace({body->id, other->id});
+      ShapeTest& cached = test->second;
+      if (fresh || cached.triggerMoves != body->moves || cached.otherMoves != other->moves) {
+        TouchTest touch;
+        dynamics.contactPairTest(self, other->object.get(), touch);
+        cached = {body->moves, other->moves, step, touch.touching};
+      }
+      cached.step = step;
+      if (!cached.touching) continue;
       Collider::Body* a = body.get();
       Collider::Body* b = other;
       if (a->id > b->id) std::swap(a, b);
       now.emplace(KeyOf(*a, *b), Pair{a, b, {}, {}});
     }
   }
+  // A pair whose boxes parted must be tested anew when they meet again.
+  std::erase_if(triggerTests, [step](const auto& entry) { return entry.second.step != step; });
   for (Event& e : Diff(triggerPairs, std::move(now), true)) {
     auto call = [&](const Ref<Collider>& other) {
       return [&e, other](Component& c) {
