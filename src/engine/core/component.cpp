@@ -20,7 +20,9 @@ void Component::Update() { MarkIdle(kUpdateStep); }
 void Component::FixedUpdate() { MarkIdle(kFixedStep); }
 void Component::LateUpdate() { MarkIdle(kLateStep); }
 
-void Component::MarkIdle(Step step) {
+void Component::OnTriggerStay(Collider&) { MarkIdle(kTriggerStayStep); }
+
+void Component::MarkIdle(uint8_t step) {
   idle_ |= step;
   GetWorld().ComponentIdle(*this);
 }

@@ -27,16 +27,20 @@ bool Registered(const Ref<Collider>& collider) {
   return c && c->body && c->IsActiveAndEnabled();
 }
 
-/// Tells the live components of `side` about `other`. A callback may switch
-/// either side off; the rest of the calls are then dropped.
+/// Tells the live components of `side` about `other`, but for those whose
+/// type does nothing in `step`. A callback may switch either side off; the
+/// rest of the calls are then dropped.
 void Tell(World& world, const Ref<Collider>& side, const Ref<Collider>& other,
-          const std::function<void(Component&)>& call) {
+          const std::function<void(Component&)>& call, Component::Step step) {
   if (!Registered(side) || !Registered(other)) return;
   std::vector<Ref<Component>> components;
-  for (auto& c : side->Owner().Components()) components.emplace_back(c.get());
+  auto listen = [&](const Object& o) {
+    for (auto& c : o.Components())
+      if (!c->Idle(step)) components.emplace_back(c.get());
+  };
+  listen(side->Owner());
   // A body hears what its child colliders touch, as one thing.
-  if (Rigidbody* body = side->AttachedRigidbody(); body && &body->Owner() != &side->Owner())
-    for (auto& c : body->Owner().Components()) components.emplace_back(c.get());
+  if (Rigidbody* body = side->AttachedRigidbody(); body && &body->Owner() != &side->Owner()) listen(body->Owner());
   for (auto& ref : components) {
     if (!Registered(side) || !Registered(other)) return;
     if (Component* c = ref.Get(); c && c->IsActiveAndEnabled()) world.Call(*c, [&] { call(*c); });
@@ -114,8 +118,11 @@ void PhysicsWorld::Impl::UpdateContacts() {
   }
   for (Event& e : Diff(contactPairs, std::move(now), false)) {
     const bool enter = e.phase == Phase::Enter;
-    Tell(world, e.a, e.b, [&](Component& c) { enter ? c.OnCollisionEnter(e.toA) : c.OnCollisionExit(e.toA); });
-    Tell(world, e.b, e.a, [&](Component& c) { enter ? c.OnCollisionEnter(e.toB) : c.OnCollisionExit(e.toB); });
+    constexpr auto kAny = Component::Step{};
+    Tell(
+        world, e.a, e.b, [&](Component& c) { enter ? c.OnCollisionEnter(e.toA) : c.OnCollisionExit(e.toA); }, kAny);
+    Tell(
+        world, e.b, e.a, [&](Component& c) { enter ? c.OnCollisionEnter(e.toB) : c.OnCollisionExit(e.toB); }, kAny);
   }
 }
 
@@ -156,8 +163,9 @@ void PhysicsWorld::Impl::UpdateTriggers() {
         if (e.phase == Phase::Exit) c.OnTriggerExit(*other);
       };
     };
-    Tell(world, e.a, e.b, call(e.b));
-    Tell(world, e.b, e.a, call(e.a));
+    const auto step = e.phase == Phase::Stay ? Component::kTriggerStayStep : Component::Step{};
+    Tell(world, e.a, e.b, call(e.b), step);
+    Tell(world, e.b, e.a, call(e.a), step);
   }
 }
 
