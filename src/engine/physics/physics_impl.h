@@ -59,6 +59,7 @@ struct PhysicsWorld::Impl {
   btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
   std::vector<std::unique_ptr<Collider::Body>> bodies;
   uint64_t nextId = 1;
+  uint64_t syncedChanges = ~uint64_t{0};  // Transform::Changes() at the last sync
 
   using PairKey = std::pair<uint64_t, uint64_t>;  // lower id first
   struct Pair {

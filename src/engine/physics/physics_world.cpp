@@ -189,6 +189,9 @@ void PhysicsWorld::RigidbodyChanged(Object& object) {
 }
 
 void PhysicsWorld::SyncTransforms() {
+  // Every query syncs first; most find that nothing has moved since the last.
+  if (Transform::Changes() == impl_->syncedChanges) return;
+  impl_->syncedChanges = Transform::Changes();
   for (auto& body : impl_->bodies) {
     const Transform& t = *body->transform;
     if (t.Version() == body->version) continue;
