@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -31,6 +32,7 @@ struct Run {
   std::string shotsDir;
   std::string size = "1280x720";
   std::string saveTrace;  // where to note what the save holds, frame by frame
+  bool frameTimes = false;
 };
 
 /// Notes, frame by frame and commit by commit, the fingerprint of the values the
@@ -61,6 +63,14 @@ class SaveTrace {
     std::fflush(file_);
   }
   std::FILE* file_;
+};
+
+/// The slowest frame of play: scene loads and the frame after each, where
+/// the new scene starts, are not play; nor are the frames drawn for pictures.
+struct SlowestFrame {
+  double ms = 0;
+  double gameTime = 0;
+  std::string scene;
 };
 
 /// The game goes to the background as a phone's would: focus lost, then
@@ -108,6 +118,7 @@ int Play(const Run& run, const Script& script) {
   SaveTrace trace(run.saveTrace);
   int shots = 0;
   int launches = 0;
+  SlowestFrame slowest;
   const std::string mode = script.anyMode && !run.mode.empty() ? run.mode : script.mode;
   // One launch of the game: 0 when its part reached the goal, 1 when not, 2 when it could not start.
   auto launch = [&](const std::function<Routine(Driver&)>& play, const std::string& servicesJson,
@@ -156,6 +167,7 @@ int Play(const Run& run, const Script& script) {
       pendingShot.clear();
     };
     const double start = world.time.time;
+    uint64_t loadsBefore = world.SceneLoads() - 1;  // the first frame starts the scene
     while (!driver.Finished() && !world.QuitRequested()) {
       if (world.time.time - start > script.timeLimit)
         driver.Fail(fmt::format("no goal after {} s of play", script.timeLimit));
@@ -167,8 +179,15 @@ int Play(const Run& run, const Script& script) {
       if (driver.backgroundSeconds > 0) Background(world, *clock, driver.backgroundSeconds, frame, trace);
       driver.backgroundSeconds = 0;
       clock->Advance(frame);
+      const bool drawn = world.drawFrames;
+      const uint64_t loads = world.SceneLoads();
+      const auto began = std::chrono::steady_clock::now();
       loop.Step(frame);
+      const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
       trace.Frame(world);
+      if (run.frameTimes && !drawn && world.SceneLoads() == loads && loads == loadsBefore && ms > slowest.ms)
+        slowest = {ms, world.time.time, world.ActiveSceneName()};
+      loadsBefore = loads;
     }
     if (!pendingShot.empty()) {  // the last milestone's picture
       world.drawFrames = true;
@@ -194,6 +213,9 @@ int Play(const Run& run, const Script& script) {
     result = launch(again.play, servicesJson, again.save);
   }
   if (result == 2) return 2;
+  if (run.frameTimes)
+    std::printf("worst_frame_ms %.2f ms (%s, %.1f s of game time)\n", slowest.ms, slowest.scene.c_str(),
+                slowest.gameTime);
   const bool succeeded = result == 0;
   Log::RemoveListener(listener);
   if (errors > 0) {
@@ -217,6 +239,7 @@ int main(int argc, char** argv) {
   app.add_option("--size", run.size, "Screen size, WxH");
   app.add_option("--save-trace", run.saveTrace, "Notes in this file what the save holds at each frame and commit");
   app.add_flag("--list", list, "Names the scripts");
+  app.add_flag("--frame-times", run.frameTimes, "Prints the slowest frame of play, scene loads aside");
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {

@@ -3,11 +3,13 @@
 // drawing included and finished before the clock stops.
 #include <fmt/format.h>
 
+#include <sys/resource.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "content/session.h"
@@ -29,6 +31,12 @@ namespace {
 
 constexpr int kWarmFrames = 10;
 constexpr int kMeasuredFrames = 60;
+/// The campaign's parts, as their scripts play them, each from its own fresh save.
+constexpr const char* kCampaign[] = {"forest-first-day", "chop", "craft", "hunt", "fishing", "monster"};
+
+double MsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
 
 double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
@@ -41,10 +49,17 @@ double Median(std::vector<double> v) {
 struct ForestBench {
   World world{WorldOptions{5, std::make_shared<ManualWallClock>()}};
 
+  double loadMs = 0;  // building the scene and drawing its first frame
+
   ForestBench(Window& window, const std::filesystem::path& dataDir, bool firstPlay) {
     content::StartSession(world, window, {"forest", dataDir, AudioOutput::Silent});
     if (!firstPlay) world.Get<Prefs>().SetInt("FirstPlay", 1);
+    const auto start = std::chrono::steady_clock::now();
     world.LoadSceneNow(world.scenes.IndexOf("GamePlay"));
+    world.Frame(1.0f / 30);
+    world.Get<Renderer>().WaitForGpu();
+    loadMs = MsSince(start);
+    window.Swap();
   }
   ~ForestBench() { content::EndSession(world); }
 
@@ -80,26 +95,42 @@ struct ForestNightBench : ForestBench {
       hub.TurnOnLight();
   }
 };
-/// A returning player's forest once the spawner has filled it: frames of the
-/// simulation alone, without drawing.
-double SimFrameMs(Window& window, const std::filesystem::path& dataDir) {
+/// A returning player's forest at one in the morning, once the spawner has
+/// filled it with `animals` times its animals and both night monsters have
+/// come up to their caps: frames of the simulation alone, without drawing.
+double SimFrameMs(Window& window, const std::filesystem::path& dataDir, int animals) {
   World world{WorldOptions{5, std::make_shared<ManualWallClock>()}};
-  content::StartSession(world, window, {"forest", dataDir / "sim", AudioOutput::Silent});
-  world.Get<Prefs>().SetInt("FirstPlay", 1);
+  content::StartSession(world, window, {"forest", dataDir, AudioOutput::Silent});
+  Prefs& store = world.Get<Prefs>();
+  store.SetInt("FirstPlay", 1);
+  store.SetInt("Monster1", 1);
+  store.SetInt("Monster2", 1);
   world.LoadSceneNow(world.scenes.IndexOf("GamePlay"));
   world.drawFrames = false;
-  // The loops start 5 s in and add one of each kind every 2 s.
-  const auto* spawner = world.FindObjectOfType<CreatureSpawning>();
+  // The loops start 5 s in, with the caps as they are then, and add one of each kind every 2 s.
+  auto* spawner = world.FindObjectOfType<CreatureSpawning>();
+  if (spawner) {
+    spawner->MaxRabbits *= animals;
+    spawner->MaxWolves *= animals;
+  }
   const auto full = [spawner] {
     return spawner && spawner->CurrentRabbits >= spawner->MaxRabbits && spawner->CurrentWolves >= spawner->MaxWolves;
   };
-  for (int i = 0; i < 30 * 60 && !(i > 30 * 20 && full()); ++i) world.Frame(1.0f / 30);
+  const int fillFrames = 30 * (20 + 3 * std::max(spawner ? spawner->MaxRabbits : 0, spawner ? spawner->MaxWolves : 0));
+  for (int i = 0; i < fillFrames && !(i > 30 * 20 && full()); ++i) world.Frame(1.0f / 30);
   if (!full()) {
     std::fprintf(stderr, "bench: the forest did not fill with animals (%d rabbits, %d wolves)\n",
                  spawner ? spawner->CurrentRabbits : -1, spawner ? spawner->CurrentWolves : -1);
     content::EndSession(world);
     return -1;
   }
+  GameManager& hub = *GameManager::Instance;
+  hub.DaySystem->PauseDayCycle();
+  hub.DaySystem->TimeOfDay = 1;
+  hub.CampFire->LogsPuttedIn();
+  for (int i = 0; i < spawner->MaxMonster1; ++i) spawner->SpawnMonster1();
+  for (int i = 0; i < spawner->MaxMonster2; ++i) spawner->SpawnMonster2();
+  for (int i = 0; i < 30; ++i) world.Frame(1.0f / 30);
   std::vector<double> times;
   for (int i = 0; i < kWarmFrames + 8 * kMeasuredFrames; ++i) {
     const auto start = std::chrono::steady_clock::now();
@@ -111,9 +142,53 @@ double SimFrameMs(Window& window, const std::filesystem::path& dataDir) {
   return Median(times);
 }
 
+/// A player's start: the window, the session, and the first scene's first picture.
+double FirstFrameMs(std::chrono::steady_clock::time_point launched, Window& window,
+                    const std::filesystem::path& dataDir) {
+  World world{WorldOptions{5, std::make_shared<ManualWallClock>()}};
+  content::StartSession(world, window, {"forest", dataDir, AudioOutput::Silent});
+  world.LoadSceneNow(0);
+  world.Frame(1.0f / 30);
+  world.Get<Renderer>().WaitForGpu();
+  const double ms = MsSince(launched);
+  content::EndSession(world);
+  return ms;
+}
+
+/// The slowest frame of play over the campaign's scripts, each played in a
+/// game of its own by the autoplay tool beside this one; -1 when one failed.
+double WorstSimFrameMs(const std::filesystem::path& dataDir) {
+  const std::filesystem::path autoplay = std::filesystem::canonical("/proc/self/exe").parent_path() / "autoplay";
+  double worst = 0;
+  for (const char* script : kCampaign) {
+    const std::filesystem::path data = dataDir / script;
+    const std::string command =
+        fmt::format("'{}' {} --seed 3 --frame-times --data-dir '{}' 2>&1", autoplay.string(), script, data.string());
+    FILE* out = popen(command.c_str(), "r");
+    if (!out) return -1;
+    double ms = -1;
+    char line[512];
+    while (std::fgets(line, sizeof line, out)) std::sscanf(line, "worst_frame_ms %lf", &ms);
+    if (pclose(out) != 0 || ms < 0) {
+      std::fprintf(stderr, "bench: the %s script did not play through\n", script);
+      return -1;
+    }
+    std::fprintf(stderr, "bench: %s worst frame %.2f ms\n", script, ms);
+    worst = std::max(worst, ms);
+  }
+  return worst;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  const auto launched = std::chrono::steady_clock::now();
+  // With names on the command line, only those groups run: start, forest, opening, night, sim,
+  // sim10, worst.
+  const std::vector<std::string> only(argv + 1, argv + argc);
+  const auto wanted = [&only](const char* group) {
+    return only.empty() || std::find(only.begin(), only.end(), group) != only.end();
+  };
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   Log::SetConsole(false);
   std::unique_ptr<Window> window;
@@ -129,26 +204,33 @@ int main() {
   }
   const std::filesystem::path dataDir =
       std::filesystem::temp_directory_path() / fmt::format("emberwood-bench-{}", getpid());
-  {
+  if (wanted("start")) std::printf("first_frame_ms %.0f ms\n", FirstFrameMs(launched, *window, dataDir / "start"));
+  if (wanted("forest")) {
     ForestBench forest(*window, dataDir / "returning", false);
     const double high = forest.FrameMs(*window, RenderSettings::kQualityLevels - 1);
     const RenderStats stats = forest.world.Get<Renderer>().Stats();
     const double low = forest.FrameMs(*window, 0);
+    std::printf("forest_load_ms %.0f ms\n", forest.loadMs);
     std::printf("forest_frame_ms %.2f ms\n", high);
     std::printf("forest_frame_low_ms %.2f ms\n", low);
     std::printf("forest_triangles %ld triangles\n", stats.triangles);
     std::printf("draw_calls %d calls\n", stats.draws);
   }
-  {
+  if (wanted("opening")) {
     ForestBench opening(*window, dataDir / "first", true);
     std::printf("opening_frame_ms %.2f ms\n", opening.FrameMs(*window, RenderSettings::kQualityLevels - 1));
   }
   std::filesystem::remove_all(dataDir);
-  {
+  if (wanted("night")) {
     ForestNightBench night(*window, dataDir);
     std::printf("forest_night_frame_ms %.2f ms\n", night.FrameMs(*window, RenderSettings::kQualityLevels - 1));
   }
-  std::printf("sim_frame_ms %.3f ms\n", SimFrameMs(*window, dataDir));
+  if (wanted("sim")) std::printf("sim_frame_ms %.3f ms\n", SimFrameMs(*window, dataDir / "sim", 1));
+  if (wanted("sim10")) std::printf("sim_frame_10x_animals_ms %.3f ms\n", SimFrameMs(*window, dataDir / "sim10", 10));
+  if (wanted("worst")) std::printf("worst_sim_frame_ms %.2f ms\n", WorstSimFrameMs(dataDir / "worst"));
   std::filesystem::remove_all(dataDir);
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  std::printf("peak_memory_mib %.0f MiB\n", static_cast<double>(usage.ru_maxrss) / 1024);
   return 0;
 }

@@ -3,6 +3,8 @@
 #include <glm/gtc/constants.hpp>
 
 #include <cmath>
+#include <set>
+#include <string>
 
 #include "content/forest/animal_looks.h"
 #include "content/forest/camp_use.h"
@@ -240,6 +242,19 @@ void BuildNavMesh(World& world) {
   if (!built) throw ResourceError("the forest floor gave no navigation mesh");
 }
 
+/// Builds each template once, switched off, and lets it go with the first
+/// frame: the sounds its builder asks for are made now, at the scene's load,
+/// and not when a copy first comes out in the middle of play.
+void Prepare(World& world, const std::set<std::string>& templates) {
+  const Random dice = world.random;  // a rehearsal takes nothing from the game's draws
+  Object& holder = world.CreateObject("Prepared");
+  holder.SetActive(false);
+  for (const std::string& name : templates)
+    if (!name.empty()) world.Instantiate(name, &holder);
+  world.Destroy(holder);
+  world.random = dice;
+}
+
 void SetUpSpawner(World& world, GameManager& hub) {
   CreatureSpawning& spawner = *hub.Spawner;
   spawner.Rabbits = {kRabbit};
@@ -255,6 +270,10 @@ void SetUpSpawner(World& world, GameManager& hub) {
   auto& follow = spawner.Owner().AddComponent<FollowPlayer>();
   follow.target = hub.Playerpos;
   if (hub.Playerpos) spawner.GetTransform().SetPosition(hub.Playerpos->transform.Position());
+  std::set<std::string> spawned{spawner.Monster1, spawner.Monster2, kMeat};
+  for (const auto* kinds : {&spawner.Rabbits, &spawner.Wolves, &spawner.MetalScraps})
+    spawned.insert(kinds->begin(), kinds->end());
+  Prepare(world, spawned);
 }
 
 void PlaceHens(World& world) {

@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
 
 namespace ember {
 
@@ -16,14 +17,24 @@ struct ViewCache : System {
 };
 
 ViewBasis FindView(World& world) {
+  // The live cameras are the renderer's: a single main one among them is
+  // found without a walk over the whole scene.
   Camera* chosen = nullptr;
-  for (Camera* camera : world.FindObjectsOfType<Camera>()) {
-    if (!camera->IsActiveAndEnabled()) continue;
-    if (camera->Owner().CompareTag("MainCamera")) {
-      chosen = camera;
-      break;
+  int mains = 0;
+  if (const Renderer* renderer = world.FindSystem<Renderer>())
+    for (Camera* camera : renderer->Cameras())
+      if (camera->IsActiveAndEnabled() && camera->Owner().CompareTag("MainCamera") && ++mains == 1) chosen = camera;
+  // Otherwise the first main camera in the scene's order, or its first camera.
+  if (mains != 1) {
+    chosen = nullptr;
+    for (Camera* camera : world.FindObjectsOfType<Camera>()) {
+      if (!camera->IsActiveAndEnabled()) continue;
+      if (camera->Owner().CompareTag("MainCamera")) {
+        chosen = camera;
+        break;
+      }
+      if (!chosen) chosen = camera;
     }
-    if (!chosen) chosen = camera;
   }
   if (!chosen) return {};
   const Transform& tf = chosen->GetTransform();

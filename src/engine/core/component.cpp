@@ -16,6 +16,17 @@ void Component::SetEnabled(bool enabled) {
   GetWorld().ComponentEnabledChanged(*this);
 }
 
+void Component::Update() { MarkIdle(kUpdateStep); }
+void Component::FixedUpdate() { MarkIdle(kFixedStep); }
+void Component::LateUpdate() { MarkIdle(kLateStep); }
+
+void Component::OnTriggerStay(Collider&) { MarkIdle(kTriggerStayStep); }
+
+void Component::MarkIdle(uint8_t step) {
+  idle_ |= step;
+  GetWorld().ComponentIdle(*this);
+}
+
 RoutineId Component::StartRoutine(Routine routine) { return GetWorld().StartRoutine(*this, std::move(routine)); }
 void Component::StopRoutine(RoutineId id) { GetWorld().StopRoutine(id); }
 void Component::StopAllRoutines() { GetWorld().StopRoutines(*this); }

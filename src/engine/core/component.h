@@ -44,18 +44,26 @@ class Component {
   virtual void OnEnable() {}
   virtual void OnDisable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void FixedUpdate() {}
-  virtual void LateUpdate() {}
+  // The defaults of these and of OnTriggerStay tell the world that this
+  // component has no such step, and it is not called for it again: an
+  // override never calls them.
+  virtual void Update();
+  virtual void FixedUpdate();
+  virtual void LateUpdate();
   virtual void OnDestroy() {}
   virtual void OnTriggerEnter(Collider&) {}
-  virtual void OnTriggerStay(Collider&) {}
+  virtual void OnTriggerStay(Collider&);
   virtual void OnTriggerExit(Collider&) {}
   virtual void OnCollisionEnter(const Collision&) {}
   virtual void OnCollisionExit(const Collision&) {}
   virtual void OnApplicationPause(bool) {}
   virtual void OnApplicationFocus(bool) {}
   virtual void OnApplicationQuit() {}
+
+  /// The calls made again and again, which a type may do nothing in.
+  enum Step : uint8_t { kFixedStep = 1, kUpdateStep = 2, kLateStep = 4, kTriggerStayStep = 8 };
+  /// For the engine's loops: whether this component's type does nothing in `step`.
+  bool Idle(Step step) const { return idle_ & step; }
 
   /// Runs the routine's first step at once; none starts on an inactive object.
   RoutineId StartRoutine(Routine routine);
@@ -103,6 +111,8 @@ class Component {
     T* self = dynamic_cast<T*>(this);
     return [self, method] { (self->*method)(); };
   }
+  void MarkIdle(uint8_t step);
+
   void Schedule(std::string key, std::function<void()> call, float delay, float rate);
   void Cancel(const std::string& key);
   bool Pending(const std::string& key) const;
@@ -117,6 +127,7 @@ class Component {
   bool destroying_ = false;
   uint64_t order_ = 0;    // creation order, for stable Start order
   size_t liveIndex_ = 0;  // place in the world's list of live components
+  uint8_t idle_ = 0;      // the Steps this component's type does nothing in
 };
 
 /// Raised by physics for solid contacts.

@@ -100,6 +100,7 @@ void Transform::LookAt(const glm::vec3& target, const glm::vec3& up) {
 }
 
 void Transform::MarkDirty() {
+  ++changes_;
   ++version_;
   dirty_ = true;
   for (Object* child : owner_.Children()) child->transform.MarkDirty();

@@ -55,6 +55,9 @@ class Transform {
 
   /// Grows whenever this transform or a parent moves: lets systems skip still objects.
   uint64_t Version() const { return version_; }
+  /// Grows whenever any transform anywhere moves: lets a system skip a walk
+  /// over all of its objects when none has moved since the last.
+  static uint64_t Changes() { return changes_; }
 
  private:
   friend class Object;
@@ -67,6 +70,7 @@ class Transform {
   mutable glm::mat4 world_{1};
   mutable bool dirty_ = true;
   uint64_t version_ = 1;
+  inline static uint64_t changes_ = 0;
 };
 
 }  // namespace ember

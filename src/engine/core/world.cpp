@@ -144,6 +144,10 @@ void World::ComponentEnabledChanged(Component& component) {
     SetLive(component, component.enabled_ && !component.destroying_);
 }
 
+void World::ComponentIdle(Component& component) {
+  if (component.live_) liveIdle_[component.liveIndex_] = component.idle_;
+}
+
 void World::Activate(Object& object, bool parentActive) {
   const bool active = parentActive && object.activeSelf_ && !object.destroying_;
   const bool was = object.activeInHierarchy_;
@@ -172,6 +176,7 @@ void World::SetLive(Component& c, bool live) {
   if (live) {
     c.liveIndex_ = live_.size();
     live_.push_back(&c);
+    liveIdle_.push_back(c.idle_);
     if (!c.started_ && !c.queuedStart_) {
       c.queuedStart_ = true;
       startQueue_.emplace_back(c);
@@ -180,8 +185,10 @@ void World::SetLive(Component& c, bool live) {
   } else {
     Component* last = live_.back();
     live_[c.liveIndex_] = last;
+    liveIdle_[c.liveIndex_] = liveIdle_.back();
     last->liveIndex_ = c.liveIndex_;
     live_.pop_back();
+    liveIdle_.pop_back();
     Call(c, [&] { c.OnDisable(); });
   }
 }
@@ -219,8 +226,12 @@ void World::RunStarts() {
 }
 
 template <class F>
-void World::ForEachLive(F&& f) {
-  std::vector<Ref<Component>> snapshot(live_.begin(), live_.end());
+void World::ForEachLive(uint8_t step, F&& f) {
+  // Most components have no step of a kind; the side list spares touching them.
+  std::vector<Ref<Component>> snapshot;
+  snapshot.reserve(live_.size());
+  for (size_t i = 0; i < live_.size(); ++i)
+    if (!(liveIdle_[i] & step)) snapshot.emplace_back(live_[i]);
   for (auto& ref : snapshot) {
     Component* c = ref.Get();
     if (c && c->live_ && c->started_) Call(*c, [&] { f(*c); });
@@ -422,7 +433,7 @@ void World::Frame(float realSeconds) {
     time.fixedTime += time.fixedDeltaTime;
     time.inFixedStep = true;
     time.deltaTime = time.fixedDeltaTime;
-    ForEachLive([](Component& c) { c.FixedUpdate(); });
+    ForEachLive(Component::kFixedStep, [](Component& c) { c.FixedUpdate(); });
     for (System* s : SortedSystems()) s->FixedStep(time.fixedDeltaTime);
     time.inFixedStep = false;
     time.deltaTime = frameDelta;
@@ -431,12 +442,12 @@ void World::Frame(float realSeconds) {
   if (time.timeScale <= 0) fixedAccumulator_ = 0;
 
   RunStarts();
-  ForEachLive([](Component& c) { c.Update(); });
+  ForEachLive(Component::kUpdateStep, [](Component& c) { c.Update(); });
   FlushPending();
   ResumeRoutines();
   RunDelayedCalls();
   FlushPending();
-  ForEachLive([](Component& c) { c.LateUpdate(); });
+  ForEachLive(Component::kLateStep, [](Component& c) { c.LateUpdate(); });
   for (System* s : SortedSystems()) s->LateFrame();
   if (drawFrames)
     for (System* s : SortedSystems()) s->Render();
@@ -560,6 +571,7 @@ void World::BuildScene(int index) {
   const SceneBuilder& builder = scenes.Builder(index);
   activeSceneIndex_ = index;
   activeScene_ = scenes.Name(index);
+  ++sceneLoads_;
   BeginBuild();
   try {
     builder(*this);

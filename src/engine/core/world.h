@@ -91,6 +91,8 @@ class World {
   void LoadSceneNow(int buildIndex);
   const std::string& ActiveSceneName() const { return activeScene_; }
   int ActiveSceneIndex() const { return activeSceneIndex_; }
+  /// Scenes built so far: tells a frame that loaded one from the frames of play.
+  uint64_t SceneLoads() const { return sceneLoads_; }
   bool SceneLoadPending() const { return pendingScene_ >= 0; }
 
   // --- the frame -------------------------------------------------------
@@ -129,6 +131,7 @@ class World {
   bool CallPending(const Component& owner, const std::string& key) const;
   void Attached(Component& component);
   void ComponentEnabledChanged(Component& component);
+  void ComponentIdle(Component& component);
   void ActiveChanged(Object& object);
   void Reparented(Object& object, Object* oldParent);
 
@@ -145,7 +148,7 @@ class World {
   void FlushPending();
   void RunStarts();
   template <class F>
-  void ForEachLive(F&& f);
+  void ForEachLive(uint8_t step, F&& f);
   void ResumeRoutines();
   void RunDelayedCalls();
   void DestroyNow(Object& object);
@@ -159,7 +162,8 @@ class World {
   std::shared_ptr<WallClock> clock_;
   std::vector<std::unique_ptr<Object>> objects_;
   std::vector<Object*> roots_;
-  std::vector<Component*> live_;  // enabled components on active objects
+  std::vector<Component*> live_;   // enabled components on active objects
+  std::vector<uint8_t> liveIdle_;  // each live component's idle steps, side by side
   std::vector<Ref<Component>> startQueue_;
   std::vector<Ref<Object>> pendingWake_;
   std::vector<Ref<Object>> doomedObjects_;
@@ -175,6 +179,7 @@ class World {
   int callDepth_ = 0;
   int pendingScene_ = -1;
   int activeSceneIndex_ = -1;
+  uint64_t sceneLoads_ = 0;
   std::string activeScene_;
   float fixedAccumulator_ = 0;
   bool paused_ = false;

@@ -27,16 +27,20 @@ bool Registered(const Ref<Collider>& collider) {
   return c && c->body && c->IsActiveAndEnabled();
 }
 
-/// Tells the live components of `side` about `other`. A callback may switch
-/// either side off; the rest of the calls are then dropped.
+/// Tells the live components of `side` about `other`, but for those whose
+/// type does nothing in `step`. A callback may switch either side off; the
+/// rest of the calls are then dropped.
 void Tell(World& world, const Ref<Collider>& side, const Ref<Collider>& other,
-          const std::function<void(Component&)>& call) {
+          const std::function<void(Component&)>& call, Component::Step step) {
   if (!Registered(side) || !Registered(other)) return;
   std::vector<Ref<Component>> components;
-  for (auto& c : side->Owner().Components()) components.emplace_back(c.get());
+  auto listen = [&](const Object& o) {
+    for (auto& c : o.Components())
+      if (!c->Idle(step)) components.emplace_back(c.get());
+  };
+  listen(side->Owner());
   // A body hears what its child colliders touch, as one thing.
-  if (Rigidbody* body = side->AttachedRigidbody(); body && &body->Owner() != &side->Owner())
-    for (auto& c : body->Owner().Components()) components.emplace_back(c.get());
+  if (Rigidbody* body = side->AttachedRigidbody(); body && &body->Owner() != &side->Owner()) listen(body->Owner());
   for (auto& ref : components) {
     if (!Registered(side) || !Registered(other)) return;
     if (Component* c = ref.Get(); c && c->IsActiveAndEnabled()) world.Call(*c, [&] { call(*c); });
@@ -60,23 +64,26 @@ std::vector<Event> Diff(std::map<PhysicsWorld::Impl::PairKey, PhysicsWorld::Impl
   return events;
 }
 
-/// Everything a trigger's true shape touches.
-struct TriggerContacts : btCollisionWorld::ContactResultCallback {
-  explicit TriggerContacts(Collider::Body& self) : self(self) {}
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
-    const Collider::Body* other = BodyOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
-    return other && other != &self;
-  }
-  btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
-                           const btCollisionObjectWrapper* b, int, int) override {
-    if (point.getDistance() > kTouching) return 0;
-    Collider::Body* other = BodyOf(a->getCollisionObject());
-    if (other == &self) other = BodyOf(b->getCollisionObject());
-    if (other && other != &self) touching.push_back(other);
+/// Whether a trigger's true shape touches one other body's.
+struct TouchTest : btCollisionWorld::ContactResultCallback {
+  btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int,
+                           const btCollisionObjectWrapper*, int, int) override {
+    if (point.getDistance() <= kTouching) touching = true;
     return 0;
   }
-  Collider::Body& self;
-  std::vector<Collider::Body*> touching;
+  bool touching = false;
+};
+
+/// The bodies whose bounding boxes overlap a trigger's.
+struct BoxOverlaps : btBroadphaseAabbCallback {
+  explicit BoxOverlaps(const Collider::Body& self) : self(self) {}
+  bool process(const btBroadphaseProxy* proxy) override {
+    Collider::Body* other = BodyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    if (other && other != &self) found.push_back(other);
+    return true;
+  }
+  const Collider::Body& self;
+  std::vector<Collider::Body*> found;
 };
 
 }  // namespace
@@ -111,25 +118,43 @@ void PhysicsWorld::Impl::UpdateContacts() {
   }
   for (Event& e : Diff(contactPairs, std::move(now), false)) {
     const bool enter = e.phase == Phase::Enter;
-    Tell(world, e.a, e.b, [&](Component& c) { enter ? c.OnCollisionEnter(e.toA) : c.OnCollisionExit(e.toA); });
-    Tell(world, e.b, e.a, [&](Component& c) { enter ? c.OnCollisionEnter(e.toB) : c.OnCollisionExit(e.toB); });
+    constexpr auto kAny = Component::Step{};
+    Tell(
+        world, e.a, e.b, [&](Component& c) { enter ? c.OnCollisionEnter(e.toA) : c.OnCollisionExit(e.toA); }, kAny);
+    Tell(
+        world, e.b, e.a, [&](Component& c) { enter ? c.OnCollisionEnter(e.toB) : c.OnCollisionExit(e.toB); }, kAny);
   }
 }
 
 void PhysicsWorld::Impl::UpdateTriggers() {
   std::map<PairKey, Pair> now;
+  const uint64_t step = ++triggerStep;
   for (auto& body : bodies) {
     if (!body->IsTrigger() || !body->inWorld) continue;
-    TriggerContacts contacts(*body);
-    dynamics.contactTest(body->object.get(), contacts);
-    for (Collider::Body* other : contacts.touching) {
+    btCollisionObject* self = body->object.get();
+    btVector3 min, max;
+    self->getCollisionShape()->getAabb(self->getWorldTransform(), min, max);
+    BoxOverlaps overlaps(*body);
+    dynamics.getBroadphase()->aabbTest(min, max, overlaps);
+    for (Collider::Body* other : overlaps.found) {
       if (!other->inWorld) continue;
+      auto [test, fresh] = triggerTests.try_emplace({body->id, other->id});
+      ShapeTest& cached = test->second;
+      if (fresh || cached.triggerMoves != body->moves || cached.otherMoves != other->moves) {
+        TouchTest touch;
+        dynamics.contactPairTest(self, other->object.get(), touch);
+        cached = {body->moves, other->moves, step, touch.touching};
+      }
+      cached.step = step;
+      if (!cached.touching) continue;
       Collider::Body* a = body.get();
       Collider::Body* b = other;
       if (a->id > b->id) std::swap(a, b);
       now.emplace(KeyOf(*a, *b), Pair{a, b, {}, {}});
     }
   }
+  // A pair whose boxes parted must be tested anew when they meet again.
+  std::erase_if(triggerTests, [step](const auto& entry) { return entry.second.step != step; });
   for (Event& e : Diff(triggerPairs, std::move(now), true)) {
     auto call = [&](const Ref<Collider>& other) {
       return [&e, other](Component& c) {
@@ -138,8 +163,9 @@ void PhysicsWorld::Impl::UpdateTriggers() {
         if (e.phase == Phase::Exit) c.OnTriggerExit(*other);
       };
     };
-    Tell(world, e.a, e.b, call(e.b));
-    Tell(world, e.b, e.a, call(e.a));
+    const auto step = e.phase == Phase::Stay ? Component::kTriggerStayStep : Component::Step{};
+    Tell(world, e.a, e.b, call(e.b), step);
+    Tell(world, e.b, e.a, call(e.a), step);
   }
 }
 

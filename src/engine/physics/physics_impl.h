@@ -24,6 +24,7 @@ struct Collider::Body {
   glm::vec3 offset{0};     // shape origin in the object's space (unscaled)
   glm::vec3 scale{1};      // the object scale the shape was built for
   uint64_t version = 0;    // transform version the Bullet object was placed at
+  uint64_t moves = 0;      // counts every change of the Bullet object's pose or shape
   bool collapsed = false;  // scaled to nothing: out of the world, touches nothing
   bool inWorld = false;
   // The shape and what it points into; each body owns its own, never shared.
@@ -58,6 +59,7 @@ struct PhysicsWorld::Impl {
   btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
   std::vector<std::unique_ptr<Collider::Body>> bodies;
   uint64_t nextId = 1;
+  uint64_t syncedChanges = ~uint64_t{0};  // Transform::Changes() at the last sync
 
   using PairKey = std::pair<uint64_t, uint64_t>;  // lower id first
   struct Pair {
@@ -66,6 +68,16 @@ struct PhysicsWorld::Impl {
     Collision toA, toB;  // solid contacts only
   };
   std::map<PairKey, Pair> triggerPairs, contactPairs;
+  /// A trigger's last true-shape test against one other body, good for as
+  /// long as neither has moved: a still zone on the ground is not tested
+  /// against the terrain's triangles again every step.
+  struct ShapeTest {
+    uint64_t triggerMoves, otherMoves;
+    uint64_t step;  // the last step the pair's boxes overlapped
+    bool touching;
+  };
+  std::map<PairKey, ShapeTest> triggerTests;  // trigger's id first
+  uint64_t triggerStep = 0;
 
   void Rebuild(Collider::Body& body);  // kind, shape and Bullet object anew
   void Place(Collider::Body& body);    // follows the transform

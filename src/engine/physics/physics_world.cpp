@@ -80,11 +80,14 @@ void PhysicsWorld::Impl::RemoveFromWorld(Collider::Body& body) {
 void PhysicsWorld::Impl::Forget(Collider::Body& body) {
   for (auto* pairs : {&triggerPairs, &contactPairs})
     std::erase_if(*pairs, [&](const auto& entry) { return entry.second.a == &body || entry.second.b == &body; });
+  std::erase_if(triggerTests,
+                [&](const auto& entry) { return entry.first.first == body.id || entry.first.second == body.id; });
 }
 
 void PhysicsWorld::Impl::Rebuild(Collider::Body& body) {
   RemoveFromWorld(body);
   body.object.reset();
+  ++body.moves;
   body.kind = KindOf(*body.collider);
   body.collapsed = !BuildShape(body, body.collider->GetTransform().LossyScale());
   body.version = body.collider->GetTransform().Version();
@@ -121,6 +124,7 @@ void PhysicsWorld::Impl::Rebuild(Collider::Body& body) {
 
 void PhysicsWorld::Impl::Place(Collider::Body& body) {
   body.version = body.collider->GetTransform().Version();
+  ++body.moves;
   if (!body.object) return;
   const btTransform pose = ObjectPose(body);
   body.object->setWorldTransform(pose);
@@ -133,7 +137,9 @@ void PhysicsWorld::Impl::Place(Collider::Body& body) {
 
 void PhysicsWorld::Impl::WriteBack() {
   for (auto& body : bodies) {
-    if (body->kind != BodyKind::Dynamic || !body->inWorld || !body->object->isActive()) continue;
+    if (body->kind != BodyKind::Dynamic || !body->inWorld) continue;
+    ++body->moves;  // the step may have nudged it, even as it fell asleep
+    if (!body->object->isActive()) continue;
     Transform& t = body->collider->GetTransform();
     const btTransform& pose = body->object->getWorldTransform();
     const glm::quat rotation = ToGlm(pose.getRotation());
@@ -185,6 +191,9 @@ void PhysicsWorld::RigidbodyChanged(Object& object) {
 }
 
 void PhysicsWorld::SyncTransforms() {
+  // Every query syncs first; most find that nothing has moved since the last.
+  if (Transform::Changes() == impl_->syncedChanges) return;
+  impl_->syncedChanges = Transform::Changes();
   for (auto& body : impl_->bodies) {
     const Transform& t = *body->transform;
     if (t.Version() == body->version) continue;

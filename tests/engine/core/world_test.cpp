@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "support/test_world.h"
 
 namespace ember {
@@ -74,6 +76,53 @@ TEST(Loop, AThrowingCallbackIsLoggedWithItsPathAndOthersGoOn) {
   t.ExpectError("Camp/Fire: update failed");
   t.Frames(2);
   EXPECT_EQ(c.calls, 1);
+}
+
+struct Stepper : Component {
+  int updates = 0, fixed = 0, late = 0;
+  void Update() override { ++updates; }
+  void FixedUpdate() override { ++fixed; }
+  void LateUpdate() override { ++late; }
+};
+struct Idle : Component {};
+
+/// Components with no steps of their own drop out of the loop; those that
+/// have them are still called every frame while the others come and go.
+TEST(Loop, StepsReachEveryComponentWithThemAsOthersComeAndGo) {
+  test::TestWorld t;
+  t->BeginBuild();
+  std::vector<Object*> idle;
+  std::vector<Stepper*> steppers;
+  for (int i = 0; i < 6; ++i) {
+    idle.push_back(&t->CreateObject(fmt::format("Idle{}", i)));
+    idle.back()->AddComponent<Idle>();
+    steppers.push_back(&t->CreateObject(fmt::format("Stepper{}", i)).AddComponent<Stepper>());
+  }
+  t->EndBuild();
+  t.Frames(2);  // the idle ones have been found out
+  auto expectAll = [&](int frames, const Stepper* besides = nullptr) {
+    for (Stepper* s : steppers) {
+      if (!s->IsActiveAndEnabled() || s == besides) continue;
+      SCOPED_TRACE(s->Owner().Name());
+      EXPECT_EQ(s->updates, frames);
+      EXPECT_EQ(s->late, frames);
+      EXPECT_EQ(s->fixed, frames);  // one fixed step a 0.02 s frame
+    }
+  };
+  expectAll(2);
+  // Each removal moves the last live component into the gap it leaves.
+  idle[0]->SetActive(false);
+  t->Destroy(*idle[2]);
+  steppers[1]->SetEnabled(false);
+  t.Frames(1);
+  expectAll(3);
+  idle[0]->SetActive(true);
+  steppers[1]->SetEnabled(true);
+  t->Destroy(*idle[5]);
+  t.Frames(1);
+  expectAll(4, steppers[1]);
+  EXPECT_EQ(steppers[1]->updates, 3);  // it missed the frame it was off, and only that
+  EXPECT_EQ(steppers[1]->late, 3);
 }
 
 TEST(Refs, StaleRefReadsEmptyAndThrowsOnUse) {

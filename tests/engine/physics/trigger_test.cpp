@@ -5,6 +5,7 @@
 
 #include "engine/physics/character_mover.h"
 #include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody.h"
 #include "support/physics_scene.h"
 #include "support/test_world.h"
 
@@ -64,6 +65,56 @@ TEST(Triggers, TestTrueShapesNotBoxes) {
   corner.GetTransform().SetPosition({0.5f, 0.5f, 0.5f});
   tw.Frames(3);
   EXPECT_EQ(log.calls, Calls{"Enter Corner"});
+}
+
+enum class Mover { Zone, Corner, FallingCorner };
+
+/// A still pair is not tested again every step; whichever side then moves,
+/// by its transform or by falling, it is. The corner stays inside the ball's
+/// bounding box throughout, so only the true shapes tell the difference.
+TEST(Triggers, AStillPairIsTestedAgainOnceEitherSideMoves) {
+  for (Mover mover : {Mover::Zone, Mover::Corner, Mover::FallingCorner}) {
+    SCOPED_TRACE(static_cast<int>(mover));
+    TestWorld tw;
+    Object& ball = tw->CreateObject("Ball");
+    auto& sphere = ball.AddComponent<SphereCollider>();
+    sphere.radius = 1;
+    sphere.isTrigger = true;
+    auto& log = ball.AddComponent<ContactLog>();
+    const bool falls = mover == Mover::FallingCorner;
+    // Falling, it passes the ball's side from above: in its box at 1.1 m, in the sphere below 0.8 m.
+    BoxCollider& corner =
+        AddBox(tw.world(), "Corner", falls ? glm::vec3(0.6f, 1.05f, 0.6f) : glm::vec3(0.85f), glm::vec3(0.2f));
+    if (falls) corner.Owner().AddComponent<Rigidbody>().useGravity = false;
+    tw.Frames(5);
+    EXPECT_TRUE(log.calls.empty());
+    switch (mover) {
+      case Mover::Zone:
+        ball.transform.SetPosition({0.3f, 0.3f, 0.3f});
+        tw.Frames(3);
+        ball.transform.SetPosition({0, 0, 0});
+        break;
+      case Mover::Corner:
+        corner.GetTransform().SetPosition({0.5f, 0.5f, 0.5f});
+        tw.Frames(3);
+        corner.GetTransform().SetPosition({0.85f, 0.85f, 0.85f});
+        break;
+      case Mover::FallingCorner: {
+        corner.Owner().GetComponent<Rigidbody>()->useGravity = true;
+        for (int i = 0; i < 60 && log.calls.size() < 2; ++i) {
+          tw.Frames(1);
+          if (log.calls.size() == 1) {
+            EXPECT_LT(corner.GetTransform().Position().y, 0.85f);
+          }
+        }
+        // Out of the sphere below -0.8 m, but still in its box down to -1.1 m.
+        EXPECT_GT(corner.GetTransform().Position().y, -1.05f);
+        break;
+      }
+    }
+    if (!falls) tw.Frames(3);
+    EXPECT_EQ(log.calls, (Calls{"Enter Corner", "Exit Corner"}));
+  }
 }
 
 enum class Leave { Deactivate, DisableCollider, Destroy, DeactivateZone };
