@@ -14,6 +14,7 @@
 #include "game/gameplay/interaction_fields.h"
 #include "game/gameplay/objective_fields.h"
 #include "game/gameplay/weapon_fields.h"
+#include "game/levelmodes/investigation_fields.h"
 #include "game/levelmodes/level_mode_fields.h"
 #include "game/levelmodes/level_progress_fields.h"
 
@@ -37,7 +38,8 @@ class GameManager : public ember::Component,
                     public LevelModeFields,
                     public LevelProgressFields,
                     public InteractionFields,
-                    public DayEventFields {
+                    public DayEventFields,
+                    public InvestigationFields {
  public:
   /// The hub of the live gameplay scene; empty once its scene has ended.
   static inline ember::Ref<GameManager> Instance;
@@ -278,4 +280,25 @@ class GameManager : public ember::Component,
   void OnOffGoggle();
   void FlashLightEquip();
   void FastScannerCLicked();
+  void OpenChanger();
+  void EquipMagnifier();
+  void UnEquipMagnifier();
+  void TakeHand();
+  void ScanClick();
+  void ScanObject();
+  void FastScan();
+  void NightGoggleOn();
+  void NightGoggleOff();
+  /// Places a numbered evidence marker above `pos`, turned towards the player.
+  void Spawnmarker(ember::Object& pos);
+
+ private:
+  ember::Routine scanningobj(ember::Ref<ember::Object> stain, bool fast);
+  ember::Routine TimeDelayForFastScan();
+  ember::Routine TimeDelayForFlashLight();
+  ember::Routine TimeDelayForNv();
+  ember::Routine WearingOnNightGoggle();
+  ember::Routine WearingOffNightGoggle();
+  ember::Routine Countdown(float& secondsLeft, ember::Ref<ember::Text> label);
+  void AfterScanMove(ember::Ref<ember::Object> stain, bool fast);
 };
