@@ -299,6 +299,7 @@ class GameManager : public ember::Component,
   ember::Routine TimeDelayForNv();
   ember::Routine WearingOnNightGoggle();
   ember::Routine WearingOffNightGoggle();
+  ember::Routine RewearAfterTakeOff();
   ember::Routine Countdown(float& secondsLeft, ember::Ref<ember::Text> label);
   void AfterScanMove(ember::Ref<ember::Object> stain, bool fast);
 };

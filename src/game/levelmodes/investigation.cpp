@@ -101,12 +101,14 @@ void GameManager::ScanClick() {
     ScanObject();
 }
 
+// While a scan is under way the stain is still offered, and a second press
+// would send the magnifier twice and count the print twice: it is ignored.
 void GameManager::ScanObject() {
-  if (CurrentBloodStain) StartRoutine(scanningobj(CurrentBloodStain, false));
+  if (CurrentBloodStain && !scanUnderWay) StartRoutine(scanningobj(CurrentBloodStain, false));
 }
 
 void GameManager::FastScan() {
-  if (CurrentBloodStain) StartRoutine(scanningobj(CurrentBloodStain, true));
+  if (CurrentBloodStain && !scanUnderWay) StartRoutine(scanningobj(CurrentBloodStain, true));
 }
 
 /// The pace is fixed as the scan starts: the fast scanner running out halfway changes nothing.
@@ -114,6 +116,7 @@ Routine GameManager::scanningobj(Ref<Object> stain, bool fast) {
   const ScanPace& pace = fast ? kFastScan : kNormalScan;
   SetActive(ScanBtn, false);
   if (!pf || !pf->Magnifier) co_return;
+  scanUnderWay = true;
   Ref<Object> magnifier = pf->Magnifier;
   EnableAnimator(magnifier, false);
   ScanTime = pace.forcedLook;
@@ -129,31 +132,41 @@ Routine GameManager::scanningobj(Ref<Object> stain, bool fast) {
 
 void GameManager::AfterScanMove(Ref<Object> stain, bool fast) {
   Ref<Object> magnifier = pf ? pf->Magnifier : Ref<Object>();
-  if (!magnifier || !stain) return;
+  if (!magnifier || !stain) {
+    scanUnderWay = false;
+    return;
+  }
   EnableAnimator(magnifier, true);
   magnifier->SetParent(&*stain);
   if (Animator* animator = AnimatorOf(magnifier)) animator->SetTrigger("Scan");
   struct Back {
     static Routine Run(GameManager& hub, Ref<Object> magnifier, Ref<Object> stain, ScanPace pace) {
       co_await Seconds(pace.wait);
-      if (!magnifier || !hub.pf || !hub.pf->MagnifierPos) co_return;
+      if (!magnifier || !hub.pf || !hub.pf->MagnifierPos) {
+        hub.scanUnderWay = false;
+        co_return;
+      }
       Ref<Object> rest = hub.pf->MagnifierPos;
       EnableAnimator(magnifier, false);
       magnifier->SetParent(&*rest);
       Log::Info("set the parent");
-      Tweens::MoveLocal(*magnifier, rest->transform.LocalPosition(), pace.back).OnComplete([magnifier, rest, stain] {
-        Log::Info("compleeted now 2");
-        if (!magnifier) return;
-        Tweens::Scale(*magnifier, 1, 0.2f);
-        magnifier->transform.SetLocalPosition(glm::vec3(0));
-        if (rest) magnifier->transform.SetLocalRotation(rest->transform.LocalRotation());
-        if (!stain) return;
-        if (ScanAbles* scanable = stain->GetComponent<ScanAbles>()) {
-          if (scanable->Field) scanable->Field->Stop();
-          scanable->Scaned = true;
-          scanable->onScanned.Invoke();
-        }
-      });
+      Ref<GameManager> self = hub;
+      Tweens::MoveLocal(*magnifier, rest->transform.LocalPosition(), pace.back)
+          .OnComplete([self, magnifier, rest, stain] {
+            Log::Info("compleeted now 2");
+            if (self) self->scanUnderWay = false;
+            if (!magnifier) return;
+            Tweens::Scale(*magnifier, 1, 0.2f);
+            magnifier->transform.SetLocalPosition(glm::vec3(0));
+            if (rest) magnifier->transform.SetLocalRotation(rest->transform.LocalRotation());
+            if (!stain) return;
+            if (ScanAbles* scanable = stain->GetComponent<ScanAbles>()) {
+              if (scanable->Field) scanable->Field->Stop();
+              const bool first = !scanable->Scaned;
+              scanable->Scaned = true;
+              if (first) scanable->onScanned.Invoke();
+            }
+          });
     }
   };
   StartRoutine(Back::Run(*this, magnifier, stain, fast ? kFastScan : kNormalScan));
@@ -205,13 +218,27 @@ Routine GameManager::TimeDelayForFlashLight() {
   IsFlashLight = false;
 }
 
+/// A grant while the goggles are on and timed waits for that timer. A grant
+/// with no timer running (the goggles coming off, or worn past a timer shorter
+/// than putting them on) is not lost: it times the goggles from now, putting
+/// them back on once they are off.
 void GameManager::OnOffGoggle() {
   PlayOnFx(NVSound, 1.4f);
   SetInteractable(NightGoggleBtn, false);
-  if (Goggle) return;  // the running timer gives the button back
-  StartRoutine(WearingOnNightGoggle());
+  if (Goggle && nightVisionTimed) return;  // the running timer gives the button back
+  if (Goggle) {
+    StartRoutine(RewearAfterTakeOff());
+  } else {
+    StartRoutine(WearingOnNightGoggle());
+  }
   StartRoutine(TimeDelayForNv());
   SetActive(NightVisionTimer, true);
+}
+
+Routine GameManager::RewearAfterTakeOff() {
+  if (IsNightVision) co_return;  // still on: the new timer is enough
+  while (Goggle) co_await NextFrame();
+  co_await StartRoutine(WearingOnNightGoggle());
 }
 
 void GameManager::NightGoggleOn() { StartRoutine(WearingOnNightGoggle()); }
@@ -250,8 +277,10 @@ Routine GameManager::WearingOffNightGoggle() {
 }
 
 Routine GameManager::TimeDelayForNv() {
+  nightVisionTimed = true;
   currenttime = TimeForNightVision;
   co_await StartRoutine(Countdown(currenttime, NVCounter));
+  nightVisionTimed = false;
   if (IsNightVision) NightGoggleOff();
   SetInteractable(NightGoggleBtn, true);
   SetActive(NightVisionTimer, false);

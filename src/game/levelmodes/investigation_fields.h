@@ -47,6 +47,9 @@ struct InvestigationFields {
   std::shared_ptr<ember::AudioClip> NVSound;
   bool Goggle = false;
   bool IsNightVision = false;
+  // Guards of the tools: a scan under way, a night-vision timer running.
+  bool scanUnderWay = false;
+  bool nightVisionTimed = false;
 
   // The crime-scene HUD and scene pieces the level controller switches.
   ember::Ref<ember::Object> Carai;  // the level's traffic

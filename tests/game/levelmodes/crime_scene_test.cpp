@@ -323,11 +323,14 @@ TEST(Investigation, AScanMarksTheStainAfterItsPaceAndKeepsThePaceItStartedWith) 
     EXPECT_FALSE(s.On(hub.ScanBtn));
     EXPECT_FLOAT_EQ(hub.ScanTime, c.fast ? 3 : 7);
     hub.IsFastScan = !c.fast;  // a change halfway does not change this scan
-    s.t.Advance(c.doneBefore);
+    s.t.Advance(0.3f);
+    hub.ScanBtn->SetActive(true);  // still offered while it runs
+    hub.ScanClick();
+    s.t.Advance(c.doneBefore - 0.3f);
     EXPECT_FALSE(s.stains[0]->Scaned);
     s.t.Advance(c.doneAfter - c.doneBefore);
     EXPECT_TRUE(s.stains[0]->Scaned);
-    EXPECT_EQ(s.level->HandCounts, 1);
+    EXPECT_EQ(s.level->HandCounts, 1);  // the press during the scan was not a second scan
     EXPECT_EQ(hub.pf->Magnifier->Parent(), &*hub.pf->MagnifierPos);
   }
 }
@@ -403,6 +406,22 @@ TEST(Investigation, NightVisionComesOnAfterTheGogglesAndTheTimerTakesItOff) {
     EXPECT_EQ(hub.Goggle, c.onAtEnd);
     EXPECT_TRUE(hub.NightGoggleBtn->interactable);
   }
+}
+
+TEST(Investigation, AGogglesGrantWhileTheyComeOffIsNotLost) {
+  CrimeScene s(1);
+  GameManager& hub = s.hub();
+  hub.TimeForNightVision = 10;
+  hub.OnOffGoggle();
+  s.t.Advance(10.5f);  // the timer has ended and the goggles are coming off
+  ASSERT_TRUE(hub.Goggle);
+  ASSERT_FALSE(hub.IsNightVision);
+  hub.OnOffGoggle();
+  s.t.Advance(4.5f);
+  EXPECT_TRUE(hub.IsNightVision);
+  EXPECT_TRUE(hub.NightGoggleBtn->interactable);
+  s.t.Advance(8.5f);  // and the new timer takes them off again
+  EXPECT_FALSE(hub.IsNightVision);
 }
 
 }  // namespace
