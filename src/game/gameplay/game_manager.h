@@ -293,7 +293,9 @@ class GameManager : public ember::Component,
   void Spawnmarker(ember::Object& pos);
 
  private:
-  ember::Routine scanningobj(ember::Ref<ember::Object> stain, bool fast);
+  ember::Routine scanningobj(ember::Ref<ember::Object> stain);
+  ember::Routine Fastscanningobj(ember::Ref<ember::Object> stain);
+  ember::Routine Scanning(ember::Ref<ember::Object> stain, bool fast);
   ember::Routine TimeDelayForFastScan();
   ember::Routine TimeDelayForFlashLight();
   ember::Routine TimeDelayForNv();

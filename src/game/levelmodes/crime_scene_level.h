@@ -51,16 +51,38 @@ class Marker : public ember::Component {
 };
 
 /// The controller of one crime-scene level. Levelno 1 to 3 picks the script;
-/// the scene binds its operations to triggers, buttons and item events.
+/// the scene binds its operations to triggers, buttons and item events. Getting
+/// in or out of the car, the call button's own action and the objective zones
+/// advance nothing here: each step comes from one of these bindings.
 ///
-/// What advances each level (the scene's bindings):
-///   1: the car's arrival zone, its PlayCutscene (the scene at the door, two
-///      steps), the tutorial item picked, every put-back done, both print
-///      tasks done, the video's end, the arrest trigger after the call.
-///   2, 3: the way-point zones on foot and by car, the door's PlayCutscene,
-///      the put-backs, the print tasks, the video, the call.
-/// A finished scan counts one hand or foot print by the stain's flag, then
-/// runs ScanUpdate: the stains of AllScanAbles are heard as the level starts.
+/// Level 1 (a drive, then the house):
+///   1  the first way-point zone on the road      ObjectiveCheck
+///   2  the way-point zone at the house            ObjectiveCheck
+///   3, 4  the front-door zone                     PlayCutscene(0): 3 as it starts,
+///         4 as it ends; the cut-scene switches the stains on, so no print can be
+///         scanned (and no print task done) before the search
+///   5  both print tasks done                      ScanUpdate after each scan
+///   6  the last evidence item into the inventory  ObjectiveCheck (the items
+///         cannot be held before 6, so none is dropped or laid out early)
+///   7  every put-back place filled on the table   PutBacksCheck per put-back
+///   8  the end of the criminal video              ObjectiveCheck
+///   9  the call button                            ObjectiveCheck
+/// Levels 2 and 3 (on foot from the car):
+///   1, 2  the way-point zones to the scene; 2 parks the car at CarPos and places
+///         the player, wherever the car was left
+///   3, 4  the door                                PlayCutscene(0); 3 shows the
+///         evidence and the stains
+///   5  both print tasks done                      ScanUpdate after each scan
+///   6  the last evidence item into the inventory  ObjectiveCheck
+///   7  the way-point zone the collecting leads to ObjectiveCheck; it takes the
+///         player to the evidence table, where the items may now be held
+///   8  every put-back place filled                PutBacksCheck per put-back
+///   9  the end of the criminal video              ObjectiveCheck
+///   10 the call button                            ObjectiveCheck
+/// TotalPutBacks is the number of put-back places; a docked item stays docked,
+/// so no place is counted twice. A finished scan counts one hand or foot print
+/// by the stain's flag, then runs ScanUpdate: the stains of AllScanAbles are
+/// heard as the level starts.
 class Level : public ember::Component {
  public:
   int32_t Levelno = 0;

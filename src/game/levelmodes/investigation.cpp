@@ -104,15 +104,19 @@ void GameManager::ScanClick() {
 // While a scan is under way the stain is still offered, and a second press
 // would send the magnifier twice and count the print twice: it is ignored.
 void GameManager::ScanObject() {
-  if (CurrentBloodStain && !scanUnderWay) StartRoutine(scanningobj(CurrentBloodStain, false));
+  if (CurrentBloodStain && !scanUnderWay) StartRoutine(scanningobj(CurrentBloodStain));
 }
 
 void GameManager::FastScan() {
-  if (CurrentBloodStain && !scanUnderWay) StartRoutine(scanningobj(CurrentBloodStain, true));
+  if (CurrentBloodStain && !scanUnderWay) StartRoutine(Fastscanningobj(CurrentBloodStain));
 }
 
+Routine GameManager::scanningobj(Ref<Object> stain) { return Scanning(std::move(stain), false); }
+
+Routine GameManager::Fastscanningobj(Ref<Object> stain) { return Scanning(std::move(stain), true); }
+
 /// The pace is fixed as the scan starts: the fast scanner running out halfway changes nothing.
-Routine GameManager::scanningobj(Ref<Object> stain, bool fast) {
+Routine GameManager::Scanning(Ref<Object> stain, bool fast) {
   const ScanPace& pace = fast ? kFastScan : kNormalScan;
   SetActive(ScanBtn, false);
   if (!pf || !pf->Magnifier) co_return;
