@@ -2,6 +2,7 @@
 
 #include "engine/animation/timeline.h"
 #include "engine/animation/tweens.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/gameplay/player_data.h"
@@ -252,10 +253,18 @@ TEST(CrimeSceneLevel, NightVisionAtTheSearchHighlightsWhatIsLeftAndTakingItOffCl
 
 TEST(CrimeSceneLevel, StepFourRearmsTheTutorialHighlight) {
   CrimeScene s(1, [](Level& level) { level.CollectableTutorial = level.AllCollectables[0]; });
+  s.level->AllCollectables[0]->SetActive(true);
+  auto& outline = s.level->AllCollectables[0]->AddComponent<MeshRenderer>();
+  s.items[0]->Outliner = outline;
+  s.t.Frames(1);
+  EXPECT_EQ(outline.outlineColor.a, 1);
   s.level->TutorialPicked();
-  EXPECT_TRUE(s.level->Collectedtutorial);
+  s.t.Frames(1);
+  EXPECT_EQ(outline.outlineColor.a, 0);
   s.StepTo(4);
+  s.t.Frames(1);
   EXPECT_FALSE(s.level->Collectedtutorial);
+  EXPECT_EQ(outline.outlineColor.a, 1);
 }
 
 TEST(CrimeSceneLevel, AnUnknownLevelRunsTheTrafficMusicAndAdsButNoSteps) {
