@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "content/crimescene/investigation_hud.h"
 #include "content/crimescene/investigation_tools.h"
 #include "content/forest/forest_world.h"
 #include "content/forest/sky.h"
@@ -13,7 +14,9 @@
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_renderer.h"
+#include "game/gameplay/game_manager.h"
 #include "game/gameplay/player_data.h"
 #include "support/test_world.h"
 
@@ -85,6 +88,25 @@ TEST_F(ToolPictures, DISABLED_SavesEachTool) {
   hands.Light->SetActive(true);
   t.Frames(2);
   Save("tool_flashlight_night.png");
+}
+
+TEST_F(ToolPictures, DISABLED_SavesTheToolButtons) {
+  t->BeginBuild();
+  GameManager& hub = t->CreateObject("GameManager").AddComponent<GameManager>();
+  player::BuildPlayHud(t.world(), rig);
+  player::BuildRigHud(t.world(), hub, rig);
+  BuildInvestigationHud(t.world(), hub);
+  t->EndBuild();
+  t.Frames(3);
+  hub.Changer->SetActive(true);
+  hub.ScanBtn->SetActive(true);
+  hub.FastScanTimer->SetActive(true);
+  hub.ScanTimer->SetText("24");
+  hub.NightVisionTimer->SetActive(true);
+  hub.NVCounter->SetText("41");
+  t.Frames(2);
+  Save("tool_hud.png");
+  GameManager::Instance = nullptr;
 }
 
 }  // namespace
