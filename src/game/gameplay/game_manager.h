@@ -16,6 +16,7 @@
 #include "game/gameplay/weapon_fields.h"
 #include "game/levelmodes/checkpoint_fields.h"
 #include "game/levelmodes/garage_fields.h"
+#include "game/levelmodes/investigation_fields.h"
 #include "game/levelmodes/level_mode_fields.h"
 #include "game/levelmodes/level_progress_fields.h"
 
@@ -41,7 +42,8 @@ class GameManager : public ember::Component,
                     public CheckpointFields,
                     public InteractionFields,
                     public DayEventFields,
-                    public GarageFields {
+                    public GarageFields,
+                    public InvestigationFields {
  public:
   /// The hub of the live gameplay scene; empty once its scene has ended.
   static inline ember::Ref<GameManager> Instance;
@@ -301,10 +303,34 @@ class GameManager : public ember::Component,
   void OnOffGoggle();
   void FlashLightEquip();
   void FastScannerCLicked();
+  void OpenChanger();
+  void EquipMagnifier();
+  void UnEquipMagnifier();
+  void TakeHand();
+  void ScanClick();
+  void ScanObject();
+  void FastScan();
+  void NightGoggleOn();
+  void NightGoggleOff();
+  /// Places a numbered evidence marker above `pos`, turned towards the player.
+  void Spawnmarker(ember::Object& pos);
 
   // --- the garage levels' dealer talk, car door and call (levelmodes/garage_hub.cpp) ---
   void StartTalking();
   void Nexttalk();
   void OpenCarDoor();
   void CallThePolice();
+
+ private:
+  ember::Routine scanningobj(ember::Ref<ember::Object> stain);
+  ember::Routine Fastscanningobj(ember::Ref<ember::Object> stain);
+  ember::Routine Scanning(ember::Ref<ember::Object> stain, bool fast);
+  ember::Routine TimeDelayForFastScan();
+  ember::Routine TimeDelayForFlashLight();
+  ember::Routine TimeDelayForNv();
+  ember::Routine WearingOnNightGoggle();
+  ember::Routine WearingOffNightGoggle();
+  ember::Routine RewearAfterTakeOff();
+  ember::Routine Countdown(float& secondsLeft, ember::Ref<ember::Text> label);
+  void AfterScanMove(ember::Ref<ember::Object> stain, bool fast);
 };

@@ -5,6 +5,7 @@
 #include "game/gameplay/game_manager.h"
 #include "game/gameplay/player_ui.h"
 #include "game/gameplay/put_in_inventory_eveent.h"
+#include "game/levelmodes/crime_scene_level.h"
 #include "game/world/camp_fire.h"
 #include "kits/firstperson/hand.h"
 #include "kits/firstperson/interactable.h"
@@ -19,6 +20,9 @@ namespace {
 constexpr const char* kGamePlay = "GamePlay";
 const char* const kNeedHand = "You Need Hand to Interact with the Object";
 const char* const kEmptyHand = "You Need To Empty Your Hand To Interact with this Object";
+const char* const kScanned = "It have been Scanned";
+const char* const kScanPrints = "Scan the Prints";
+const char* const kNeedMagnifier = "You Need to Equip Magnifine Glass To Scan The Blood Stain";
 
 void Show(const Ref<Object>& o, bool on) {
   if (o) o->SetActive(on);
@@ -113,9 +117,42 @@ void InteractionRules::AfterRay(const Frame& frame) {
         hub->Pu->DisableInteraction();
     }
   }
+  if (kit.state == kits::InteractionManager::State::Free) ScanRule(frame);
   // The interact button follows the current interactable.
   if (kit.Current())
     Show(hub->InteractButton, !gamePlay || !hub->HoldingObj);
   else
     Show(hub->InteractButton, false);
+}
+
+/// The stains of the crime-scene levels: offered while looked at within reach.
+void InteractionRules::ScanRule(const Frame& frame) {
+  GameManager* hub = GameManager::Instance.Get();
+  if (!frame.hit) {
+    if (scanable) scanable->DisableSelect();
+    scanable = nullptr;
+    return;
+  }
+  Object& hitObject = frame.hit->collider->Owner();
+  if (!hitObject.CompareTag("ScanAble")) return;  // aiming elsewhere keeps the selection
+  if (hub->HoldingObj) {
+    if (hub->Pu) hub->Pu->EnableInteraction(kEmptyHand, 1, 0, 0, 1);
+    return;
+  }
+  ScanAbles* stain = hitObject.GetComponentInParent<ScanAbles>();
+  if (!stain) return;
+  scanable = *stain;
+  if (frame.distance >= stain->IntereactionDistanc) return;
+  if (stain->Scaned) {
+    stain->DisableSelect();
+    if (hub->Pu) hub->Pu->EnableInteraction(kScanned, 0, 1, 0, 1);
+    scanable = nullptr;
+  } else if (hub->HaveScanner) {
+    stain->Intereacted();
+    if (hub->Pu) hub->Pu->EnableInteraction(kScanPrints, 1, 1, 1, 1);
+    hub->CurrentBloodStain = stain->Owner();
+  } else {
+    stain->UnIntereactive();
+    if (hub->Pu) hub->Pu->EnableInteraction(kNeedMagnifier, 1, 0, 0, 1);
+  }
 }

@@ -6,6 +6,7 @@
 namespace ember::kits {
 class Inventory;
 }
+class ScanAbles;
 
 /// The game's rules on the first-person kit's interaction manager: what may be
 /// used, the put-in-fire and interact buttons, and the interaction label. Put it
@@ -25,7 +26,11 @@ class InteractionRules : public ember::Component {
   /// the hand is clear, when the aimed item does.
   bool PutInInventoryClick();
 
+  /// The stain selected for scanning (crime-scene levels); empty for none.
+  ember::Ref<ScanAbles> scanable;
+
  private:
+  void ScanRule(const ember::kits::InteractionManager::Frame& frame);
   int listener_ = 0;
   int cutsceneListener_ = 0;
   int putBackListener_ = 0;

@@ -10,6 +10,7 @@
 #include "game/gameplay/outline_animation.h"
 #include "game/gameplay/player_ui.h"
 #include "game/gameplay/put_in_inventory_eveent.h"
+#include "game/levelmodes/crime_scene_level.h"
 #include "kits/firstperson/first_person_controller.h"
 #include "kits/firstperson/hand.h"
 #include "kits/firstperson/interactable.h"
@@ -232,6 +233,47 @@ TEST(InteractionRules, WhatIsHeldBlocksUseAndShowsItsPutBackButtonAndStoringRuns
   ASSERT_TRUE(s.rig.root->GetComponent<InteractionRules>()->PutInInventoryClick());
   EXPECT_EQ(stored, 1);
   EXPECT_TRUE(s.rig.inventory->Contains(note));
+}
+
+TEST(InteractionRules, AStainInReachIsOfferedForScanningOnlyWithTheMagnifierAndOnlyOnce) {
+  RigScene s;
+  s.hub->ScanBtn = s.t->CreateObject("ScanBtn");
+  s.hub->ScanBtn->SetActive(false);
+  Object& stain = s.t->CreateObject("Stain");
+  stain.tag = "ScanAble";
+  stain.transform.SetPosition({0, 1.62f, 1.5f});
+  stain.AddComponent<BoxCollider>().size = glm::vec3(0.4f);
+  auto& scanable = stain.AddComponent<ScanAbles>();
+  scanable.Selected = s.t->CreateObject("Selected", &stain);
+  s.t.Frames(3);
+  const Text& label = *s.hub->Pu->IntereactionLable;
+  EXPECT_EQ(label.text, "You Need to Equip Magnifine Glass To Scan The Blood Stain");
+  EXPECT_FALSE(s.hub->ScanBtn->ActiveSelf());
+
+  s.hub->HaveScanner = true;
+  s.t.Frames(2);
+  EXPECT_EQ(label.text, "Scan the Prints");
+  EXPECT_EQ(label.color, Color(1, 1, 1, 1));
+  EXPECT_TRUE(s.hub->ScanBtn->ActiveSelf());
+  EXPECT_EQ(s.hub->CurrentBloodStain.Get(), &stain);
+
+  scanable.Scaned = true;
+  s.t.Frames(2);
+  EXPECT_EQ(label.text, "It have been Scanned");
+  EXPECT_EQ(label.color, Color(0, 1, 0, 1));
+  EXPECT_FALSE(s.hub->ScanBtn->ActiveSelf());
+  EXPECT_FALSE(scanable.Selected->ActiveSelf());
+
+  // Beyond its reach it is selected but not offered; looking at nothing forgets it.
+  scanable.Scaned = false;
+  scanable.IntereactionDistanc = 1;
+  s.t.Frames(2);
+  EXPECT_FALSE(s.hub->ScanBtn->ActiveSelf());
+  scanable.Selected->SetActive(true);
+  s.rig.controller->LookAtPosition({0, 50, 1});
+  s.t.Frames(2);
+  EXPECT_FALSE(scanable.Selected->ActiveSelf());
+  EXPECT_EQ(s.rig.interaction->GetComponent<InteractionRules>()->scanable, nullptr);
 }
 
 }  // namespace
