@@ -53,7 +53,6 @@ struct InvestigationFields {
 
   // The crime-scene HUD and scene pieces the level controller switches.
   ember::Ref<ember::Object> Carai;  // the level's traffic
-  ember::Ref<ember::Object> CallButton;
   ember::Ref<ember::Object> PutInInventoryButton;
   std::string Marker;    // the evidence-marker template
   int MarkerNumber = 0;  // the last marker's number
