@@ -89,7 +89,7 @@ void BuildCheckpointGamePlay(World& world) {
   // The use button: shown while something in reach can be taken or treated.
   Ref<kits::InteractionManager> kit = rig.interaction;
   ButtonWidget use = AddButton(
-      canvas, "Use", Icon::Hand, [kit] { kit->Interact(); }, Key::None, ButtonLook::Primary);
+      canvas, "Use", Icon::Hand, [kit] { kit->Interact(); }, Key::T, ButtonLook::Primary);
   use.root->SetName("UseBtn");
   use.root->GetComponent<UiRect>()->Anchor({1, 1}, {-80, -480}, {300, kButtonHeight});
   use.root->GetComponent<UiRect>()->pivot = {1, 1};
