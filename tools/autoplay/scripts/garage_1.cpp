@@ -56,8 +56,13 @@ Routine Job1(Driver& d) {
     if (!ok) co_return;
   }
   // The car for sale: open its door.
+  // Round the display row and behind the tow truck to its driver's side.
   const glm::vec3 forSale = level->DummyCar->transform.Position();
-  co_await d.StartRoutine(WalkTo(d, walker, flat(forSale + glm::vec3(0, 0, -2.6f)), 0.5f));
+  const glm::vec3 corner(-22.5f, y, 19);
+  co_await d.StartRoutine(WalkTo(d, walker, glm::vec3(-22.5f, y, 13.5f), 0.6f));
+  co_await d.StartRoutine(WalkTo(d, walker, corner, 0.6f));
+  co_await d.StartRoutine(WalkTo(d, walker, flat(forSale + glm::vec3(0.6f, 0, 2.6f)), 0.5f));
+  co_await d.StartRoutine(Face(d, walker, flat(forSale)));
   co_await d.StartRoutine(TapOn(d, "OpenDoorBtn", &ok));
   if (!ok) co_return;
   co_await d.StartRoutine(WaitStep(d, level, 2, 2, &ok));
@@ -72,7 +77,8 @@ Routine Job1(Driver& d) {
     d.Fail("the tow did not start");
     co_return;
   }
-  co_await Seconds(6);
+  co_await d.StartRoutine(Face(d, walker, glm::vec3(-22.5f, y, 10)));
+  co_await Seconds(4);
   d.Shot("tow");
   co_await d.StartRoutine(WaitStep(d, level, 3, 12, &ok));
   if (!ok) co_return;
