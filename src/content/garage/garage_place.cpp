@@ -290,8 +290,8 @@ GaragePlace BuildGaragePlace(World& world) {
     auto& light = lamp.AddComponent<Light>();
     light.type = Light::Type::Point;
     light.color = Rgb(0xfff0d0);
-    light.intensity = 2.2f;
-    light.range = 9;
+    light.intensity = 1.0f;
+    light.range = 8;
   }
   checkpoint::PlaceProp(world, shop, "LampPost", {kWorkshop.x - 6, kDoorZ - 2}, 180, m)
       .transform.SetPosition(OnPad({kWorkshop.x - 6, kDoorZ - 2}));

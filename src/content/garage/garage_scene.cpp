@@ -18,6 +18,7 @@
 #include "content/widgets/palette.h"
 #include "content/widgets/widgets.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/prefs/prefs.h"
@@ -229,6 +230,12 @@ void BuildDealAndDrive(World& world, GameManager& hub, GameLevel& level, const p
   Object& dealer = models::BuildHuman(world, &cast, "Dealer", look, std::make_shared<Material>());
   dealer.transform.SetPosition(OnPad(kDealer));
   dealer.transform.SetEulerAngles({0, 180, 0});
+  // His own copy of the figure's states, with the "Talk" cue each new line gives.
+  if (Animator* a = dealer.GetComponent<Animator>(); a && a->controller) {
+    auto talking = std::make_shared<AnimatorController>(*a->controller);
+    talking->AddTrigger("Talk");
+    a->controller = talking;
+  }
   auto& gesture = dealer.AddComponent<DealerGesture>();
   gesture.typer = hub.Typer;
   gesture.hub = hub;
@@ -328,6 +335,11 @@ void BuildDealAndDrive(World& world, GameManager& hub, GameLevel& level, const p
       Arrow(world, arrows, "Arrow 5", {{kLift.x, 3.0f, kLift.y - 2}}),
   };
 
+  // The last arrow has done its work once the car rolls in.
+  loadOut.AddComponent<stage::WhenShown>().action = [a = level.Arrows[5]] {
+    if (a) a->SetActive(false);
+  };
+
   // The zones, each there only at its own step.
   Object& zones = world.CreateObject("Zones", &cast);
   Object& talk = Zone(world, zones, "StartTalking", kDealer + glm::vec2(0, -1.4f), {5, 2.5f, 4});
@@ -343,10 +355,12 @@ void BuildDealAndDrive(World& world, GameManager& hub, GameLevel& level, const p
   desk.GetComponent<StepZone>()->atStep = 3;
   Object& getIn = Zone(world, zones, "GetInCar", kForecourt + glm::vec2(0, 2.3f), {5, 2.5f, 2.5f});
   getIn.AddComponent<ObjectTrigger>().GetIncar = true;
-  Object& yardGate = Zone(world, zones, "WorkshopGate", {kBay.x - 9, -1.2f}, {2, 3, 8});
+  // Across every way east, so no way round it leaves the job behind.
+  Object& yardGate = Zone(world, zones, "WorkshopGate", {kBay.x - 9, 0}, {2, 3, 90});
   yardGate.AddComponent<StepZone>().level = level;
   yardGate.GetComponent<StepZone>()->atStep = 6;
-  Object& bay = Zone(world, zones, "ParkingBay", kBay, {3.2f, 3, 4.4f});
+  // The whole width of the door: a car cannot get in without passing it.
+  Object& bay = Zone(world, zones, "ParkingBay", kBay, {2 * kDoorHalf, 3, 4.4f});
   bay.AddComponent<StepZone>().level = level;
   bay.GetComponent<StepZone>()->atStep = 7;
   Object& inside = Zone(world, zones, "LoadOutZone", {kLift.x, kDoorZ + 2.5f}, {4.6f, 3, 2});
