@@ -236,6 +236,9 @@ void BuildDealAndDrive(World& world, GameManager& hub, GameLevel& level, const p
     talking->AddTrigger("Talk");
     a->controller = talking;
   }
+  auto& standing = dealer.AddComponent<BoxCollider>();  // the player stops in front of him, not in him
+  standing.size = {0.7f, 1.8f, 0.5f};
+  standing.center = {0, 0.9f, 0};
   auto& gesture = dealer.AddComponent<DealerGesture>();
   gesture.typer = hub.Typer;
   gesture.hub = hub;
@@ -442,6 +445,11 @@ void BuildGarageGamePlay(World& world) {
   won.title->color = palette::kGood;
   won.AddButton("Next job", Icon::Play, [g] { g->NextOnWIn(); });
   won.AddButton("Menu", Icon::Home, [g] { g->gotoMenu(); });
+  // The job's pay, as the menu promised it.
+  won.root->AddComponent<stage::WhenShown>().action = [&world, reward = row.reward] {
+    Prefs& store = world.Get<Prefs>();
+    store.SetInt("Coins", store.GetInt("Coins") + reward);
+  };
   won.root->SetActive(false);
   hub.LevelCompletePnl = won.root;
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "content/garage/garage_levels.h"
 #include "content/modes.h"
 #include "engine/physics/collider.h"
 #include "engine/prefs/prefs.h"
@@ -136,6 +137,7 @@ TEST(GarageJobs, TheDealTakesItsStepsInOrderAndTheLoadOutWins) {
   j.t.Advance(7.5f, 0.05f);
   EXPECT_TRUE(j.hub().LevelCompletePnl->ActiveSelf());
   EXPECT_EQ(j.t->Get<Prefs>().GetInt("UnlockLevel"), 1);
+  EXPECT_EQ(j.t->Get<Prefs>().GetInt("Coins"), garage::Level(0).reward);
 }
 
 }  // namespace

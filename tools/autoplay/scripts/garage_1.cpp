@@ -3,6 +3,7 @@
 // workshop, park in the bay and roll it in; the second job is then unlocked.
 #include <fmt/format.h>
 
+#include "content/garage/garage_levels.h"
 #include "game/gameplay/game_manager.h"
 #include "game/gameplay/typing_effect.h"
 #include "game/levelmodes/game_level.h"
@@ -16,6 +17,7 @@
 namespace emberwood::autoplay {
 namespace {
 using namespace ember;
+using garage::Level;
 
 glm::vec3 Of(World& world, const char* name) {
   Object* o = world.Find(name);
@@ -116,7 +118,7 @@ Routine Job1(Driver& d) {
   co_await d.StartRoutine(DriveThrough(d, in, 8, &ok));
   co_await Seconds(3);
   d.Shot("lift");
-  co_await d.StartRoutine(CheckWin(d, 1, 0, 12));
+  co_await d.StartRoutine(CheckWin(d, 1, Level(0).reward, 12));  // the job paid
 }
 
 const RegisterScript kGarage1({"garage-1", "garage",
