@@ -7,6 +7,7 @@
 #include "content/forest/forest_scene.h"
 #include "content/forest/forest_world.h"
 #include "content/frontend/frontend_scenes.h"
+#include "content/garage/garage_scene.h"
 #include "content/sound/catalogue.h"
 #include "content/vehicle/drive_yard.h"
 
@@ -19,7 +20,9 @@ bool KnownMode(const std::string& mode) {
   return false;
 }
 
-bool ModeInBuild(const std::string& mode) { return mode == "forest" || mode == "checkpoint" || mode == "ads-panel"; }
+bool ModeInBuild(const std::string& mode) {
+  return mode == "forest" || mode == "checkpoint" || mode == "garage" || mode == "ads-panel";
+}
 
 bool InstallMode(World& world, const std::string& mode) {
   if (!ModeInBuild(mode)) return false;
@@ -38,6 +41,13 @@ bool InstallMode(World& world, const std::string& mode) {
     world.scenes.Add("MainMenu", checkpoint::BuildCheckpointMenu);
     world.scenes.Add("Loading", frontend::BuildLoadingScene);
     world.scenes.Add("GamePlay", checkpoint::BuildCheckpointGamePlay);
+    return true;
+  }
+  if (mode == "garage") {
+    world.scenes.Add("Splash", frontend::BuildSplashScene);
+    world.scenes.Add("MainMenu", garage::BuildGarageMenu);
+    world.scenes.Add("Loading", frontend::BuildLoadingScene);
+    world.scenes.Add("GamePlay", garage::BuildGarageGamePlay);
     return true;
   }
   forest::RegisterForestTemplates(world);
