@@ -18,6 +18,7 @@
 #include "game/world/hit_able.h"
 #include "kits/firstperson/first_person_controller.h"
 #include "tools/autoplay/driver.h"
+#include "tools/autoplay/forest_play.h"
 #include "tools/autoplay/moves.h"
 #include "tools/autoplay/touches.h"
 
@@ -39,53 +40,6 @@ struct Play {
   bool Shown(const Ref<Object>& o) const { return o && o->ActiveInHierarchy(); }
 };
 
-/// The panel's round button with the close icon.
-Object* CloseButton(const Object& panel) {
-  for (IconImage* glyph : panel.GetComponentsInChildren<IconImage>())
-    if (glyph->icon == Icon::Close)
-      for (Object* o = &glyph->Owner(); o; o = o->Parent())
-        if (o->GetComponent<Button>()) return o;
-  return nullptr;
-}
-
-/// Opens the table with the use button and crafts a recipe. While the table's
-/// tutorial runs, the first opening offers the axe alone: then it closes and
-/// opens again.
-Routine Craft(Play& p, int recipe, const char* key, bool* crafted) {
-  *crafted = false;
-  const glm::vec3 table = p.hub->levelManager->CraftingTable->transform.Position();
-  for (int opening = 0; opening < 2; ++opening) {
-    if (!p.Shown(p.hub->CraftingPanal)) {
-      co_await p.d.StartRoutine(WalkTo(p.d, p.walker, table, 2.2f));
-      co_await p.d.StartRoutine(Face(p.d, p.walker, table));
-      co_await p.d.StartRoutine(LevelView(p.d, p.walker));
-      co_await p.d.StartRoutine(LookDownUntil(p.d, *p.hub->InteractButton, 70));
-      if (!p.Shown(p.hub->InteractButton)) {
-        p.d.Shot("table-not-offered");
-        co_return;
-      }
-      co_await p.d.StartRoutine(p.Tap(*p.hub->InteractButton));
-      co_await Seconds(0.8);
-    }
-    if (p.hub->ItemsButtons[static_cast<size_t>(recipe)]->interactable) break;
-    Object* close = CloseButton(*p.hub->CraftingPanal);
-    if (!close) {
-      p.d.Shot("recipe-locked");
-      co_return;
-    }
-    co_await p.d.StartRoutine(p.Tap(*close));
-    co_await Seconds(0.5);
-  }
-  co_await p.d.StartRoutine(p.Tap(p.hub->ItemsButtons[static_cast<size_t>(recipe)]->Owner()));
-  co_await Seconds(0.3);
-  p.d.Shot(std::string("recipe-") + key);
-  co_await p.d.StartRoutine(p.Tap(*p.hub->CraftButton));
-  co_await Seconds(1);
-  if (p.Shown(p.hub->CraftingPanal))
-    if (Object* close = CloseButton(*p.hub->CraftingPanal)) co_await p.d.StartRoutine(p.Tap(*close));
-  *crafted = p.world.Get<Prefs>().GetInt(key) == 1;
-}
-
 Routine Fishing(Driver& d) {
   World& world = d.GetWorld();
   auto* walker = world.FindObjectOfType<kits::FirstPersonController>();
@@ -102,8 +56,10 @@ Routine Fishing(Driver& d) {
 
   // Wood and metal for the rod are in the save: crafting it is the first thing.
   bool crafted = false;
-  co_await d.StartRoutine(Craft(p, kRodRecipe, "FishingRod", &crafted));
-  if (!crafted) {
+  Camp c{d, walker, hub, l};
+  co_await d.StartRoutine(CraftAtTable(c, kRodRecipe, "recipe-FishingRod", &crafted));
+  if (d.Finished()) co_return;
+  if (world.Get<Prefs>().GetInt("FishingRod") != 1) {
     d.Fail("the rod was not crafted");
     co_return;
   }
