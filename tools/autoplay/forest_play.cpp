@@ -87,7 +87,7 @@ Routine PickUp(Camp& c, Object* thing, bool* picked) {
   const glm::vec3 at = thing->transform.Position();
   const float fromPlayer = BearingOf(c.At() - at);
   bool offered = false;
-  for (float turn : {0.0f, 60.0f, -60.0f, 120.0f, -120.0f, 180.0f}) {
+  for (float turn : {0.0f, 90.0f, -90.0f, 180.0f}) {
     co_await c.d.StartRoutine(LevelView(c.d, c.walker));
     co_await c.d.StartRoutine(WalkTo(c.d, c.walker, at + OnBearing(fromPlayer + turn, 1.0f), 0.35f));
     co_await c.d.StartRoutine(Face(c.d, c.walker, at));

@@ -107,14 +107,10 @@ Routine Watch(Driver& d) {
           if (!ai->isDead && FlatDistance(ai->GetTransform().Position(), at) < 3) near += " " + ai->Owner().Name();
         for (HorrorAI* m : d.GetWorld().FindObjectsOfType<HorrorAI>())
           if (FlatDistance(m->Owner().transform.Position(), at) < 3) near += " " + m->Owner().Name();
-        for (HorrorAI* m : d.GetWorld().FindObjectsOfType<HorrorAI>())
-          d.Say(
-              fmt::format("  {} canMove {} returning {} safe {} fire {:.0f} at ({:.1f},{:.1f}) player ({:.1f},{:.1f})",
-                          m->Owner().Name(), m->CanMove, m->isReturning, hub->IsSafe, hub->CampFire->CurrentProgression,
-                          m->Owner().transform.Position().x, m->Owner().transform.Position().z, at.x, at.z));
         d.Say(fmt::format("hurt: health {:.0f}, near:{}", hub->CurrentHealth, near));
       }
       health = hub->CurrentHealth;
+
       const Melvar::LightingManager* clock = hub->DaySystem.Get();
       if (clock && clock->isPaused && std::abs(clock->TimeOfDay - 14) < 0.01f) {
         if (dayHoldStart < 0) dayHoldStart = d.GetWorld().time.time;
@@ -214,7 +210,7 @@ Object* NearestMetal(Camp& c, float within, const std::vector<Object*>& skip, bo
 
 Routine PickMetal(Camp& c, std::vector<Object*>& skip, bool safeOnly, bool* picked) {
   *picked = false;
-  Object* piece = NearestMetal(c, 30, skip, safeOnly);
+  Object* piece = NearestMetal(c, 22, skip, safeOnly);
   if (!piece) co_return;
   const Ref<Object> kept = *piece;
   const int before = c.hub->GetBagItemCount();
@@ -420,6 +416,37 @@ Routine SleepInBed(Camp& c) {
   if (morning) c.d.Shot(fmt::format("woke-on-day-{}", Day(c.d)));
 }
 
+/// The nearest apple: one a felled tree let fall, or one on a bush.
+std::vector<Ref<Object>> unreachableApples;
+
+Routine EatAnApple(Camp& c) {
+  Object* best = nullptr;
+  std::erase_if(unreachableApples, [](const Ref<Object>& o) { return !o; });
+  auto consider = [&](Object* o) {
+    if (o->ActiveInHierarchy() &&
+        std::none_of(unreachableApples.begin(), unreachableApples.end(),
+                     [o](const Ref<Object>& r) { return r.Get() == o; }) &&
+        (!best || FlatDistance(o->transform.Position(), c.At()) < FlatDistance(best->transform.Position(), c.At())))
+      best = o;
+  };
+  for (Object* root : c.d.GetWorld().Roots())
+    if (root->Name() == "ApplePickup (Clone)") consider(root);
+  if (Object* bushes = c.hub->Env->FindChild("AppleBushes"))
+    for (Object* bush : bushes->Children())
+      for (Object* apple : bush->Children())
+        if (apple->Name().starts_with("Apple")) consider(apple);
+  if (!best) co_return;
+  const Ref<Object> apple = *best;
+  const float hunger = c.hub->CurrentHunger;
+  co_await c.d.StartRoutine(GoTo(c, apple->transform.Position(), 1.6f));
+  if (!apple) co_return;
+  bool eaten = false;
+  co_await c.d.StartRoutine(PickUp(c, apple.Get(), &eaten));
+  if (!eaten && apple) unreachableApples.push_back(apple);
+  co_await c.d.StartRoutine(LevelView(c.d, c.walker));
+  c.d.Say(fmt::format("an apple: hunger {:.0f} -> {:.0f}", hunger, c.hub->CurrentHunger));
+}
+
 /// The set of the child now missing in the forest, or -1.
 int MissingChild(Camp& c) {
   for (size_t k = 0; k < c.hub->ChildSavingSets.size(); ++k) {
@@ -431,29 +458,40 @@ int MissingChild(Camp& c) {
 
 bool FireLow(const Camp& c, float below) { return c.hub->CampFire->CurrentProgression < below; }
 
-/// Gathers toward the next recipe, by day: trees for wood, metal lying about.
+/// Metal still wanted for every recipe not yet crafted.
+int MetalWanted(Driver& d) {
+  int metal = 0;
+  for (const Recipe& r : kRecipes)
+    if (!Crafted(d, r)) metal += r.metal;
+  return metal;
+}
+
+/// Gathers toward the next recipe: a scrap lying near is always worth the
+/// steps; then trees for wood (and what metal they drop), then scraps further off.
 Routine GatherToward(Camp& c, const Recipe& r, std::vector<Object*>& skip) {
-  // Wood for the recipe and the nights' fire besides.
-  const int woodWanted = r.wood + 6;
+  const int woodWanted = r.wood + 4;  // and some for the fire
+  const bool metalShort = c.hub->GetBagItemCount() < MetalWanted(c.d);
   bool ok = false;
-  if (c.hub->GetBagItemCount() < r.metal) {
+  if (metalShort && NearestMetal(c, 16, skip, c.hub->IsNight)) {
+    co_await c.d.StartRoutine(PickMetal(c, skip, c.hub->IsNight, &ok));
+    co_return;
+  }
+  if (c.hub->GetBagItemCount() < r.metal && c.hub->TotalLogsInInventory >= woodWanted) {
     co_await c.d.StartRoutine(PickMetal(c, skip, c.hub->IsNight, &ok));
     if (ok) co_return;
   }
-  if (c.hub->TotalLogsInInventory < woodWanted || c.hub->GetBagItemCount() < r.metal) {
-    co_await c.d.StartRoutine(FendOffWolves(c.d, c.walker, c.hub, 8));
-    const int logs = c.hub->TotalLogsInInventory;
-    co_await c.d.StartRoutine(FellAndGather(c, nullptr, &ok));
-    c.d.Say(fmt::format("a tree felled: {} logs more", c.hub->TotalLogsInInventory - logs));
-    // A hungry player eats the apples the tree let fall.
-    for (int apple = 0; apple < 2 && c.hub->CurrentHunger < 70; ++apple) {
-      Object* fruit = NearestNamed(c.d.GetWorld(), "ApplePickup (Clone)", c.At());
-      if (!fruit || FlatDistance(fruit->transform.Position(), c.At()) > 8) break;
-      bool eaten = false;
-      co_await c.d.StartRoutine(PickUp(c, fruit, &eaten));
-      if (!eaten) break;
-    }
-    skip.clear();  // the woods' scraps move on with the player
+  co_await c.d.StartRoutine(FendOffWolves(c.d, c.walker, c.hub, 8));
+  const int logs = c.hub->TotalLogsInInventory;
+  co_await c.d.StartRoutine(FellAndGather(c, nullptr, &ok));
+  c.d.Say(fmt::format("a tree felled: {} logs more", c.hub->TotalLogsInInventory - logs));
+  skip.clear();  // the woods' scraps move on with the player
+  // A hungry player eats the apples the tree let fall.
+  for (int apple = 0; apple < 2 && c.hub->CurrentHunger < 70; ++apple) {
+    Object* fruit = NearestNamed(c.d.GetWorld(), "ApplePickup (Clone)", c.At());
+    if (!fruit || FlatDistance(fruit->transform.Position(), c.At()) > 8) break;
+    bool eaten = false;
+    co_await c.d.StartRoutine(PickUp(c, fruit, &eaten));
+    if (!eaten) break;
   }
 }
 
@@ -487,7 +525,7 @@ Routine LiveOn(Camp& c) {
     if (day >= kLastDay && AllDone(c)) co_return;
     // By night, without the torch, the fire is not left for a wolf.
     const bool holdTheFire = hub.IsNight && Store(d).GetInt("FlashLight") != 1;
-    co_await d.StartRoutine(FendOffWolves(d, c.walker, c.hub, holdTheFire ? 3.5f : 10));
+    co_await d.StartRoutine(FendOffWolves(d, c.walker, c.hub, holdTheFire ? 3.5f : 6));
     bool ok = false;
     const Recipe* next = NextRecipe(d);
 
@@ -510,12 +548,16 @@ Routine LiveOn(Camp& c) {
       co_await Seconds(1);
       continue;
     }
+    if (!hub.IsNight && next && hub.TotalLogsInInventory >= next->wood && hub.GetBagItemCount() >= next->metal) {
+      co_await d.StartRoutine(CraftNext(c, *next, &ok));
+      continue;
+    }
     // Dusk coming: ready for the night rather than caught out at a tree.
-    if (!hub.IsNight && DaylightLeft(hub, d.GetWorld().time.time) < 35) {
+    if (!hub.IsNight && DaylightLeft(hub, d.GetWorld().time.time) < 90) {
       if (Store(d).GetInt("FlashLight") == 1) {
         co_await d.StartRoutine(TorchNight(c));
       } else {
-        if (FireLow(c, 60) && hub.TotalLogsInInventory > 0) co_await d.StartRoutine(FeedFire(c, 1, 80, &ok));
+        if (FireLow(c, 50) && hub.TotalLogsInInventory > 0) co_await d.StartRoutine(FeedFire(c, 1, 55, &ok));
         co_await d.StartRoutine(
             GoInsideTo(c, hub.CampFire->Owner().transform.Position() + glm::vec3(0, 0, 2.4f), 0.8f));
         co_await Seconds(1);
@@ -529,8 +571,22 @@ Routine LiveOn(Camp& c) {
       continue;
     }
 
+    // Hungry: an apple, from the ground or a bush. Hurt: back to the fire
+    // to mend, which only a fed body does.
+    if ((hub.CurrentHunger < 45 && hub.CurrentHealth >= 50) || (hub.CurrentHealth < 50 && hub.CurrentHunger < 25)) {
+      co_await d.StartRoutine(EatAnApple(c));
+      continue;
+    }
+    if (hub.CurrentHealth < 50) {
+      co_await d.StartRoutine(GoInsideTo(c, hub.CampFire->Owner().transform.Position() + glm::vec3(0, 0, 2.4f), 0.8f));
+      for (int wait = 0; wait < 60 && hub.CurrentHealth < 85 && hub.CurrentHunger > 0; ++wait) {
+        co_await d.StartRoutine(FendOffWolves(d, c.walker, c.hub, 4));
+        co_await Seconds(1);
+      }
+      continue;
+    }
     // By day: a missing child first, while the whole day lies ahead.
-    if (int child = MissingChild(c); child >= 0 && DaylightLeft(hub, d.GetWorld().time.time) > 90) {
+    if (int child = MissingChild(c); child >= 0 && DaylightLeft(hub, d.GetWorld().time.time) > 150) {
       std::string why;
       co_await d.StartRoutine(RaiseAxe(c));
       co_await d.StartRoutine(RescueChild(d, child, &why));
@@ -539,10 +595,6 @@ Routine LiveOn(Camp& c) {
         co_return;
       }
       co_await d.StartRoutine(GoIn(c));
-      continue;
-    }
-    if (next && hub.TotalLogsInInventory >= next->wood && hub.GetBagItemCount() >= next->metal) {
-      co_await d.StartRoutine(CraftNext(c, *next, &ok));
       continue;
     }
     if (!notes.ateMeat && Store(d).GetInt("FlashLight") == 1) {
@@ -723,6 +775,9 @@ const RegisterScript kCampaign([] {
            "from a fresh install to day 8: everything crafted, hunted, cooked, fished, slept, both monsters seen "
            "off, three children home, with a quit and a resume on the way",
            6000, FirstLaunch};
+  // Days as a tuned build plays them: the remote day length stretched to
+  // five minutes, so a day holds the work of a day.
+  s.servicesJson = R"({"remoteConfig": {"values": {"DayDuration": 300}}})";
   s.relaunches.push_back({false, SecondLaunch, std::nullopt});
   return s;
 }());
