@@ -246,6 +246,9 @@ Routine RunDown(Driver& d, kits::FirstPersonController* walker, Ref<Ai> prey, Re
   LookDrag look(d);
   double lastSwing = -10;
   bool seenNear = false, struck = false;
+  int tooClose = 0;  // frames the prey has been inside the blade's sweep
+  int blocked = 0;   // frames the distance to it has not changed
+  float lastDistance = 0;
   co_await NextFrame();
   const double until = d.GetWorld().time.time + seconds;
   while (d.GetWorld().time.time < until && prey && !prey->isDead) {
@@ -261,13 +264,21 @@ Routine RunDown(Driver& d, kits::FirstPersonController* walker, Ref<Ai> prey, Re
     look.By(LookShare(glm::clamp(yawError, -6.0f, 6.0f), glm::clamp(pitchError, -4.0f, 4.0f)));
     const bool onCourse = std::abs(yawError) < 30;
     const float stride = !onCourse ? 0 : distance > kStandOff ? -0.11f : distance < kTooClose ? 0.08f : 0;
-    d.MoveTo(kStickFinger, kStickHome + glm::vec2(0, stride));
+    // Too close for the blade for a second: something behind stops the step
+    // back (a bed, a tent), so step aside as well, one way and then the other.
+    tooClose = distance < kTooClose ? tooClose + 1 : 0;
+    const float aside = tooClose < 30 ? 0 : (tooClose / 45) % 2 == 0 ? 0.11f : -0.11f;
+    d.MoveTo(kStickFinger, kStickHome + glm::vec2(aside, stride));
     if (shots && !seenNear && distance < 3) {
       seenNear = true;
       d.Shot("prey-near");
     }
+    // Held off just out of reach (a bed, a log between): a swing may still land.
+    blocked = distance < kStrikeReach + 0.4f && std::abs(distance - lastDistance) < 0.02f ? blocked + 1 : 0;
+    lastDistance = distance;
+    const float reach = blocked > 20 ? kStrikeReach + 0.4f : kStrikeReach;
     const double now = d.GetWorld().time.time;
-    if (distance < kStrikeReach && distance > kTooClose && std::abs(yawError) < 15 && std::abs(pitchError) < 15 &&
+    if (distance < reach && distance > kTooClose && std::abs(yawError) < 15 && std::abs(pitchError) < 15 &&
         now - lastSwing > 0.8) {
       lastSwing = now;
       d.StartRoutine(d.Tap(ShareOf(d, *attack)));
@@ -306,6 +317,25 @@ Routine FendOffWolves(Driver& d, kits::FirstPersonController* walker, GameManage
     }
     bool killed = false;
     co_await d.StartRoutine(RunDown(d, walker, wolf, hub->AttackButton, &killed, false, 15));
+  }
+}
+
+Routine EatWhenHungry(Driver& d, GameManager* hub, float below) {
+  auto shown = [](const Ref<Object>& o) { return o && o->ActiveInHierarchy(); };
+  if (hub->CurrentHunger >= below || hub->TotalFleshInInventory <= 0 || hub->IsDead) co_return;
+  if (!shown(hub->EatBtn) && shown(hub->FleshToggleBtn)) {
+    co_await d.StartRoutine(d.Tap(ShareOf(d, *hub->FleshToggleBtn)));
+    co_await Seconds(1.2);
+  }
+  for (int bite = 0; bite < 3 && hub->CurrentHunger < 90 && shown(hub->EatBtn); ++bite) {
+    co_await d.StartRoutine(d.Tap(ShareOf(d, *hub->EatBtn)));
+    co_await Seconds(0.8);
+  }
+  d.Say("ate: hunger " + std::to_string(static_cast<int>(hub->CurrentHunger)) + ", health " +
+        std::to_string(static_cast<int>(hub->CurrentHealth)));
+  if (!hub->pf->axe->ActiveSelf() && shown(hub->AxeToggleBtn)) {
+    co_await d.StartRoutine(d.Tap(ShareOf(d, *hub->AxeToggleBtn)));
+    co_await Seconds(1.2);
   }
 }
 

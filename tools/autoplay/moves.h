@@ -95,4 +95,8 @@ ember::Routine RunDown(Driver& d, ember::kits::FirstPersonController* walker, em
 /// last falls, and a wolf that will not be caught is left after 15 s.
 ember::Routine FendOffWolves(Driver& d, ember::kits::FirstPersonController* walker, GameManager* hub, float within);
 
+/// A meal of the meat in the bag when the stomach is below `below` (a hungry
+/// body heals slowly, an empty one not at all), then the axe back in hand.
+ember::Routine EatWhenHungry(Driver& d, GameManager* hub, float below = 70);
+
 }  // namespace emberwood::autoplay

@@ -2,15 +2,18 @@
 #include <string>
 
 #include "engine/core/routine.h"
-#include "tools/autoplay/driver.h"
 
 namespace emberwood::autoplay {
 
-// TEMPORARY: a plain walk to the child and a tap, until the full rescue
-// (with its pictures and checks) comes in; same signature as that one.
-/// Walks out to the missing child of set `child` (0, 1, 2) along its way home
-/// read backwards, asks it home with the use button and follows it back to the
-/// camp; `why` is left empty on success, else says what went wrong.
+class Driver;
+
+/// Brings a missing child home, as a player would: in a running forest game
+/// where child `child`'s set is out (1, 2 or 3, the order the posters hang in),
+/// reads the poster's "last seen" line and listens for the child's calls to
+/// pick a way, walks there along the paths (seeing off wolves on the way), goes
+/// up to the child and taps the use button, then follows it back to the camp.
+/// When it ends, `why` is empty exactly when the child is home; otherwise it
+/// says what went wrong. A rescue already made counts as home.
 ember::Routine RescueChild(Driver& d, int child, std::string* why);
 
 }  // namespace emberwood::autoplay

@@ -25,9 +25,13 @@ namespace {
 
 constexpr float kIntroSeconds = 7;
 constexpr float kDanceSeconds = 6;
-constexpr float kRunAroundSeconds = 9;
-constexpr float kRunRadius = 3.9f;  // metres from the fire, outside the benches
-constexpr float kRunHomeSpeed = 4;  // m/s
+constexpr float kRunAroundSeconds = 12;
+constexpr float kRunRadius = 4.5f;  // metres from the fire, past the benches' ends
+// The open ground between the fire and the gate, where the children run about.
+constexpr glm::vec2 kPlayGround{5.6f, 4.6f};
+constexpr float kPlayGroundRadius = 1.7f;
+constexpr float kRunHomeSpeed = 4;       // m/s
+constexpr float kHomecomingSeconds = 3;  // waving by the fire before it sits down
 
 /// One missing child: who, where it waits, the way home, where it sits at the camp.
 struct Child {
@@ -37,6 +41,7 @@ struct Child {
   glm::vec2 waits;                 // x, z in metres
   std::vector<glm::vec2> wayHome;  // from where it waits to the camp, through a gap in the fence
   glm::vec2 sits;                  // by the fire
+  std::vector<glm::vec2> toOpen;   // from its seat, between the benches, to the open ground
   const char* prop;                // a model beside it where it waits
 };
 
@@ -55,31 +60,54 @@ models::HumanLook ChildLook(float height, Color shirt, Color trousers, Color hai
   return look;
 }
 
+/// A point on the ring round the fire, outside the benches; degrees from +z towards +x.
+glm::vec2 AroundFire(float degrees) {
+  const float a = glm::radians(degrees);
+  return glm::vec2(glm::sin(a), glm::cos(a)) * kRunRadius;
+}
+
 std::vector<Child> Children() {
   const Landmarks& l = DefaultPlan().landmarks;
-  const glm::vec2 shore(l.lakeShore.x, l.lakeShore.z);
   const glm::vec2 gate = glm::normalize(glm::vec2(l.lakeCenter.x, l.lakeCenter.z)) * l.fenceRadius;
   return {
       {"MIA",
        "LAST SEEN UP THE\nNORTH-WEST PATH",
        ChildLook(1.2f, Rgb(0xe3b22e), Rgb(0x3d5a8a), Rgb(0x6b4424), true, false, 41),
        {-41, 61},
-       {{-41, 61}, {-38, 58}, {-30, 36}, {-16, 22}, {-7, 8}, {-2.2f, 2.6f}},
+       {{-41, 61}, {-38, 58}, {-30, 36}, {-16, 22}, {-8.4f, 11.4f}, {-6.1f, 8.6f}, {-3.4f, 6.0f}, {-1.4f, 4.1f}},
        {-0.7f, 2.7f},
+       {{0.9f, 3.2f}, {3.6f, 3.1f}},
        "Log"},
       {"LEO",
        "LAST SEEN DOWN THE\nSOUTH PATH, BY THE ROCKS",
        ChildLook(1.3f, Rgb(0xb8412f), Rgb(0x3a3f4a), Rgb(0x1f1a17), false, false, 42),
-       {-11, -63},
-       {{-11, -63}, {-8, -60}, {4, -42}, {8, -24}, {2, -9}, {1.6f, -3.2f}},
+       {-9.6f, -62.4f},
+       {{-9.6f, -62.4f}, {-8, -60}, {4, -42}, {8, -24}, {5.2f, -15.5f}, {3.5f, -9.9f}, {2.6f, -4.4f}},
        {2.3f, -1.8f},
+       {{4.2f, -0.9f}, {4.4f, 2.6f}},
        "Rock"},
       {"IVY",
        "LAST SEEN ON THE\nFAR SHORE OF THE LAKE",
        ChildLook(1.12f, Rgb(0x4f8a4a), Rgb(0x6a3f7a), Rgb(0xd9b36a), true, true, 43),
-       {58, 33},
-       {{58, 33}, {56, 18}, {44, 12}, {31, 16}, shore, gate + glm::vec2(6, 2.5f), gate, gate * 0.5f, {-1.6f, -1.4f}},
+       {59.5f, 33.8f},
+       {{59.5f, 33.8f},
+        {58.4f, 29},
+        {57.3f, 24.6f},
+        {56.4f, 20.6f},
+        {54.8f, 17.6f},
+        {48, 14.5f},
+        {44, 13.5f},
+        {31, 16},
+        {24, 15},
+        gate + glm::vec2(6, 2.5f),
+        gate,
+        gate * 0.5f,
+        // round the fire, outside the benches, to the far side
+        AroundFire(100),
+        AroundFire(150),
+        AroundFire(200)},
        {-2.0f, -1.6f},
+       {{-1.4f, -3.9f}, {1.9f, -4.4f}, {4.0f, -1.6f}, {4.4f, 2.6f}},
        "Reeds"},
   };
 }
@@ -128,20 +156,16 @@ Object& BuildWaitingChild(World& world, Object& set, SetCheck& check, const Chil
   voice.maxDistance = 55;
   voice.volume = 1.3f;
 
+  // Along the paths and through the fence, to its own place by the fire.
   std::vector<glm::vec3> way;
   for (glm::vec2 p : c.wayHome) way.push_back(OnGround(p));
+  way.push_back(OnGround(c.sits));
   auto& home = child.AddComponent<kits::PathFollower>();
   home.path = kits::Spline(way);
   home.speed = kRunHomeSpeed;
   home.groundHeight = [](float x, float z) { return DefaultPlan().GroundHeight(x, z); };
   home.SetEnabled(false);
-  // Home at last: stop, face the fire, and wave to the one who came looking.
-  Ref<Object> self = child;
   Ref<AudioSource> calling = voice;
-  home.onArrived.AddListener([self, calling] {
-    SetBools(*self, {{"Run", false}, {"Wave", true}});
-    if (calling) calling->Stop();
-  });
   use.onInteract.AddListener([calling](Object&) {
     if (calling) calling->Stop();
   });
@@ -154,6 +178,27 @@ Object& BuildWaitingChild(World& world, Object& set, SetCheck& check, const Chil
   renderer.mesh = models::ModelMesh(world, c.prop);
   renderer.material = material;
   return child;
+}
+
+/// Home at last: it stops by the fire, faces it and waves to the one who came
+/// looking, then sits down in its place, where the camp's idle takes over.
+void BuildHomecoming(World& world, Object& set, SetCheck& check, const Child& c) {
+  Object& homecoming = world.CreateObject("Homecoming", &set);
+  auto& wave = homecoming.AddComponent<Timeline>();
+  wave.duration = kHomecomingSeconds;
+  Ref<Object> self = homecoming, running = check.SavingChild, sitting = check.SittingKid;
+  wave.Marker(kHomecomingSeconds, [self, running, sitting] {
+    running->SetActive(false);
+    sitting->SetActive(true);
+    self->SetActive(false);
+  });
+  homecoming.SetActive(false);
+  const float facing = YawTo(c.sits, {0, 0});
+  running->GetComponent<kits::PathFollower>()->onArrived.AddListener([self, running, facing] {
+    SetBools(*running, {{"Run", false}, {"Wave", true}});
+    running->transform.SetEulerAngles({0, facing, 0});
+    self->SetActive(true);
+  });
 }
 
 /// A camera that rises over the camp and glides out to where the child waits.
@@ -180,23 +225,39 @@ Timeline& BuildIntro(World& world, Object& set, const Child& c) {
   return timeline;
 }
 
-/// The run-around: out from its place to a ring round the fire, a lap and a half, and back.
-std::shared_ptr<AnimationClip> RunAroundClip(glm::vec2 sits) {
+/// The run-around: out from its place to the open ground by the gate, a lap
+/// and a half round it, and back the same way, at an even run.
+std::shared_ptr<AnimationClip> RunAroundClip(const Child& c) {
+  std::vector<glm::vec2> route{c.sits};
+  route.insert(route.end(), c.toOpen.begin(), c.toOpen.end());
+  const glm::vec2 entry = route.back();
+  const float from = glm::atan(entry.x - kPlayGround.x, entry.y - kPlayGround.y);
+  const int steps = 15;
+  for (int i = 0; i <= steps; ++i) {
+    const float a = from + glm::two_pi<float>() * 1.5f * i / steps;
+    route.push_back(kPlayGround + glm::vec2(glm::sin(a), glm::cos(a)) * kPlayGroundRadius);
+  }
+  route.insert(route.end(), c.toOpen.rbegin(), c.toOpen.rend());
+  route.push_back(c.sits);
+
+  float total = 0;
+  for (size_t i = 1; i < route.size(); ++i) total += glm::distance(route[i - 1], route[i]);
   auto clip = std::make_shared<AnimationClip>("RunAround", kRunAroundSeconds);
   clip->Smooth("");
-  const float start = glm::atan(sits.x, sits.y);
-  auto ring = [](float a) { return glm::vec2(glm::sin(a), glm::cos(a)) * kRunRadius; };
-  clip->Position("", 0, OnGround(sits)).Rotation("", 0, glm::vec3(0, glm::degrees(start), 0));
-  const int steps = 14;
-  const float laps = 1.5f, out = 0.7f, back = kRunAroundSeconds - 0.9f;
-  for (int i = 0; i <= steps; ++i) {
-    const float t = out + (back - out) * i / steps;
-    const float a = start + glm::two_pi<float>() * laps * i / steps;
-    // Clockwise seen from above: facing along the ring.
-    clip->Position("", t, OnGround(ring(a))).Rotation("", t, glm::vec3(0, glm::degrees(a) + 90, 0));
+  constexpr float kSettle = 0.5f;  // seconds to get up and to sit down again
+  const float running = kRunAroundSeconds - 2 * kSettle;
+  float along = 0, yaw = YawTo(c.sits, {0, 0});
+  clip->Position("", 0, OnGround(c.sits)).Rotation("", 0, glm::vec3(0, yaw, 0));
+  for (size_t i = 0; i < route.size(); ++i) {
+    if (i > 0) along += glm::distance(route[i - 1], route[i]);
+    // Facing the way it runs; the turn is kept short so it never spins round.
+    const glm::vec2 next = i + 1 < route.size() ? route[i + 1] : glm::vec2(0);
+    if (glm::distance(next, route[i]) > 0.01f) yaw += std::remainder(YawTo(route[i], next) - yaw, 360.0f);
+    const float t = kSettle + running * along / total;
+    clip->Position("", t, OnGround(route[i])).Rotation("", t, glm::vec3(0, yaw, 0));
   }
-  clip->Position("", kRunAroundSeconds, OnGround(sits));
-  clip->Rotation("", kRunAroundSeconds, glm::vec3(0, glm::degrees(start) + 180, 0));
+  yaw += std::remainder(YawTo(c.sits, {0, 0}) - yaw, 360.0f);
+  clip->Position("", kRunAroundSeconds, OnGround(c.sits)).Rotation("", kRunAroundSeconds, glm::vec3(0, yaw, 0));
   return clip;
 }
 
@@ -226,7 +287,7 @@ Object& BuildSittingChild(World& world, Object& set, const Child& c, const std::
   auto& idle = kid.AddComponent<ChildBehaviour>();
   idle.SitPos = seat;
   idle.DanceScene = BuildAction(world, set, "DanceScene", kid, "Dance", kDanceSeconds, nullptr);
-  idle.RunAroundScene = BuildAction(world, set, "RunAroundScene", kid, "Run", kRunAroundSeconds, RunAroundClip(c.sits));
+  idle.RunAroundScene = BuildAction(world, set, "RunAroundScene", kid, "Run", kRunAroundSeconds, RunAroundClip(c));
   return kid;
 }
 
@@ -312,6 +373,7 @@ void BuildChildSets(World& world, GameManager& hub) {
     check.SavingChild = BuildWaitingChild(world, set, check, c, material);
     check.SittingKid = BuildSittingChild(world, set, c, material);
     check.Cutscene = BuildIntro(world, set, c);
+    BuildHomecoming(world, set, check, c);
     hub.ChildSavingSets.push_back(set);
     hub.ChildernPosters.push_back(BuildPoster(world, board, static_cast<int>(i), c));
   }

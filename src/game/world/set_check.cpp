@@ -34,6 +34,13 @@ void SetCheck::OnEnable() {
 
 Routine SetCheck::PlayChildScene() {
   GameManager* hub = GameManager::Instance.Get();
+  // A set that comes out at a daybreak slept through waits for the sleeper to
+  // wake: under the fade its introduction would go unseen, and the waking
+  // would hand the player back half way through it.
+  while (hub && hub->SleepingCam && hub->SleepingCam->ActiveChain()) {
+    co_await NextFrame();
+    hub = GameManager::Instance.Get();
+  }
   if (hub) {
     hub->Shield = true;
     hub->ShowObjectiveePanalWithTxt("Save the Missing Child Stuck in the Forest");

@@ -85,6 +85,32 @@ TEST(ChildSets, TheFirstShowingPlaysTheIntroductionWithThePlayerOffAndSafe) {
   EXPECT_TRUE(s.waiting().ActiveSelf());
 }
 
+TEST(ChildSets, ASetOutAtADaybreakSleptThroughShowsItsIntroductionOnWaking) {
+  test::TestWorld t;
+  SetScene s(t);
+  GameManager& hub = s.scene.hub();
+  Object& sleeping = t->CreateObject("SleepingCam");
+  hub.SleepingCam = sleeping;
+  hub.TurnPlayer(false);
+  s.set.SetActive(true);
+  t.Advance(5);
+  EXPECT_TRUE(s.waiting().ActiveSelf());
+  EXPECT_FALSE(s.intro().ActiveSelf()) << "not under the sleeper's fade";
+  EXPECT_EQ(s.scene.prefs().GetInt("scene1"), 0);
+
+  // The clock reaches the afternoon and gives the player back.
+  hub.TurnPlayer(true);
+  sleeping.SetActive(false);
+  t.Frames(2);
+  EXPECT_TRUE(s.intro().ActiveSelf());
+  EXPECT_FALSE(hub.Player->ActiveSelf());
+  EXPECT_TRUE(hub.Shield);
+  t.Advance(3.1f);
+  EXPECT_FALSE(s.intro().ActiveSelf());
+  EXPECT_TRUE(hub.Player->ActiveSelf());
+  EXPECT_EQ(s.scene.prefs().GetInt("scene1"), 1);
+}
+
 TEST(ChildSets, ARescueSendsTheChildHomeOnceAndCounts) {
   test::TestWorld t;
   SetScene s(t, [](Prefs& p) {

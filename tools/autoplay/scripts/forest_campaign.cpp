@@ -589,7 +589,7 @@ Routine LiveOn(Camp& c) {
     if (int child = MissingChild(c); child >= 0 && DaylightLeft(hub, d.GetWorld().time.time) > 150) {
       std::string why;
       co_await d.StartRoutine(RaiseAxe(c));
-      co_await d.StartRoutine(RescueChild(d, child, &why));
+      co_await d.StartRoutine(RescueChild(d, child + 1, &why));
       if (!why.empty()) {
         d.Fail(fmt::format("child {} was not rescued: {}", child + 1, why));
         co_return;
