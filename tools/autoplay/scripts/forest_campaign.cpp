@@ -574,7 +574,10 @@ Routine LiveOn(Camp& c) {
     // Hungry: an apple, from the ground or a bush. Hurt: back to the fire
     // to mend, which only a fed body does.
     if ((hub.CurrentHunger < 45 && hub.CurrentHealth >= 50) || (hub.CurrentHealth < 50 && hub.CurrentHunger < 25)) {
-      co_await d.StartRoutine(EatAnApple(c));
+      if (hub.TotalFleshInInventory > 0 && notes.ateMeat)
+        co_await d.StartRoutine(EatWhenHungry(d, c.hub, 50));
+      else
+        co_await d.StartRoutine(EatAnApple(c));
       continue;
     }
     if (hub.CurrentHealth < 50) {
