@@ -10,6 +10,7 @@
 #include "engine/core/world.h"
 #include "engine/device/device.h"
 #include "engine/device/game_loop.h"
+#include "engine/prefs/folder_lock.h"
 
 using namespace ember;
 
@@ -22,6 +23,13 @@ int main(int argc, char** argv) {
   if (!content::ModeInBuild(options.mode)) {
     std::fprintf(stderr, "emberwood: the %s mode is not part of this build yet\n", options.mode.c_str());
     return 2;
+  }
+  // One game to a data folder: a second copy would mix its progress into the first's save.
+  FolderLock folder;
+  if (folder.Take(options.dataDir) == FolderLock::Outcome::TakenByAnother) {
+    std::fprintf(stderr, "emberwood: %s; close it first, or give this one another --data-dir\n",
+                 folder.Message().c_str());
+    return 1;
   }
   std::unique_ptr<Window> window;
   try {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "content/ads/ads_content.h"
+#include "content/checkpoint/checkpoint_scene.h"
 #include "content/forest/forest_scene.h"
 #include "content/forest/forest_world.h"
 #include "content/frontend/frontend_scenes.h"
@@ -18,7 +19,7 @@ bool KnownMode(const std::string& mode) {
   return false;
 }
 
-bool ModeInBuild(const std::string& mode) { return mode == "forest" || mode == "ads-panel"; }
+bool ModeInBuild(const std::string& mode) { return mode == "forest" || mode == "checkpoint" || mode == "ads-panel"; }
 
 bool InstallMode(World& world, const std::string& mode) {
   if (!ModeInBuild(mode)) return false;
@@ -30,8 +31,16 @@ bool InstallMode(World& world, const std::string& mode) {
     world.scenes.Add("AdsPanel", ads::BuildAdsPanelScene);
     return true;
   }
-  forest::RegisterForestTemplates(world);
   frontend::RegisterMenuTemplates(world);
+  if (mode == "checkpoint") {
+    checkpoint::RegisterCheckpointSounds(world);
+    world.scenes.Add("Splash", frontend::BuildSplashScene);
+    world.scenes.Add("MainMenu", checkpoint::BuildCheckpointMenu);
+    world.scenes.Add("Loading", frontend::BuildLoadingScene);
+    world.scenes.Add("GamePlay", checkpoint::BuildCheckpointGamePlay);
+    return true;
+  }
+  forest::RegisterForestTemplates(world);
   world.scenes.Add("Splash", frontend::BuildSplashScene);
   world.scenes.Add("MainMenu", frontend::BuildMainMenuScene);
   world.scenes.Add("Loading", frontend::BuildLoadingScene);

@@ -7,6 +7,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/ui_renderer.h"
+#include "game/gameplay/save_check.h"
 #include "sdk/local/local_ad_providers.h"
 #include "sdk/local/local_services.h"
 
@@ -27,6 +28,7 @@ void StartSession(World& world, Window& window, const SessionOptions& options) {
   input.onScreenResized.AddListener([shown](glm::vec2) { shown->Resized(); });
   world.Get<AudioSystem>().Open(options.audio);
   world.Get<Prefs>().Open(Prefs::PathFor(options.dataDir, options.mode));
+  CheckSave(world.Get<Prefs>());
   // The outside services: local providers that send nothing off the machine.
   const sdk::ServicesConfig config = sdk::InstallLocalServices(world, {options.dataDir, StoreCatalog(Deployment())});
   sdk::InstallLocalAdProviders(world, options.dataDir, config);

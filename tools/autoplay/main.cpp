@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/device/game_loop.h"
+#include "engine/prefs/folder_lock.h"
 #include "engine/prefs/prefs.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
@@ -29,16 +30,48 @@ struct Run {
   std::string dataDir;
   std::string shotsDir;
   std::string size = "1280x720";
+  std::string saveTrace;  // where to note what the save holds, frame by frame
+};
+
+/// Notes, frame by frame and commit by commit, the fingerprint of the values the
+/// game holds, so that a tool which kills the game can tell which moment the save
+/// on disk is from. Each line reaches the system before the next step.
+class SaveTrace {
+ public:
+  explicit SaveTrace(const std::string& path) : file_(path.empty() ? nullptr : std::fopen(path.c_str(), "a")) {}
+  ~SaveTrace() {
+    if (file_) std::fclose(file_);
+  }
+  SaveTrace(const SaveTrace&) = delete;
+  SaveTrace& operator=(const SaveTrace&) = delete;
+  /// A launch: times start again from zero.
+  void Launch(World& world) {
+    if (!file_) return;
+    Note('L', world);
+    world.Get<Prefs>().commitWatch = [this, &world](bool reached) { Note(reached ? 'D' : 'C', world); };
+  }
+  void Frame(World& world) {
+    if (file_) Note('F', world);
+  }
+
+ private:
+  void Note(char what, World& world) {
+    std::fprintf(file_, "%c %.6f %016llx\n", what, world.time.unscaledTime,
+                 static_cast<unsigned long long>(Prefs::Fingerprint(world.Get<Prefs>().Values())));
+    std::fflush(file_);
+  }
+  std::FILE* file_;
 };
 
 /// The game goes to the background as a phone's would: focus lost, then
 /// paused; the clock runs on while it stands still, then it comes back.
-void Background(World& world, ManualWallClock& clock, float seconds, float frame) {
+void Background(World& world, ManualWallClock& clock, float seconds, float frame, SaveTrace& trace) {
   world.SetFocus(false);
   world.SetPaused(true);
   for (float gone = 0; gone < seconds; gone += frame) {
     clock.Advance(frame);
     world.Frame(frame);
+    trace.Frame(world);
   }
   world.SetPaused(false);
   world.SetFocus(true);
@@ -48,6 +81,11 @@ int Play(const Run& run, const Script& script) {
   glm::ivec2 size{1280, 720};
   if (std::sscanf(run.size.c_str(), "%dx%d", &size.x, &size.y) != 2 || size.x < 64 || size.y < 64) {
     std::fprintf(stderr, "autoplay: --size takes WIDTHxHEIGHT, not '%s'\n", run.size.c_str());
+    return 2;
+  }
+  FolderLock folder;
+  if (folder.Take(run.dataDir) == FolderLock::Outcome::TakenByAnother) {
+    std::fprintf(stderr, "autoplay: %s\n", folder.Message().c_str());
     return 2;
   }
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -67,6 +105,7 @@ int Play(const Run& run, const Script& script) {
   const int listener =
       Log::AddListener([&](LogLevel level, const std::string&) { errors += level == LogLevel::Error; });
   auto clock = std::make_shared<ManualWallClock>();
+  SaveTrace trace(run.saveTrace);
   int shots = 0;
   int launches = 0;
   const std::string mode = script.anyMode && !run.mode.empty() ? run.mode : script.mode;
@@ -86,6 +125,7 @@ int Play(const Run& run, const Script& script) {
     }
     if (firstLaunch && script.prepare) script.prepare(run.dataDir, mode, run.seed);
     content::StartSession(world, *window, {mode, run.dataDir, AudioOutput::Silent});
+    trace.Launch(world);
     if (firstLaunch)
       for (const auto& [key, value] : script.save) world.Get<Prefs>().SetInt(key, value);
     world.drawFrames = false;
@@ -124,10 +164,11 @@ int Play(const Run& run, const Script& script) {
         driver.Fail(fmt::format("no goal after {:.0f} s of real time", world.time.unscaledTime));
       world.drawFrames = !pendingShot.empty();
       const float frame = driver.frameSeconds;
-      if (driver.backgroundSeconds > 0) Background(world, *clock, driver.backgroundSeconds, frame);
+      if (driver.backgroundSeconds > 0) Background(world, *clock, driver.backgroundSeconds, frame, trace);
       driver.backgroundSeconds = 0;
       clock->Advance(frame);
       loop.Step(frame);
+      trace.Frame(world);
     }
     if (!pendingShot.empty()) {  // the last milestone's picture
       world.drawFrames = true;
@@ -138,6 +179,7 @@ int Play(const Run& run, const Script& script) {
     shots = driver.shots;
     const bool succeeded = driver.Succeeded();
     content::EndSession(world);
+    world.Get<Prefs>().commitWatch = nullptr;
     return succeeded ? 0 : 1;
   };
   std::string servicesJson = script.servicesJson;
@@ -173,6 +215,7 @@ int main(int argc, char** argv) {
   app.add_option("--data-dir", run.dataDir, "Folder for the save (a fresh one when empty)");
   app.add_option("--shots", run.shotsDir, "Saves a picture at each milestone into this folder");
   app.add_option("--size", run.size, "Screen size, WxH");
+  app.add_option("--save-trace", run.saveTrace, "Notes in this file what the save holds at each frame and commit");
   app.add_flag("--list", list, "Names the scripts");
   try {
     app.parse(argc, argv);

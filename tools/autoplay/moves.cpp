@@ -3,11 +3,14 @@
 #include <cmath>
 #include <limits>
 
+#include "content/forest/plan.h"
 #include "engine/animation/timeline.h"
 #include "engine/core/world.h"
 #include "game/gameplay/game_manager.h"
+#include "game/gameplay/level_manager.h"
 #include "game/gameplay/player_data.h"
 #include "game/world/ai.h"
+#include "game/world/horror_ai.h"
 #include "kits/firstperson/first_person_controller.h"
 #include "tools/autoplay/driver.h"
 #include "tools/autoplay/touches.h"
@@ -194,6 +197,36 @@ Routine BackAway(Driver& d, kits::FirstPersonController* walker, glm::vec3 targe
 }
 
 /// Tips the view up or down to `degrees` of pitch (positive looks down).
+Routine AimAt(Driver& d, kits::FirstPersonController* walker, std::function<glm::vec3()> target, float tolerance,
+              int frames, bool* onTarget, float eyeHeight) {
+  *onTarget = false;
+  auto error = [&] {
+    const glm::vec3 at = target();
+    const glm::vec3 eye = walker->Owner().transform.Position() + glm::vec3(0, eyeHeight, 0);
+    const float yaw = std::remainder(YawTo(eye, at) - walker->Yaw(), 360.0f);
+    const float pitch = glm::degrees(std::atan2(eye.y - at.y, std::max(FlatDistance(eye, at), 0.1f))) - walker->Pitch();
+    return glm::vec2(yaw, pitch);
+  };
+  // The view eases after the finger: drag most of the way, let it settle, and look again.
+  for (int frame = 0; frame < frames;) {
+    LookDrag look(d);
+    co_await NextFrame();
+    for (; frame < frames; ++frame) {
+      const glm::vec2 e = error();
+      if (std::abs(e.x) < tolerance && std::abs(e.y) < tolerance) break;
+      look.By(LookShare(glm::clamp(e.x * 0.5f, -4.0f, 4.0f), glm::clamp(e.y * 0.5f, -3.0f, 3.0f)));
+      co_await NextFrame();
+    }
+    look.Lift();
+    for (int settle = 0; settle < 8; ++settle, ++frame) co_await NextFrame();
+    const glm::vec2 e = error();
+    if (std::abs(e.x) < tolerance && std::abs(e.y) < tolerance) {
+      *onTarget = true;
+      co_return;
+    }
+  }
+}
+
 Routine PitchTo(Driver& d, kits::FirstPersonController* walker, float degrees) {
   LookDrag look(d);
   co_await NextFrame();
@@ -337,6 +370,60 @@ Routine EatWhenHungry(Driver& d, GameManager* hub, float below) {
     co_await d.StartRoutine(d.Tap(ShareOf(d, *hub->AxeToggleBtn)));
     co_await Seconds(1.2);
   }
+}
+
+Routine OpenCraftingTable(Driver& d, kits::FirstPersonController* walker, GameManager* hub, bool* opened) {
+  *opened = hub->CraftingPanal->ActiveInHierarchy();
+  if (*opened) co_return;
+  const glm::vec3 table = hub->levelManager->CraftingTable->transform.Position();
+  co_await d.StartRoutine(WalkTo(d, walker, table, 2.2f));
+  co_await d.StartRoutine(Face(d, walker, table));
+  co_await d.StartRoutine(LevelView(d, walker));
+  co_await d.StartRoutine(LookDownUntil(d, *hub->InteractButton, 70));
+  if (!hub->InteractButton->ActiveInHierarchy()) co_return;
+  co_await d.StartRoutine(d.Tap(ShareOf(d, *hub->InteractButton)));
+  co_await Seconds(0.8);
+  *opened = hub->CraftingPanal->ActiveInHierarchy();
+}
+
+Routine OutOnTheLakePath(Driver& d, kits::FirstPersonController* walker) {
+  const forest::ForestPlan& plan = forest::DefaultPlan();
+  const forest::Landmarks& l = plan.landmarks;
+  const glm::vec2 bend = plan.paths[0].points[2];
+  const glm::vec2 on = glm::mix(plan.paths[0].points[2], plan.paths[0].points[3], 0.5f);
+  co_await d.StartRoutine(WalkTo(d, walker, OnBearing(l.gateAngle, l.fenceRadius - 2), 0.6f));
+  co_await d.StartRoutine(WalkTo(d, walker, OnBearing(l.gateAngle, l.fenceRadius + 3.5f), 0.6f));
+  co_await d.StartRoutine(WalkTo(d, walker, {bend.x, 0, bend.y}, 0.8f));
+  co_await d.StartRoutine(WalkTo(d, walker, {on.x, 0, on.y}, 0.8f));
+}
+
+namespace {
+/// The nearest thing that means the player harm: a night monster, else a wolf.
+Object* NearestThreat(World& world, glm::vec3 from) {
+  Object* nearest = nullptr;
+  float best = 40;
+  for (HorrorAI* monster : world.FindObjectsOfType<HorrorAI>())
+    if (const float far = FlatDistance(from, monster->Owner().transform.Position()); far < best)
+      best = far, nearest = &monster->Owner();
+  if (nearest) return nearest;
+  best = 12;
+  for (Ai* ai : world.FindObjectsOfType<Ai>())
+    if (ai->aiType == AIType::Wolf && !ai->isDead)
+      if (const float far = FlatDistance(from, ai->GetTransform().Position()); far < best)
+        best = far, nearest = &ai->Owner();
+  return nearest;
+}
+}  // namespace
+
+Routine GiveUpToTheNight(Driver& d, kits::FirstPersonController* walker, GameManager* hub, float seconds, bool* dead) {
+  World& world = d.GetWorld();
+  const double until = world.time.time + seconds;
+  while (!hub->IsDead && world.time.time < until) {
+    if (Object* threat = NearestThreat(world, walker->Owner().transform.Position()))
+      co_await d.StartRoutine(Face(d, walker, threat->transform.Position()));
+    co_await Seconds(0.5);
+  }
+  *dead = hub->IsDead;
 }
 
 }  // namespace emberwood::autoplay

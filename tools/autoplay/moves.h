@@ -76,6 +76,11 @@ glm::vec2 LookShare(float yawDegrees, float pitchDegrees);
 ember::Object* NearestNamed(ember::World& world, const std::string& name, glm::vec3 from);
 /// Steps back with the stick until `target` is at least `distance` metres away.
 ember::Routine BackAway(Driver& d, ember::kits::FirstPersonController* walker, glm::vec3 target, float distance);
+/// Turns the view, heading and pitch, onto a point that may move, until the
+/// middle of the view is within `tolerance` degrees of it or `frames` pass;
+/// `onTarget` tells which. The eye is `eyeHeight` over the player's feet.
+ember::Routine AimAt(Driver& d, ember::kits::FirstPersonController* walker, std::function<glm::vec3()> target,
+                     float tolerance, int frames, bool* onTarget, float eyeHeight = 1.62f);
 /// Tips the view up or down to `degrees` of pitch (positive looks down).
 ember::Routine PitchTo(Driver& d, ember::kits::FirstPersonController* walker, float degrees);
 /// Goes to arm's length of something lying on the ground and lowers the view
@@ -98,5 +103,18 @@ ember::Routine FendOffWolves(Driver& d, ember::kits::FirstPersonController* walk
 /// A meal of the meat in the bag when the stomach is below `below` (a hungry
 /// body heals slowly, an empty one not at all), then the axe back in hand.
 ember::Routine EatWhenHungry(Driver& d, GameManager* hub, float below = 70);
+
+/// Goes to the camp's crafting table and opens it with the use button, as the
+/// interaction ray offers it; `opened` tells whether the panel came up.
+ember::Routine OpenCraftingTable(Driver& d, ember::kits::FirstPersonController* walker, GameManager* hub, bool* opened);
+
+/// Out through the camp's gate and some way down the lake path, past the
+/// reach of the fire's safety, where the night's monsters look for a player.
+ember::Routine OutOnTheLakePath(Driver& d, ember::kits::FirstPersonController* walker);
+/// Stays out there with no fight in them, as a player who gives up does: waits
+/// for the night and whatever it sends, turning to face what comes, until the
+/// player dies or `seconds` of play pass; `dead` tells which.
+ember::Routine GiveUpToTheNight(Driver& d, ember::kits::FirstPersonController* walker, GameManager* hub, float seconds,
+                                bool* dead);
 
 }  // namespace emberwood::autoplay

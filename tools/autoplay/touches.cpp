@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <array>
+
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/icon_image.h"
@@ -86,6 +88,14 @@ glm::vec2 ShareOf(World& world, const Object& element) {
   return rect->DrawnRect().Center() / world.Get<Input>().ScreenSize();
 }
 
+Object* PanelCloseButton(const Object& panel) {
+  for (IconImage* glyph : panel.GetComponentsInChildren<IconImage>())
+    if (glyph->icon == Icon::Close)
+      for (Object* o = &glyph->Owner(); o; o = o->Parent())
+        if (o->GetComponent<Button>()) return o;
+  return nullptr;
+}
+
 Routine TapObject(Driver& d, Object* target, bool* done) {
   *done = false;
   auto* rect = target ? target->GetComponent<UiRect>() : nullptr;
@@ -157,7 +167,28 @@ Routine DismissAds(Driver& d) {
   }
 }
 
-Routine IntoTheGame(Driver& d, bool* done, const char* shot, bool watchOpening) {
+Routine ReachMenu(Driver& d, float seconds, bool* reached) {
+  World& world = d.GetWorld();
+  *reached = false;
+  const double until = world.time.unscaledTime + seconds;
+  while (world.time.unscaledTime < until) {
+    if (world.ActiveSceneName() == "MainMenu") {
+      *reached = true;
+      co_return;
+    }
+    Button* next = nullptr;
+    for (Icon icon : {Icon::Home, Icon::Pause, Icon::Close})
+      if (!next) next = FindIconButton(world, icon);
+    if (next) co_await d.StartRoutine(d.Tap(ShareOf(world, next->Owner())));
+    co_await RealSeconds(0.6);
+  }
+  d.Fail(fmt::format("could not get back to the menu from '{}'", world.ActiveSceneName()));
+}
+
+namespace {
+
+/// The road into the game, up to the level behind `levelButton`.
+Routine IntoLevelNamed(Driver& d, std::string levelButton, bool* done, const char* shot, bool watchOpening) {
   const std::string picture = shot ? shot : "";
   World& world = d.GetWorld();
   *done = false;
@@ -180,14 +211,27 @@ Routine IntoTheGame(Driver& d, bool* done, const char* shot, bool watchOpening) 
     co_await d.StartRoutine(TapOn(d, "LookAround", &ok));
     if (!ok) co_return;
   }
-  for (const char* button : {"Play Button", "Level 1", "Start Button"}) {
-    co_await d.StartRoutine(TapOn(d, button, &ok));
+  const std::array<std::string, 3> buttons = {"Play Button", levelButton, "Start Button"};
+  for (const std::string& button : buttons) {
+    co_await d.StartRoutine(TapOn(d, button.c_str(), &ok));
     if (!ok) co_return;
-    co_await RealSeconds(1);
+    co_await RealSeconds(&button == &buttons[0] ? 2.5f : 1);  // the level buttons pop in one by one
   }
   co_await d.StartRoutine(WaitScene(d, "GamePlay", 30, &ok));
   if (ok && watchOpening) co_await d.StartRoutine(WatchOpening(d));
   *done = ok;
+}
+
+}  // namespace
+
+Routine IntoTheGame(Driver& d, bool* done, const char* shot, bool watchOpening) {
+  std::string first = "Level 1";  // named: a temporary string inside co_await is freed twice by GCC 12
+  co_await d.StartRoutine(IntoLevelNamed(d, first, done, shot, watchOpening));
+}
+
+Routine IntoLevel(Driver& d, int level, bool* done) {
+  std::string button = fmt::format("Level {}", level);
+  co_await d.StartRoutine(IntoLevelNamed(d, button, done, nullptr, false));
 }
 
 }  // namespace emberwood::autoplay

@@ -25,6 +25,8 @@ ember::Object* FindShown(ember::World& world, const std::string& name);
 ember::Object* FindIcon(ember::World& world, ember::Icon icon);
 /// The same, only where a finger could press it now: interactable, on the screen, not covered.
 ember::Button* FindIconButton(ember::World& world, ember::Icon icon);
+/// The round button with the close icon on a panel, or none.
+ember::Object* PanelCloseButton(const ember::Object& panel);
 /// Every button a finger could press now.
 std::vector<ember::Button*> PressableButtons(ember::World& world);
 /// The middle of an element as drawn, as shares of the screen (0..1).
@@ -46,10 +48,16 @@ ember::Routine CloseAd(Driver& d, float seconds, float watch, bool* shown);
 /// For the length of a script: closes each full-screen ad as soon as it lets
 /// itself be closed, as a player does who wants to get on with the game.
 ember::Routine DismissAds(Driver& d);
+/// Back to the menu as a player would: the menu button where one is shown,
+/// else the pause button, else whatever closes the panel in the way. Fails the
+/// script when the menu is not reached within `seconds` of real time.
+ember::Routine ReachMenu(Driver& d, float seconds, bool* reached);
 /// From the launch into the forest, as a player starts a game: consent accepted
 /// if the form asks, the menu (past its first-entry screen), play, the first
 /// level and its start, then (unless asked not to) the opening cut-scene of a
 /// first play. `shot`, when given, names a picture of the menu.
 ember::Routine IntoTheGame(Driver& d, bool* done, const char* shot = nullptr, bool watchOpening = true);
+/// The same road into the level behind the menu's button "Level N" (from 1).
+ember::Routine IntoLevel(Driver& d, int level, bool* done);
 
 }  // namespace emberwood::autoplay

@@ -58,8 +58,9 @@ struct AnimalInfo {
 constexpr AnimalInfo kAnimals[] = {
     {kRabbit, AIType::Rabbit, false, {0.28f, 0.32f, 0.45f}, 1.0f, 0.55f, 90, 0.2f, 2.0f, "", 0, 0},
     {kChicken, AIType::Chicken, false, {0.26f, 0.45f, 0.36f}, 1.0f, 0.7f, 90, 0.2f, 1.5f, "ChickenCluckLoop", 0.7f, 14},
-    {kWolf, AIType::Wolf, false, {0.42f, 0.8f, 1.3f}, 1.2f, 1.25f, 150, 0.4f, 3.6f, "WolfGrowlLoop", 0.9f, 16},
-    {kLurker, AIType::Wolf, true, {0.42f, 0.8f, 1.3f}, 1.2f, 1.25f, 150, 0.4f, 3.6f, "WolfGrowlLoop", 0.6f, 12},
+    // A wolf runs a little slower than a player, who can always get away to the fire.
+    {kWolf, AIType::Wolf, false, {0.42f, 0.8f, 1.3f}, 1.2f, 1.25f, 150, 0.4f, 2.9f, "WolfGrowlLoop", 0.9f, 16},
+    {kLurker, AIType::Wolf, true, {0.42f, 0.8f, 1.3f}, 1.2f, 1.25f, 150, 0.4f, 2.9f, "WolfGrowlLoop", 0.6f, 12},
 };
 
 /// Where the hens scratch about: just outside the fence, off to the gate's

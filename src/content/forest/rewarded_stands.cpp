@@ -39,6 +39,11 @@ MeshData Shotgun() {
   return m.Finish();
 }
 
+// The zone reaches 2 m out from the stump, so that a player inside it stands
+// back far enough to see the prize and read the sign over it.
+constexpr float kZoneSide = 4;
+constexpr float kSignHeight = 1.95f;  // metres: just over the prize, low enough to read from the zone
+
 struct StandInfo {
   const char* anchor;
   const char* name;
@@ -51,16 +56,16 @@ constexpr StandInfo kStands[] = {
     {"GunStand", "Shotgun", RewItemType::Gun, 1, Shotgun},
 };
 
-/// The sign over a stand: a world canvas 1.6 m wide that faces the player.
+/// The sign over a stand: a world canvas 1.3 m wide that faces the player.
 RewardedItem& AddSign(Object& stand, RewardedItem& item, const char* name) {
   World& world = stand.GetWorld();
   Object& sign = world.CreateObject("Sign", &stand);
-  sign.transform.SetLocalPosition({0, 2.4f, 0});
+  sign.transform.SetLocalPosition({0, kSignHeight, 0});
   auto& rect = sign.AddComponent<UiRect>();
   rect.sizeDelta = {320, 150};
   auto& canvas = sign.AddComponent<Canvas>();
   canvas.space = Canvas::Space::World;
-  canvas.metresPerUnit = 0.005f;
+  canvas.metresPerUnit = 0.004f;
   canvas.faceCamera = true;
   canvas.blocksRaycasts = false;
 
@@ -101,6 +106,11 @@ void BuildRewardedStands(Object& camp, GameManager& hub) {
     auto& rackRenderer = rack.AddComponent<MeshRenderer>();
     rackRenderer.mesh = models::ModelMesh(world, "Stump");
     rackRenderer.material = camp.FindChild("FirePit")->GetComponent<MeshRenderer>()->material;
+    // Solid, so that the player stops at the stump instead of walking through the prize.
+    const Bounds stump = rackRenderer.mesh->LocalBounds();
+    auto& block = rack.AddComponent<BoxCollider>();
+    block.size = stump.Size() + glm::vec3(0.3f, 1.2f, 0.3f);
+    block.center = stump.Center() + glm::vec3(0, 0.6f, 0);
     Object& item = world.CreateObject("Item", &stand);
     item.transform.SetLocalPosition({0, rackRenderer.mesh->LocalBounds().max.y * 0.8f, 0});
     item.transform.SetLocalEulerAngles({0, 0, -8});
@@ -109,7 +119,7 @@ void BuildRewardedStands(Object& camp, GameManager& hub) {
     itemRenderer.mesh = std::make_shared<Mesh>(s.model(), s.name);
     itemRenderer.material = rackRenderer.material;
     auto& zone = stand.AddComponent<BoxCollider>();
-    zone.size = {2.4f, 2, 2.4f};
+    zone.size = {kZoneSide, 2, kZoneSide};
     zone.center = {0, 1, 0};
     zone.isTrigger = true;
     auto& reward = stand.AddComponent<RewardedItem>();

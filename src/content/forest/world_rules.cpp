@@ -141,7 +141,8 @@ void BuildNightWarning(World& world, GameManager& hub) {
   Object* canvas = hub.PlayerUiCanvas.Get();
   if (!canvas) canvas = world.Find("PlayerUiCanvas");
   if (!canvas) throw ResourceError("the night warning needs the player's canvas 'PlayerUiCanvas'");
-  UiRect& box = AddBox(*canvas, "NightWarning").Anchor({0.5f, 0}, {0, 150}, {820, 120});
+  // Below the item bar, which it would hide on a narrow screen.
+  UiRect& box = AddBox(*canvas, "NightWarning").Anchor({0.5f, 0}, {0, 310}, {820, 120});
   Image& face = box.Owner().AddComponent<Image>();
   face.color = Rgb(0x0b1120, 0.82f);
   face.cornerRadius = 30;

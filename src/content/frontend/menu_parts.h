@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "content/widgets/palette.h"
 #include "content/widgets/widgets.h"
@@ -27,12 +28,35 @@ inline const AvatarLook kAvatars[] = {
     {Icon::Fire, palette::kHealth},
 };
 
+/// The words of a mode's menu: its title, its levels and their missions.
+struct MenuTheme {
+  struct Mission {
+    const char* objective;
+    int reward;
+  };
+  const char* title;
+  const char* tagline;
+  const char* levelHeading;  // over the row of levels
+  const char* levelCaption;  // under each level's number
+  std::vector<Mission> missions;
+  const char* readyHeading;
+  const char* readyBody;
+  const char* welcomeTitle;
+  const char* welcomeBody;
+};
+/// The forest's menu.
+const MenuTheme& ForestMenuTheme();
+
 /// What the screen builders share.
 struct MenuBuild {
   World& world;
   Object& canvas;
   Ref<MenuController> menu;
+  const MenuTheme& theme;
 };
+
+/// The main menu with a mode's words, in front of the camp at dusk.
+void BuildThemedMenuScene(World& world, const MenuTheme& theme);
 
 /// A screen: a box over the whole canvas, added to the controller's list.
 Object& AddScreen(MenuBuild& b, const std::string& name);

@@ -102,7 +102,9 @@ void BuildTopBar(MenuBuild& b) {
   b.menu->RemoveAds_CallBack();  // gone for good once bought
 }
 
-void BuildMainMenuScene(World& world) {
+void BuildMainMenuScene(World& world) { BuildThemedMenuScene(world, ForestMenuTheme()); }
+
+void BuildThemedMenuScene(World& world, const MenuTheme& theme) {
   AddSoundManager(world);  // removes itself when the splash's service lives
   if (!world.templates.Has("MenuEnv")) RegisterMenuTemplates(world);
 
@@ -117,7 +119,7 @@ void BuildMainMenuScene(World& world) {
 
   Object& canvasObject = world.CreateObject("MenuCanvas");
   AddScreenCanvas(canvasObject, 10);
-  MenuBuild b{world, canvasObject, menu};
+  MenuBuild b{world, canvasObject, menu, theme};
   BuildMainScreen(b);
   BuildLevelScreen(b);
   BuildSettingsScreen(b);

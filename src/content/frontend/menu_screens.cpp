@@ -8,19 +8,6 @@
 namespace ember::frontend {
 namespace {
 
-/// The nights offered on the level screen: objective and coin reward.
-struct Night {
-  const char* objective;
-  int reward;
-};
-const Night kNights[] = {
-    {"Gather wood, craft an axe and keep the fire burning until dawn.", 100},
-    {"Find iron in the woods and build a fence around the camp.", 150},
-    {"Craft a gun before nightfall and hold the camp till morning.", 200},
-    {"Something took the child from the lake. Bring them back to camp.", 250},
-    {"The last night: the woods are awake. Survive until sunrise.", 400},
-};
-
 ButtonWidget PlaceButton(Object& parent, const char* label, Icon icon, std::function<void()> action, glm::vec2 anchor,
                          glm::vec2 at, glm::vec2 size, ButtonLook look = ButtonLook::Primary) {
   ButtonWidget w = AddButton(parent, label, icon, std::move(action), Key::None, look);
@@ -47,15 +34,37 @@ void AddShade(Object& parent, glm::vec2 anchor, glm::vec2 at, glm::vec2 size) {
 
 }  // namespace
 
+const MenuTheme& ForestMenuTheme() {
+  static const MenuTheme theme{
+      "EMBERWOOD",
+      "Keep the fire alive. Survive the night.",
+      "Choose your night",
+      "NIGHT",
+      {
+          {"Gather wood, craft an axe and keep the fire burning until dawn.", 100},
+          {"Find iron in the woods and build a fence around the camp.", 150},
+          {"Craft a gun before nightfall and hold the camp till morning.", 200},
+          {"Something took the child from the lake. Bring them back to camp.", 250},
+          {"The last night: the woods are awake. Survive until sunrise.", 400},
+      },
+      "The sun is getting low",
+      "Gather wood and keep the campfire burning. Heading into the woods...",
+      "Welcome to Emberwood",
+      "You wake by a dying campfire, deep in the woods. Gather wood, craft your tools and keep "
+      "the flames high: the night does not forgive.",
+  };
+  return theme;
+}
+
 void BuildMainScreen(MenuBuild& b) {
   Object& screen = AddScreen(b, "MainScreen");
   AddShade(screen, {0, 0.42f}, {kSideMargin + 330, 0}, {820, 420});
-  Text& title = AddCaption(screen, "Title", "EMBERWOOD", {0, 0.38f}, {kSideMargin, 0}, {660, 170}, 150, FontStyle::Bold,
-                           palette::kAccentGlow);
+  Text& title = AddCaption(screen, "Title", b.theme.title, {0, 0.38f}, {kSideMargin, 0}, {660, 170}, 150,
+                           FontStyle::Bold, palette::kAccentGlow);
   title.Owner().GetComponent<UiRect>()->pivot = {0, 0.5f};
   title.wrap = false;
-  Text& line = AddCaption(screen, "Tagline", "Keep the fire alive. Survive the night.", {0, 0.38f},
-                          {kSideMargin + 6, 120}, {640, 70}, 42, FontStyle::Medium, palette::kText);
+  Text& line = AddCaption(screen, "Tagline", b.theme.tagline, {0, 0.38f}, {kSideMargin + 6, 120}, {640, 70}, 42,
+                          FontStyle::Medium, palette::kText);
   line.Owner().GetComponent<UiRect>()->pivot = {0, 0.5f};
   line.align = TextAlign::Left;
 
@@ -77,11 +86,14 @@ void BuildLevelScreen(MenuBuild& b) {
   PlaceIconButton(screen, Icon::ArrowLeft, BindWith(b.menu, &MenuController::OnScreenChange, 0), {0, 0},
                   {kSideMargin, 175}, 120);
   AddShade(screen, {0.5f, 0}, {0, 180}, {900, 110});
-  AddCaption(screen, "Heading", "Choose your night", {0.5f, 0}, {0, 185}, {820, 100}, 70);
+  AddCaption(screen, "Heading", b.theme.levelHeading, {0.5f, 0}, {0, 185}, {820, 100}, 70);
 
-  const float step = 250;
-  const float first = -step * (static_cast<float>(std::size(kNights)) - 1) / 2;
-  for (size_t i = 0; i < std::size(kNights); ++i) {
+  // Up to five levels in a row of large buttons; more share the width.
+  const size_t count = b.theme.missions.size();
+  const float step = count > 5 ? 1240.0f / static_cast<float>(count) : 250;
+  const float side = count > 5 ? step - 34 : 210;
+  const float first = -step * (static_cast<float>(count) - 1) / 2;
+  for (size_t i = 0; i < count; ++i) {
     const int level = static_cast<int>(i);
     Ref<MenuController> menu = b.menu;
     ButtonWidget w = AddButton(
@@ -92,7 +104,7 @@ void BuildLevelScreen(MenuBuild& b) {
         },
         Key::None, ButtonLook::Secondary);
     w.root->SetName(fmt::format("Level {}", i + 1));
-    w.root->GetComponent<UiRect>()->Anchor({0.5f, 0}, {first + step * static_cast<float>(i), 320}, {210, 210});
+    w.root->GetComponent<UiRect>()->Anchor({0.5f, 0}, {first + step * static_cast<float>(i), 320}, {side, side});
     // Child 1, the face, pulses while its night is the chosen one.
     Object& face = *w.root->Children().at(1);
     auto& pulse = face.AddComponent<TweenAnimation>();
@@ -104,9 +116,9 @@ void BuildLevelScreen(MenuBuild& b) {
     pulse.playOnEnable = false;
     UiRect& numberBox = AddBox(*w.root, "Number");
     numberBox.Stretch(10, 10, 10, 40);
-    AddLabel(numberBox.Owner(), std::to_string(i + 1), 110, FontStyle::Bold, palette::kAccentGlow);
-    UiRect& nightBox = AddBox(*w.root, "Caption").Anchor({0.5f, 1}, {0, -34}, {180, 44});
-    AddLabel(nightBox.Owner(), "NIGHT", 34, FontStyle::Bold, palette::kTextMuted);
+    AddLabel(numberBox.Owner(), std::to_string(i + 1), 110 * side / 210, FontStyle::Bold, palette::kAccentGlow);
+    UiRect& nightBox = AddBox(*w.root, "Caption").Anchor({0.5f, 1}, {0, -34 * side / 210}, {side - 30, 44});
+    AddLabel(nightBox.Owner(), b.theme.levelCaption, 34 * side / 210, FontStyle::Bold, palette::kTextMuted);
     UiRect& lockBox = AddBox(*w.root, "Lock");
     lockBox.Stretch();
     Image& veil = lockBox.Owner().AddComponent<Image>();
@@ -120,8 +132,8 @@ void BuildLevelScreen(MenuBuild& b) {
     view.button = w.button;
     view.lock = lockBox.Owner();
     b.menu->lvlBtns.push_back(w.button);
-    b.menu->MissionObjectives.emplace_back(kNights[i].objective);
-    b.menu->MissionRewards.push_back(kNights[i].reward);
+    b.menu->MissionObjectives.emplace_back(b.theme.missions[i].objective);
+    b.menu->MissionRewards.push_back(b.theme.missions[i].reward);
   }
 
   // The mission panel under the row: objective, reward, start.
@@ -153,10 +165,10 @@ void BuildLevelScreen(MenuBuild& b) {
 void BuildReadyScreen(MenuBuild& b) {
   Object& screen = AddScreen(b, "ReadyScreen");
   AddShade(screen, {0.5f, 0.45f}, {0, 0}, {1300, 380});
-  AddCaption(screen, "Heading", "The sun is getting low", {0.5f, 0.45f}, {0, -80}, {1200, 120}, 84, FontStyle::Bold,
+  AddCaption(screen, "Heading", b.theme.readyHeading, {0.5f, 0.45f}, {0, -80}, {1200, 120}, 84, FontStyle::Bold,
              palette::kAccentGlow);
-  AddCaption(screen, "Body", "Gather wood and keep the campfire burning. Heading into the woods...", {0.5f, 0.45f},
-             {0, 50}, {1200, 110}, 46, FontStyle::Medium, palette::kText);
+  AddCaption(screen, "Body", b.theme.readyBody, {0.5f, 0.45f}, {0, 50}, {1200, 110}, 46, FontStyle::Medium,
+             palette::kText);
 }
 
 void BuildWelcomeScreen(MenuBuild& b) {
@@ -166,12 +178,10 @@ void BuildWelcomeScreen(MenuBuild& b) {
   Object& panel = AddPanel(screen, "Panel", {1160, 660}, -40);
   // Solid: the main screen's buttons under it must not show through.
   panel.GetComponent<Image>()->color = Color(glm::vec3(palette::kPanel), 1);
-  AddCaption(panel, "Title", "Welcome to Emberwood", {0.5f, 0}, {0, 60}, {1000, 110}, 80, FontStyle::Bold,
+  AddCaption(panel, "Title", b.theme.welcomeTitle, {0.5f, 0}, {0, 60}, {1000, 110}, 80, FontStyle::Bold,
              palette::kAccentGlow);
-  Text& body = AddCaption(panel, "Body",
-                          "You wake by a dying campfire, deep in the woods. Gather wood, craft your tools and keep "
-                          "the flames high: the night does not forgive.",
-                          {0.5f, 0}, {0, 200}, {1000, 250}, 46, FontStyle::Medium, palette::kText);
+  Text& body = AddCaption(panel, "Body", b.theme.welcomeBody, {0.5f, 0}, {0, 200}, {1000, 250}, 46, FontStyle::Medium,
+                          palette::kText);
   body.shadow = false;
   ButtonWidget go = PlaceButton(panel, "Play now", Icon::Play, BindWith(b.menu, &MenuController::OnScreenChange, 3),
                                 {0.5f, 1}, {250, -60}, {460, kButtonHeight});

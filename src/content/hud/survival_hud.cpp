@@ -75,6 +75,16 @@ void BuildFishingButtons(World& world, GameManager& hub) {
   hub.CatchFishBtn = reel.root;
 }
 
+/// The left (0) or right (1) half of a dialog's row, with a gap between the two.
+void HalfOfRow(UiRect& box, int half) {
+  constexpr float kBetween = 24;
+  box.Stretch();
+  box.anchorMin.x = half == 0 ? 0.0f : 0.5f;
+  box.anchorMax.x = half == 0 ? 0.5f : 1.0f;
+  box.sizeDelta.x = -kBetween / 2;
+  box.anchoredPosition.x = (half == 0 ? -1.0f : 1.0f) * kBetween / 4;
+}
+
 void BuildRevivePanel(World& world, GameManager& hub) {
   Hub self = hub;
   Object& canvasObject = world.CreateObject("ReviveCanvas");
@@ -98,13 +108,24 @@ void BuildRevivePanel(World& world, GameManager& hub) {
   UiRect& number = AddBox(ringBox.Owner(), "Number").Stretch(30, 30, 30, 30);
   hub.countdownText = AddLabel(number.Owner(), "10", 120, FontStyle::Bold, palette::kText);
 
-  ButtonWidget revive = dead.AddButton(
-      "Revive", Icon::Video, [self] { self->ShowRewardedAdFor("Revive"); }, Key::Enter);
+  // Once the countdown takes the revive away, the line under its button says why.
+  Object& offer = dead.AddRow("Revive Row", kButtonHeight);
+  AddLabel(AddBox(offer, "TooLate").Stretch().Owner(), "TOO LATE TO REVIVE", 40, FontStyle::Medium,
+           palette::kTextMuted);
+  ButtonWidget revive = AddButton(
+      offer, "Revive", Icon::Video, [self] { self->ShowRewardedAdFor("Revive"); }, Key::Enter);
+  revive.root->GetComponent<UiRect>()->Stretch();
   hub.ReviveWithAdBtn = revive.root;
-  dead.AddButton(
-      "Restart", Icon::Replay, [self] { self->Restart(); }, Key::R);
-  dead.AddButton(
-      "Menu", Icon::Home, [self] { self->gotoMenu(); }, Key::M);
+  // The two ways out share a row, which keeps the tall panel clear of the banner's strip.
+  Object& exits = dead.AddRow("Exits Row", kButtonHeight);
+  ButtonWidget restart = AddButton(
+      exits, "Retry", Icon::Replay, [self] { self->Restart(); }, Key::R, ButtonLook::Secondary);
+  ButtonWidget menu = AddButton(
+      exits, "Menu", Icon::Home, [self] { self->gotoMenu(); }, Key::M, ButtonLook::Secondary);
+  HalfOfRow(*restart.root->GetComponent<UiRect>(), 0);
+  HalfOfRow(*menu.root->GetComponent<UiRect>(), 1);
+  // One size for both, small enough for either word to fit its half.
+  restart.label->fontSize = menu.label->fontSize = 44;
   dead.root->SetActive(false);
   hub.RevivePnl = dead.root;
 }

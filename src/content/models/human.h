@@ -27,19 +27,35 @@ struct HumanLook {
   bool longHair = false;
   bool cap = false;  // a peaked cap in the shirt's colour
   bool skirt = false;
+  // Soldiers: a helmet in `gear`'s colour, a vest over the shirt and a rifle
+  // held across the chest.
+  bool helmet = false;
+  bool vest = false;
+  bool rifle = false;
+  Color gear = Rgb(0x4b5234);
+  Color eyes = Rgb(0x1d1a18);
+  int bloodStains = 0;        // dark patches on the clothes, 0 to 6
+  bool bandage = false;       // a white wrap round the left forearm and the brow
+  bool torn = false;          // ragged sleeves and a hanging jaw: the dead that walk
+  bool shamble = false;       // walks and runs with the arms out, and attacks (ShambleController)
   int seed = 0;               // varies the facets
   std::string rest = "Idle";  // the state the figure returns to when nothing else is set
 };
 
-/// Builds the figure under `parent` with an animator on its root (HumanController).
+/// Builds the figure under `parent` with an animator on its root (HumanController);
+/// the jointed body hangs under the root's child "Figure", scaled to the height.
 Object& BuildHuman(World& world, Object* parent, std::string name, const HumanLook& look,
                    std::shared_ptr<Material> material);
 
-/// States "Idle", "Walk", "Run", "Sit", "Dance" and "Wave", each entered while
-/// its bool of the same name is set (a run before a walk, before a dance,
-/// a wave, a sit) and left for "Idle" when it is cleared. The figure starts
-/// in `rest`, whose bool starts set.
+/// States "Idle", "Walk", "Run", "Sit", "Dance", "Wave", "Guard" (a rifle held
+/// ready) and "Attack" (both arms clawing), each entered while its bool of the
+/// same name is set (a run before a walk, before a dance, a wave, a sit) and
+/// left for "Idle" when it is cleared. "Dead" (a fall onto the back, held)
+/// comes before all and is entered while the bool "Dead" or "dead" is set.
+/// The figure starts in `rest`, whose bool starts set.
 std::shared_ptr<const AnimatorController> HumanController(const std::string& rest = "Idle");
+/// The same states for the dead that walk: arms out on the walk and the run.
+std::shared_ptr<const AnimatorController> ShambleController(const std::string& rest = "Idle");
 
 /// The figure's clips by state name, for cut-scenes that play them directly.
 std::shared_ptr<const AnimationClip> HumanClip(const std::string& state);

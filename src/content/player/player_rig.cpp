@@ -1,5 +1,6 @@
 #include "content/player/player_rig.h"
 
+#include "content/player/free_hand.h"
 #include "content/player/hand_items.h"
 
 #include "engine/audio/audio_listener.h"
@@ -11,7 +12,9 @@
 #include "game/gameplay/player_data.h"
 #include "kits/firstperson/first_person_controller.h"
 #include "kits/firstperson/footsteps.h"
+#include "kits/firstperson/hand.h"
 #include "kits/firstperson/interaction_manager.h"
+#include "kits/firstperson/inventory.h"
 #include "kits/firstperson/touch_controls.h"
 
 namespace ember::player {
@@ -52,6 +55,7 @@ PlayerRig BuildPlayerRig(World& world, const glm::vec3& spawn, float yaw) {
   root.AddComponent<InteractionRules>().manager = interaction;
   RegisterShotTrail(world);
   rig.hands = BuildHandItems(world, root, eye, camera);
+  BuildFreeHand(world, root, eye, controller, controls, interaction, rig);
 
   auto& steps = root.AddComponent<kits::Footsteps>();
   auto& feet = root.AddComponent<AudioSource>();

@@ -8,7 +8,9 @@ namespace ember {
 class Camera;
 namespace kits {
 class FirstPersonController;
+class Hand;
 class InteractionManager;
+class Inventory;
 class TouchControls;
 }  // namespace kits
 }  // namespace ember
@@ -26,6 +28,8 @@ struct PlayerRig {
   Ref<kits::FirstPersonController> controller;
   Ref<kits::InteractionManager> interaction;
   Ref<playerData> hands;  // what the player holds, in front of the camera
+  Ref<kits::Hand> hand;   // the free hand: objects of the world picked up, examined, put back
+  Ref<kits::Inventory> inventory;
 };
 
 /// Stands the player at `spawn` (on the ground) looking along `yaw` degrees.

@@ -147,6 +147,8 @@ void PhysicsWorld::Impl::WriteBack() {
 PhysicsWorld::PhysicsWorld(World& world) : System(world), impl_(std::make_unique<Impl>(world)) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
+int PhysicsWorld::BodyCount() const { return impl_->dynamics.getNumCollisionObjects(); }
+
 glm::vec3 PhysicsWorld::Gravity() const { return ToGlm(impl_->dynamics.getGravity()); }
 void PhysicsWorld::SetGravity(const glm::vec3& gravity) { impl_->dynamics.setGravity(ToBt(gravity)); }
 

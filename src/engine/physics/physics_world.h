@@ -23,6 +23,8 @@ class PhysicsWorld : public System {
   void FixedStep(float dt) override;
 
   glm::vec3 Gravity() const;
+  /// Bodies in the simulation now, for the checks that nothing piles up.
+  int BodyCount() const;
   void SetGravity(const glm::vec3& gravity);
 
   // For colliders and rigid bodies; not for game code.

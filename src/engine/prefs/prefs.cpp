@@ -10,6 +10,25 @@ Prefs::~Prefs() {
   if (Dirty() && store_.IsOpen()) store_.Commit(deleteAll_, changes_);
 }
 
+uint64_t Prefs::Fingerprint(const std::map<std::string, PrefValue>& values) {
+  uint64_t hash = 14695981039346656037ull;  // FNV-1a
+  auto mix = [&hash](const void* data, size_t size) {
+    for (size_t i = 0; i < size; ++i) {
+      hash ^= static_cast<const unsigned char*>(data)[i];
+      hash *= 1099511628211ull;
+    }
+  };
+  for (const auto& [key, value] : values) {
+    mix(key.data(), key.size() + 1);  // with its terminator, so "ab"+"c" differs from "a"+"bc"
+    const unsigned char type = static_cast<unsigned char>(value.index());
+    mix(&type, 1);
+    if (const int* i = std::get_if<int>(&value)) mix(i, sizeof *i);
+    if (const float* f = std::get_if<float>(&value)) mix(f, sizeof *f);
+    if (const std::string* s = std::get_if<std::string>(&value)) mix(s->data(), s->size());
+  }
+  return hash;
+}
+
 std::filesystem::path Prefs::PathFor(const std::filesystem::path& dataDir, const std::string& mode) {
   return dataDir / mode / "prefs.db";
 }
@@ -114,6 +133,7 @@ void Prefs::Flush() {
   if (!Dirty() || path_.empty() || givenUp_) return;
   lastAttempt_ = Now();
   if (!TryOpen()) return;
+  if (commitWatch) commitWatch(false);
   StoreResult result = store_.Commit(deleteAll_, changes_);
   if (result != StoreResult::Ok) {
     // A file that broke under us is set aside at the next open.
@@ -124,6 +144,7 @@ void Prefs::Flush() {
   changes_.clear();
   deleteAll_ = false;
   ++commits_;
+  if (commitWatch) commitWatch(true);
   if (failing_) Log::Info("preferences are being saved again to {}", path_.string());
   failing_ = false;
 }

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -58,6 +60,13 @@ class Prefs : public System {
   bool Dirty() const { return deleteAll_ || !changes_.empty(); }
   /// Transactions that reached the file, for tests and the bench.
   int CommitCount() const { return commits_; }
+  /// Every value held, as the game sees it now.
+  const std::map<std::string, PrefValue>& Values() const { return values_; }
+  /// A fingerprint of a set of values: equal sets give equal numbers, on any run.
+  static uint64_t Fingerprint(const std::map<std::string, PrefValue>& values);
+  /// Told just before each commit of a running game (false) and once it has
+  /// reached the file (true), for the tools that check what a killed game leaves.
+  std::function<void(bool reached)> commitWatch;
 
   void EndFrame() override;
   void Paused(bool paused) override {

@@ -41,6 +41,11 @@ void StaticBatches::Remove(MeshRenderer& r) {
   owner_.erase(it);
   std::erase(batch->members, &r);
   batch->dirty = anyDirty_ = true;
+  if (!batch->members.empty()) return;
+  // An empty chunk goes at once, with its material: a scene that unloads
+  // leaves nothing behind, drawn or not.
+  std::erase(list_, batch);
+  std::erase_if(batches_, [batch](const auto& entry) { return entry.second.get() == batch; });
 }
 
 void StaticBatches::Invalidate() {
@@ -54,16 +59,8 @@ void StaticBatches::Invalidate() {
 void StaticBatches::Update() {
   if (!anyDirty_) return;
   anyDirty_ = false;
-  for (auto it = batches_.begin(); it != batches_.end();) {
-    Batch& batch = *it->second;
-    if (batch.members.empty()) {
-      std::erase(list_, &batch);
-      it = batches_.erase(it);
-      continue;
-    }
-    if (batch.dirty) Merge(batch);
-    ++it;
-  }
+  for (auto& [key, batch] : batches_)
+    if (batch->dirty) Merge(*batch);
 }
 
 void StaticBatches::Merge(Batch& batch) {

@@ -21,10 +21,15 @@ void UiMesh::Add(const UiQuad& q) {
   const glm::vec4 fill(static_cast<float>(q.shade), q.fillAmount, third, q.direction);
   const glm::u8vec4 bytes = ToBytes(color);
   // The rect's share of the uv range, so a partly filled bar keeps its texture still.
+  // A texture's rows run bottom-up (pictures drawn by a camera among them), while the
+  // screen's y runs down: the top of the rect takes the top of the texture. The glyph
+  // atlas is laid out from the top.
+  const bool bottomUp = q.texture.texture && !q.texture.atlas;
   auto uvAt = [&](glm::vec2 p) {
     const glm::vec2 size = glm::max(q.shapeRect.Size(), glm::vec2(1e-6f));
-    const glm::vec2 t = q.shade == UiShade::Glyph ? (p - q.rect.min) / glm::max(q.rect.Size(), glm::vec2(1e-6f))
-                                                  : (p - q.shapeRect.min) / size;
+    glm::vec2 t = q.shade == UiShade::Glyph ? (p - q.rect.min) / glm::max(q.rect.Size(), glm::vec2(1e-6f))
+                                            : (p - q.shapeRect.min) / size;
+    if (bottomUp) t.y = 1 - t.y;
     return q.uvMin + (q.uvMax - q.uvMin) * t;
   };
   const uint32_t base = static_cast<uint32_t>(vertices_.size());

@@ -12,6 +12,7 @@
 
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/gpu_texture.h"
 #include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/glyph_atlas.h"
@@ -231,6 +232,11 @@ struct UiRenderer::Gpu {
       return white;
     }
     const Texture& t = *ref.texture;
+    if (t.gpu && t.gpu->external) {
+      // A render target's picture lives on the GPU only: sample it where it is drawn.
+      glBindTexture(GL_TEXTURE_2D, t.gpu->id);
+      return t.gpu->id;
+    }
     for (Cached& c : textures)
       if (c.key.lock() == ref.texture) {
         glBindTexture(GL_TEXTURE_2D, c.id);

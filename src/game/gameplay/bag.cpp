@@ -13,6 +13,9 @@ using namespace ember;
 
 namespace {
 
+// More than play could gather in a lifetime: a stack beyond it is not from play.
+constexpr int kMostInAStack = 100000;
+
 void SetActive(const Ref<Object>& object, bool on) {
   if (object) object->SetActive(on);
 }
@@ -58,17 +61,28 @@ void GameManager::LoadBagData() {
   ItemsInsideBag.clear();
   PickupOrder.clear();
   Prefs& store = Store(*this);
-  // A part that is not two whole numbers joined by ':' or names no known kind
-  // is skipped; the rest of the bag still loads.
+  // A part that is not two whole numbers joined by ':', holds no pieces or
+  // names no known kind is skipped; the rest of the bag still loads.
+  int held = 0;
   if (store.HasKey("BagStacks"))
     ForEachPart(store.GetString("BagStacks"), ',', [&](std::string_view part) {
       const size_t colon = part.find(':');
       if (colon == std::string_view::npos) return;
       const auto idx = ParseInt(part.substr(0, colon));
       const auto count = ParseInt(part.substr(colon + 1));
-      if (!idx || !count) return;
-      if (const BagItemKind* kind = FindItemKind(*idx)) ItemsInsideBag.push_back({*idx, kind->itemName, *count});
+      if (!idx || !count || *count <= 0 || *count > kMostInAStack) return;
+      if (const BagItemKind* kind = FindItemKind(*idx)) {
+        ItemsInsideBag.push_back({*idx, kind->itemName, *count});
+        held += *count;
+      }
     });
+  // The metal on record is what the bag holds; a save where the two differ
+  // was not written by play, and the bag is the one the player can see.
+  if (store.GetInt("Iron") != held) {
+    Log::Warning("the save's metal ({}) differs from what its bag holds ({}); the bag counts", store.GetInt("Iron"),
+                 held);
+    store.SetInt("Iron", held);
+  }
   if (store.HasKey("BagOrder"))
     ForEachPart(store.GetString("BagOrder"), ',', [&](std::string_view part) {
       if (const auto idx = ParseInt(part)) PickupOrder.push_back(*idx);

@@ -14,6 +14,8 @@
 #include "game/gameplay/interaction_fields.h"
 #include "game/gameplay/objective_fields.h"
 #include "game/gameplay/weapon_fields.h"
+#include "game/levelmodes/checkpoint_fields.h"
+#include "game/levelmodes/garage_fields.h"
 #include "game/levelmodes/level_mode_fields.h"
 #include "game/levelmodes/level_progress_fields.h"
 
@@ -36,8 +38,10 @@ class GameManager : public ember::Component,
                     public HealthFields,
                     public LevelModeFields,
                     public LevelProgressFields,
+                    public CheckpointFields,
                     public InteractionFields,
-                    public DayEventFields {
+                    public DayEventFields,
+                    public GarageFields {
  public:
   /// The hub of the live gameplay scene; empty once its scene has ended.
   static inline ember::Ref<GameManager> Instance;
@@ -272,9 +276,35 @@ class GameManager : public ember::Component,
   ember::Routine SmoothStop(float duration);
   ember::Routine JustSmoothStop(float duration);
   void CutsceneUiOn();
+  void PutbackObj();
+
+  // --- the checkpoint levels' hub services (levelmodes/checkpoint_hub.cpp) ---
+  void SkipScene();
+  void CallPerson();
+  void KillPath();
+  void SavePath();
+  void ThrowObj();
+  void CheckTempDown();
+  void CheckTempUp();
+  void DefaultPos();
+  void KillSoldierSpawn();
+  void SafeSoldierSpawn();
+  void NoInfectiont();
+  void NoInfectionS();
+  ember::Routine Resetbool();
+  void resetAchivement();
+  // The level gun's fire button: pressed and released.
+  void SHootDown();
+  void SHootup();
 
   // --- investigation tools of the level modes (levelmodes/investigation.cpp) ---
   void OnOffGoggle();
   void FlashLightEquip();
   void FastScannerCLicked();
+
+  // --- the garage levels' dealer talk, car door and call (levelmodes/garage_hub.cpp) ---
+  void StartTalking();
+  void Nexttalk();
+  void OpenCarDoor();
+  void CallThePolice();
 };

@@ -49,14 +49,19 @@ void GameManager::Start() {
   SetActive(Env, true);
   StartPlayer();
 
+  // A level-mode scene has no forest: its tutorial, spawner, bag, children,
+  // hunger and HUD are not there to start.
+  const bool forest = static_cast<bool>(levelManager);
   Prefs& store = Store(*this);
-  if (store.GetInt("FirstPlay") != 1) {
+  if (forest && store.GetInt("FirstPlay") != 1) {
     IsTutorial = true;
     store.SetInt("Axe0", 1);
     store.SetInt("Axe", 0);
     if (Spawner) Spawner->Owner().SetActive(false);
   }
-  if (IsTutorial) {
+  if (!forest) {
+    // the level's controller places the player and shows its own HUD
+  } else if (IsTutorial) {
     StartRoutine(PlayingStartScene());
     if (Spawner) Spawner->Owner().SetActive(false);
   } else if (Spawner) {
@@ -68,11 +73,13 @@ void GameManager::Start() {
   }
   StartMusic();
   UpdateUI();
-  LoadBagData();
-  TurnOnChildSet();
-  CheckSavedChild();
-  if (!isHungerRoutineRunning) hungerRoutine = StartRoutine(HungerDrainRoutine());
-  initializeUi();
+  if (forest) {
+    LoadBagData();
+    TurnOnChildSet();
+    CheckSavedChild();
+    if (!isHungerRoutineRunning) hungerRoutine = StartRoutine(HungerDrainRoutine());
+    initializeUi();
+  }
   if (DayNumberTxt) DayNumberTxt->Owner().SetActive(false);
 }
 

@@ -6,6 +6,7 @@
 #include "game/gameplay/player_data.h"
 #include "game/gameplay/player_ui.h"
 #include "game/gameplay/store.h"
+#include "game/levelmodes/gun_control.h"
 #include "game/world/camp_fire.h"
 #include "game/world/lighting_manager.h"
 #include "kits/firstperson/first_person_controller.h"
@@ -81,9 +82,12 @@ void GameManager::RestoreRewardedCounts() { RewardedCountForInventory(); }
 
 void GameManager::GrantLevelGuns() {
   // The level modes' guns are granted here; the forest has none of them.
-  for (bool flag : {Gun, AQM, Pistol})
+  const std::pair<bool, Ref<GunControl>> grants[] = {
+      {Gun, pf ? pf->gun : nullptr}, {AQM, pf ? pf->AQM : nullptr}, {Pistol, pf ? pf->Pistol : nullptr}};
+  for (const auto& [flag, gun] : grants)
     if (flag) {
       SetActive(objforgun, false);
+      if (gun) gun->Owner().SetActive(true);
       CurrentHolding = objforgun;
       SetActive(FireBtn, true);
       SetActive(ThrowButton, true);

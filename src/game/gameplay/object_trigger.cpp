@@ -3,10 +3,14 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/particle_system.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "game/frontend/sound_manager.h"
 #include "game/gameplay/game_manager.h"
 #include "game/gameplay/player_data.h"
+#include "game/levelmodes/demo_letterbox.h"
+#include "game/levelmodes/game_level.h"
+#include "game/levelmodes/level_handler.h"
 #include "game/world/horror_ai.h"
 
 using namespace ember;
@@ -42,6 +46,7 @@ void ObjectTrigger::OnTriggerEnter(Collider& other) {
   Object& visitor = other.Owner();
   if (LightTrigger)
     if (HorrorAI* monster = visitor.GetComponentInParent<HorrorAI>()) monster->TouchedWithLight();
+  if (IsLose && visitor.CompareTag("Enemy") && GameManager::Instance) GameManager::Instance->FailtheGame(1.5f);
   if (IsScanDoor && visitor.CompareTag("Ai")) PlayFx(InteractSound, 1.4f);
   if (!visitor.CompareTag("Player")) return;
   GameManager* hub = GameManager::Instance.Get();
@@ -59,9 +64,30 @@ void ObjectTrigger::OnTriggerEnter(Collider& other) {
   if (isFenceDoor) SetOpen(true);
   if (IsFishing && hub) OfferFishing(*hub);
   if (IsNoticeBoard) Show(NoticeBoardCamera, true);
+  if (PassengerOut && hub && hub->CLevel) hub->CLevel->ObjectiveUpdate();
   if (Explosion) {
     Show(Objtoturnon, true);
     if (Collider* zone = GetComponent<Collider>()) zone->SetEnabled(false);
+  }
+  if (Objective && hub && hub->CLevel) {
+    hub->CLevel->ObjectiveUpdate();
+    if (Collider* zone = GetComponent<Collider>()) zone->SetEnabled(false);
+  }
+  if (StartTalking && hub) Show(hub->StartTalkingBbtn, true);
+  if (GetIncar && hub) Show(hub->DriveBtn, true);
+  if (OutOfCar && hub) {
+    Log::Info("{}", visitor.Name());
+    hub->StopCar(0.2f);
+    Owner().SetActive(false);
+  }
+  if (Cutscene && blackbartime > 0 && hub && hub->CanvesBar) hub->CanvesBar->ShowLetterboxTemporarily(blackbartime);
+  if (OpenCardoor && hub) {
+    hub->currentAnim = anim;
+    Show(hub->OpenDoorBtn, true);
+  }
+  if (OpenWoodDoor && hub) {
+    hub->currentAnim = anim;
+    Show(hub->OpenWoodDoorBtn, true);
   }
   if (IsBat) {
     if (BoxCollider* box = GetComponent<BoxCollider>(); box && box->Enabled()) {
@@ -70,6 +96,18 @@ void ObjectTrigger::OnTriggerEnter(Collider& other) {
       PlayFx(batsound, 1.6f);
       Invoke(&ObjectTrigger::StopBats, kBatSeconds);
     }
+  }
+  // The garage levels' zones.
+  if (GameLevel* level = hub ? hub->CurreentLevel.Get() : nullptr) {
+    if (LoadOut) {
+      level->LoadOut();
+      Owner().SetActive(false);
+    }
+    if (ToeAnimation) {
+      level->CarToe();
+      Owner().SetActive(false);
+    }
+    if (IsPic && LookPos) level->CameraPhoto(*LookPos);
   }
 }
 
@@ -115,5 +153,14 @@ void ObjectTrigger::OnTriggerExit(Collider& other) {
   if (IsDoor && anim && anim->GetBool("Open")) {
     anim->SetBool("Open", false);
     PlayFx(InteractSound, 1.7f);
+  }
+  if (GameManager* hub = GameManager::Instance.Get()) {
+    if (StartTalking) Show(hub->StartTalkingBbtn, false);
+    if (GetIncar) Show(hub->DriveBtn, false);
+    if (OpenCardoor) {
+      hub->currentAnim = {};
+      Show(hub->OpenDoorBtn, false);
+    }
+    if (OpenWoodDoor) Show(hub->OpenWoodDoorBtn, false);  // the door stays the one in reach
   }
 }

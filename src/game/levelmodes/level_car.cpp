@@ -5,6 +5,7 @@
 #include "game/frontend/sound_manager.h"
 #include "game/gameplay/game_manager.h"
 #include "game/gameplay/player_data.h"
+#include "game/levelmodes/level_handler.h"
 #include "kits/vehicle/car_camera.h"
 #include "kits/vehicle/vehicle_controller.h"
 
@@ -65,6 +66,7 @@ void GameManager::GetInCar() {
   if (PlayerCar) PlayerCar->StartEngine();
   SetActive(RCCUi, true);
   if (PlayerCar) originalEngineTorque = PlayerCar->maxEngineTorque;
+  if (CLevel) CLevel->ObjectiveUpdate();
 }
 
 void GameManager::setbackuptorque() {
@@ -85,6 +87,7 @@ void GameManager::GetOutOfCar() {
   if (Carcam) Carcam->Owner().SetActive(false);
   ResetCar();
   if (PlayerCar) PlayerCar->KillEngine();
+  if (CLevel) CLevel->ObjectiveUpdate();
 }
 
 void GameManager::StopCar(float duration) { StartRoutine(SmoothStop(duration)); }

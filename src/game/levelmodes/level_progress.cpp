@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -6,7 +8,11 @@
 #include "game/frontend/sound_manager.h"
 #include "game/gameplay/game_manager.h"
 #include "game/gameplay/store.h"
+#include "game/levelmodes/level_choice.h"
+#include "game/levelmodes/level_handler.h"
+#include "game/levelmodes/timer_countdown.h"
 #include "kits/firstperson/first_person_controller.h"
+#include "kits/firstperson/hand.h"
 #include "kits/firstperson/interaction_manager.h"
 
 using namespace ember;
@@ -21,7 +27,19 @@ SoundManager* Sound() { return SoundManager::Instance.Get(); }
 
 }  // namespace
 
-void GameManager::WintheGame(float t) { StartRoutine(WiningGame(t)); }
+/// A running countdown is stopped at once, so it cannot lose a level that
+/// is already won while the win waits out its delay.
+void GameManager::WintheGame(float t) {
+  StartRoutine(WiningGame(t));
+  if (!CLevel || !CLevel->Timer) return;
+  if (auto* countdown = CLevel->Timer->GetComponent<TimerCountdown>()) countdown->Pause();
+}
+
+int LevelToPlay(int stored, int levelCount) {
+  if (levelCount <= 0) return 0;
+  if (stored == -1) return levelCount - 1;  // the last level was won
+  return std::clamp(stored, 0, levelCount - 1);
+}
 
 Routine GameManager::WiningGame(float t) {
   co_await Seconds(t);
@@ -108,4 +126,12 @@ void GameManager::CutsceneUiOff() {
 void GameManager::CutsceneUiOn() {
   SetActive(PlayerUiCanvas, true);
   if (interactionmanageer && interactionmanageer->controller) interactionmanageer->controller->SetFrozen(false);
+}
+
+/// The put-back button: the held object docks at the place in view.
+void GameManager::PutbackObj() {
+  kits::InteractionManager* kit = interactionmanageer.Get();
+  if (!kit || !kit->hand || !kit->hand->Holding()) return;
+  SetActive(PutBackBtn, false);
+  kit->PutBack();
 }

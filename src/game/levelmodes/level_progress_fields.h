@@ -6,6 +6,8 @@
 
 #include "engine/core/ref.h"
 
+class GameLevel;
+
 namespace ember {
 class Animator;
 class AudioClip;
@@ -31,6 +33,10 @@ struct LevelProgressFields {
   ember::Ref<ember::Object> DriveBtn;
   ember::Ref<ember::Animator> currentAnim;  // the door in reach, set by its trigger zone
   ember::Ref<ember::Object> OpenWoodDoorBtn, OpenDoorBtn;
+  ember::Ref<GameLevel> CurreentLevel;         // the garage level's controller
+  ember::Ref<ember::Object> StartTalkingBbtn;  // shown by a start-talking zone
+  int32_t talkCount = 0;                       // the next dealer line
+  ember::Ref<ember::Object> CallButton;        // calls the police
 
   // The player's car.
   ember::Ref<ember::kits::VehicleController> PlayerCar;

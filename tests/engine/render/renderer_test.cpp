@@ -78,6 +78,22 @@ TEST_F(Drawing, ObjectsBehindTheCameraAreNotDrawn) {
   }
 }
 
+TEST_F(Drawing, StaticPiecesThatGoLetGoOfTheirMaterialBeforeAnyDraw) {
+  auto shared = std::make_shared<Material>();
+  std::weak_ptr<Material> watch = shared;
+  Camera& camera = AddCamera({0, 0, 0}, {0, 0, 1});
+  Draw(camera);  // merged once, as a scene that was looked at
+  for (int i = 0; i < 3; ++i)
+    AddMesh("Piece", shapes::Box(glm::vec3(1), Rgb(0xffffff)), {0, 0, 5.0f + i}, shared).isStatic = true;
+  shared.reset();
+  t.Frames(1);
+  for (Object* root : std::vector<Object*>(t->Roots()))
+    if (root->Name() == "Piece") t->Destroy(*root);
+  t->drawFrames = false;  // as a headless run between pictures
+  t.Frames(1);
+  EXPECT_TRUE(watch.expired()) << "an emptied chunk keeps its material and its merged mesh alive";
+}
+
 TEST_F(Drawing, CullingMaskHidesALayer) {
   MeshRenderer& box = AddBox("Creature", {0, 0, 4}, Rgb(0xffffff));
   box.Owner().layer = Layers::Creature;

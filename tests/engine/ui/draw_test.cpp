@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/render/texture.h"
 #include "engine/ui/icon_image.h"
 #include "engine/ui/screen_capture.h"
 #include "engine/ui/text.h"
@@ -51,6 +52,20 @@ TEST_F(UiDrawing, RoundedBoxesHaveRoundCornersAndSmoothEdges) {
   EXPECT_GE(partial, 1);
   EXPECT_LE(partial, 3);
   EXPECT_EQ(t->Get<UiRenderer>().DrawnQuads(), 1u);
+}
+
+TEST_F(UiDrawing, PicturesStandUpright) {
+  test::UiScene ui(t, {640, 360});
+  ui.canvas().scaleMode = Canvas::ScaleMode::ConstantPixelSize;
+  // Texture rows run from the bottom: row 0 green, row 1 red.
+  auto picture = std::make_shared<Texture>(1, 2);
+  picture->SetPixel(0, 0, Rgb(0x00ff00));
+  picture->SetPixel(0, 1, Rgb(0xff0000));
+  picture->filterNearest = true;
+  ui.AddImage("Picture", {0, 0}, {100, 100}, {100, 100}).Owner().GetComponent<Image>()->texture = picture;
+  const auto pixels = Draw(ui);
+  EXPECT_EQ(At(pixels, 150, 120), glm::u8vec4(255, 0, 0, 255)) << "the top row on top";
+  EXPECT_EQ(At(pixels, 150, 180), glm::u8vec4(0, 255, 0, 255));
 }
 
 TEST_F(UiDrawing, BarsAndRingsFillTheirShare) {

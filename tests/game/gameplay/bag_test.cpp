@@ -74,6 +74,7 @@ TEST(Bag, DroppingLeavesACopyAndNeverTakesIronBelowZero) {
   t->templates.Add("Metal", [&](Object&) { ++copies; });
   test::HubScene scene(t, Catalogue([](Prefs& p) { p.SetString("BagStacks", "1:1,2:2"); }));
   GameManager& hub = scene.hub();
+  scene.prefs().SetInt("Iron", 0);  // behind the bag, as only a broken save could be
   hub.DropItem();
   EXPECT_EQ(scene.Bag(), "1:1,2:1");
   hub.DropItem();
@@ -84,6 +85,17 @@ TEST(Bag, DroppingLeavesACopyAndNeverTakesIronBelowZero) {
   hub.DropItem();
   EXPECT_TRUE(t.Logged("Bag is empty!"));
   EXPECT_EQ(scene.prefs().GetString("BagStacks"), "");
+}
+
+TEST(Bag, ASaveWhoseMetalDisagreesWithItsBagLoadsWhatTheBagHolds) {
+  test::TestWorld t;
+  test::HubScene scene(t, Catalogue([](Prefs& p) {
+                         p.SetString("BagStacks", "1:2,2:-3,2:0,3:999999999,x:1,2:1");
+                         p.SetInt("Iron", 40);
+                       }));
+  EXPECT_EQ(scene.Bag(), "1:2,2:1") << "stacks of no pieces or of more than play gathers are skipped";
+  EXPECT_EQ(scene.prefs().GetInt("Iron"), 3);
+  EXPECT_TRUE(t.Logged("differs from what its bag holds"));
 }
 
 TEST(Bag, LogsCountIntoTheStockAndTheFire) {

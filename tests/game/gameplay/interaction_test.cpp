@@ -5,11 +5,18 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/gameplay/interaction_rules.h"
 #include "game/gameplay/object_trigger.h"
 #include "game/gameplay/outline_animation.h"
 #include "game/gameplay/player_ui.h"
+#include "game/gameplay/put_in_inventory_eveent.h"
+#include "kits/firstperson/first_person_controller.h"
+#include "kits/firstperson/hand.h"
 #include "kits/firstperson/interactable.h"
 #include "kits/firstperson/interaction_manager.h"
+#include "kits/firstperson/inventory.h"
+#include "kits/firstperson/inventory_item.h"
+#include "kits/firstperson/put_back_place.h"
 #include "support/rig_scene.h"
 
 namespace ember::test {
@@ -167,6 +174,64 @@ TEST(InteractionRules, WithTheMagnifierNothingCanBeUsedAndTheLabelSaysWhy) {
   s.t.Advance(0.6f);
   EXPECT_NE(s.rig.interaction->Current(), nullptr);
   EXPECT_EQ(label.text, "");
+}
+
+TEST(InteractionRules, WhatIsHeldBlocksUseAndShowsItsPutBackButtonAndStoringRunsItsEvent) {
+  RigScene s;
+  s.t->BeginBuild();
+  Object& button = s.t->CreateObject("PutBackBtn");
+  button.SetActive(false);
+  s.hub->PutBackBtn = button;
+  Object& crate = s.t->CreateObject("Crate");
+  crate.transform.SetPosition({0, 1.62f, 1.8f});
+  crate.AddComponent<BoxCollider>().size = glm::vec3(0.6f);
+  crate.AddComponent<kits::Interactable>();
+  Object& shelf = s.t->CreateObject("Shelf");
+  shelf.transform.SetPosition({1.5f, 1.62f, 1.5f});
+  auto& zone = shelf.AddComponent<BoxCollider>();
+  zone.size = glm::vec3(0.4f);
+  zone.isTrigger = true;
+  auto& place = shelf.AddComponent<kits::PutBackPlace>();
+  auto item = [&](const char* name) -> kits::InventoryItem& {
+    Object& o = s.t->CreateObject(name);
+    o.transform.SetPosition({-1, 0.1f, 0.5f});
+    o.AddComponent<BoxCollider>().size = glm::vec3(0.2f);
+    return o.AddComponent<kits::InventoryItem>();
+  };
+  kits::InventoryItem& jar = item("Jar");
+  jar.putBackPlace = place;
+  kits::InventoryItem& note = item("Note");
+  int stored = 0;
+  note.Owner().AddComponent<PutInInventoryEveent>().PutInInventoryEvent.AddListener([&stored] { ++stored; });
+  s.t->EndBuild();
+  s.t.Frames(2);
+  s.hub->interactionmanageer = s.rig.interaction;  // as a level's start hands it over
+  kits::Hand& hand = *s.rig.hand;
+
+  ASSERT_TRUE(hand.PickUp(jar));
+  s.t.Advance(0.6f);
+  EXPECT_EQ(s.rig.interaction->Current(), nullptr);
+  const Text& label = *s.hub->Pu->IntereactionLable;
+  EXPECT_EQ(label.text, "You Need To Empty Your Hand To Interact with this Object");
+  EXPECT_EQ(label.color, Color(1, 0, 0, 1));
+  EXPECT_FALSE(button.ActiveSelf());
+
+  s.rig.controller->LookAtPosition(shelf.transform.Position());
+  s.t.Frames(2);
+  EXPECT_TRUE(button.ActiveSelf());
+  EXPECT_EQ(label.text, "") << "a put-back place is no interactable";
+  s.hub->PutbackObj();
+  EXPECT_FALSE(button.ActiveSelf());
+  EXPECT_TRUE(s.t.Logged("WE  PUT IT NOW"));
+  EXPECT_TRUE(hand.Docking());
+  s.t.Advance(place.dockTime + 0.2f);
+  EXPECT_TRUE(jar.Docked());
+  EXPECT_FALSE(button.ActiveSelf()) << "an empty hand has nothing to put back";
+
+  ASSERT_TRUE(hand.PickUp(note));
+  ASSERT_TRUE(s.rig.root->GetComponent<InteractionRules>()->PutInInventoryClick());
+  EXPECT_EQ(stored, 1);
+  EXPECT_TRUE(s.rig.inventory->Contains(note));
 }
 
 }  // namespace

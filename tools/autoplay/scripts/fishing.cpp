@@ -10,7 +10,6 @@
 #include "engine/core/world.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/button.h"
-#include "engine/ui/icon_image.h"
 #include "game/gameplay/game_manager.h"
 #include "game/gameplay/level_manager.h"
 #include "game/gameplay/player_data.h"

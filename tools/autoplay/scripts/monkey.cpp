@@ -122,25 +122,6 @@ Routine Drag(Driver& d, int finger, glm::vec2 from, float seconds, uint64_t seed
   d.Up(finger);
 }
 
-/// Back to the menu as a player would: the menu button where one is shown,
-/// else the pause button, else whatever closes the panel in the way.
-Routine ReachMenu(Driver& d) {
-  World& world = d.GetWorld();
-  const double until = world.time.unscaledTime + kMenuSeconds;
-  while (world.time.unscaledTime < until) {
-    if (world.ActiveSceneName() == "MainMenu") {
-      d.Succeed();
-      co_return;
-    }
-    Button* next = nullptr;
-    for (Icon icon : {Icon::Home, Icon::Pause, Icon::Close})
-      if (!next) next = FindIconButton(world, icon);
-    if (next) co_await d.StartRoutine(d.Tap(ShareOf(world, next->Owner())));
-    co_await RealSeconds(0.6);
-  }
-  d.Fail(fmt::format("could not get back to the menu from '{}'", world.ActiveSceneName()));
-}
-
 Routine Monkey(Driver& d) {
   World& world = d.GetWorld();
   std::mt19937_64 rng(d.seed);
@@ -175,7 +156,9 @@ Routine Monkey(Driver& d) {
   d.frameSeconds = 1.0f / 30;
   co_await RealSeconds(0.5);  // fingers still down are lifted by their drags
   d.Shot("played");
-  co_await d.StartRoutine(ReachMenu(d));
+  bool home = false;
+  co_await d.StartRoutine(ReachMenu(d, kMenuSeconds, &home));
+  if (home) d.Succeed();
 }
 
 const RegisterScript kMonkey([] {

@@ -1,38 +1,165 @@
-// From launch: agrees to ads, plays into the forest, and earns rewards by
-// rewarded ads from the axe slots: one ad closed early gives nothing, one
-// watched to the end counts toward the axe. Then a pause and resume meets the
-// ad break's countdown and its interstitial.
+// From launch: agrees to ads, plays into the forest, and earns what the
+// camp's rewarded stands hold by watching their videos: one closed early gives
+// nothing, two watched to the end win the fire axe, two more the shotgun. Then
+// a video at the crafting table refills the shotgun's shells, and a pause and
+// resume meets the ad break's countdown and its interstitial. The analytics
+// file holds the menu's play event and the ads' reports with typed values.
 #include <fmt/format.h>
 
-#include "engine/input/input.h"
+#include "engine/core/world.h"
 #include "engine/prefs/prefs.h"
-#include "engine/ui/ui_rect.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "game/gameplay/game_manager.h"
+#include "game/gameplay/player_data.h"
+#include "game/services/my_ads_functions.h"
 #include "game/services/show_ad.h"
+#include "game/world/rewarded_item.h"
+#include "kits/firstperson/first_person_controller.h"
 #include "sdk/local/full_screen_ad_view.h"
 #include "tools/autoplay/driver.h"
+#include "tools/autoplay/event_lines.h"
+#include "tools/autoplay/moves.h"
 #include "tools/autoplay/touches.h"
 
 namespace emberwood::autoplay {
 namespace {
 using namespace ember;
+using Json = nlohmann::json;
 
-constexpr int kRewardedAxe = 2;  // the first axe slot won by ads
+constexpr int kRefillRecipe = 5;  // the shells of gun 1, by video
 
-int AxeViews(World& world) { return world.Get<Prefs>().GetInt(fmt::format("AxeAdCount{}", kRewardedAxe)); }
+struct Play {
+  Driver& d;
+  World& world;
+  kits::FirstPersonController* walker;
+  GameManager* hub;
+  Prefs& prefs() { return world.Get<Prefs>(); }
+};
 
-/// Opens the axe slots and taps the rewarded axe; the ad should come up.
-Routine AskForTheAxe(Driver& d, bool* asked) {
-  GameManager* hub = GameManager::Instance.Get();
-  *asked = false;
-  bool ok = false;
-  if (!hub->AxeChangeBtn->ActiveInHierarchy()) {  // the slots open from the axe in hand
-    co_await d.StartRoutine(TapObject(d, hub->AxeToggleBtn.Get(), &ok));
-    co_await Seconds(1);
+/// The stand that earns that item, or none.
+RewardedItem* StandFor(World& world, RewItemType type) {
+  for (RewardedItem* stand : world.FindObjectsOfType<RewardedItem>(true))
+    if (stand->ItemType == type) return stand;
+  return nullptr;
+}
+
+std::string ViewKey(const RewardedItem& stand) {
+  return fmt::format("{}{}", stand.ItemType == RewItemType::Axe ? "AxeAdCount" : "GunAdCount", stand.Idx);
+}
+
+/// Steps onto a stand and stays until its bar fills and its video comes up,
+/// then watches it for `watch` seconds and closes it. First steps off it, as
+/// the bar fills once a visit.
+Routine Visit(Play& p, Ref<RewardedItem> stand, float watch, bool* shown, const char* shot = nullptr) {
+  const std::string picture = shot ? shot : "";
+  *shown = false;
+  const glm::vec3 at = stand->Owner().transform.Position();
+  const glm::vec3 towardFire = glm::normalize(glm::vec3(-at.x, 0, -at.z));
+  co_await p.d.StartRoutine(WalkTo(p.d, p.walker, at + towardFire * 3.4f, 0.4f));  // off the stand's zone
+  co_await p.d.StartRoutine(WalkTo(p.d, p.walker, at + towardFire * 1.7f, 0.3f));  // in it, back from the stump
+  co_await p.d.StartRoutine(Face(p.d, p.walker, at));
+  co_await p.d.StartRoutine(PitchTo(p.d, p.walker, 4));  // the prize and the sign over it in view
+  co_await Seconds(1.0);
+  if (!picture.empty()) p.d.Shot(picture);
+  co_await p.d.StartRoutine(CloseAd(p.d, 6, watch, shown));
+  co_await RealSeconds(1.5);  // the next video loads meanwhile
+}
+
+/// Two watched videos at a stand win its item; the stand then goes.
+Routine EarnAtStand(Play& p, RewItemType type, bool* earned) {
+  *earned = false;
+  RewardedItem* found = StandFor(p.world, type);
+  if (!found || !found->Owner().ActiveInHierarchy()) {
+    p.d.Fail("a rewarded stand is missing from the camp");
+    co_return;
   }
-  if (!hub->AxeInventoryPnl->ActiveSelf()) co_await d.StartRoutine(TapObject(d, hub->AxeChangeBtn.Get(), &ok));
-  co_await d.StartRoutine(TapObject(d, hub->AxeInventory[kRewardedAxe].Get(), &ok));
-  *asked = ok;
+  Ref<RewardedItem> stand(*found);
+  const std::string key = ViewKey(*stand);
+  const int target = type == RewItemType::Axe ? MyAdsFunctions::instance->AxeCount
+                                              : p.hub->Gunstats.at(static_cast<size_t>(stand->Idx)).RewardToWatch;
+  const char* name = type == RewItemType::Axe ? "axe" : "gun";
+  for (int view = p.prefs().GetInt(key); view < target; ++view) {
+    bool shown = false;
+    const std::string shot = fmt::format("{}-stand-{}", name, view);
+    co_await p.d.StartRoutine(Visit(p, stand, 5.5f, &shown, shot.c_str()));
+    if (!shown || p.prefs().GetInt(key) != view + 1) {
+      p.d.Fail(fmt::format("video {} at the {} stand counted {} views", view + 1, name, p.prefs().GetInt(key)));
+      co_return;
+    }
+  }
+  *earned = !stand->Owner().ActiveSelf();
+  if (!*earned) p.d.Fail(fmt::format("the {} stand stayed up with its item earned", name));
+}
+
+/// The refill recipe at the table, paid for by a video.
+Routine RefillByVideo(Play& p, bool* refilled) {
+  *refilled = false;
+  const GunStats& gun = p.hub->Gunstats.at(kRefillRecipe - 4);
+  const int before = p.prefs().GetInt(gun.AmmoPreff);
+  bool ok = false;
+  co_await p.d.StartRoutine(OpenCraftingTable(p.d, p.walker, p.hub, &ok));
+  if (!ok) {
+    p.d.Fail("the crafting table did not open");
+    co_return;
+  }
+  co_await p.d.StartRoutine(TapObject(p.d, &p.hub->ItemsButtons.at(kRefillRecipe)->Owner(), &ok));
+  if (!p.hub->CraftButtonWithAd->ActiveInHierarchy()) {
+    p.d.Shot("refill-not-offered");
+    p.d.Fail("the refill recipe offers no video");
+    co_return;
+  }
+  p.d.Shot("refill-recipe");
+  co_await p.d.StartRoutine(TapObject(p.d, p.hub->CraftButtonWithAd.Get(), &ok));
+  bool shown = false;
+  co_await p.d.StartRoutine(CloseAd(p.d, 5, 5.5f, &shown));
+  co_await RealSeconds(1);
+  const int after = p.prefs().GetInt(gun.AmmoPreff);
+  p.d.Say(fmt::format("shells {} -> {} ({} {})", before, after, p.hub->CraftRewardedADCount->text,
+                      p.hub->TotalBulletstext ? p.hub->TotalBulletstext->text : ""));
+  if (!shown || after != before + gun.AmmowOnPurchase || gun.CurrentAmmo != after) {
+    p.d.Fail(fmt::format("a watched video refilled the shells from {} to {}", before, after));
+    co_return;
+  }
+  p.d.Shot("refilled");
+  if (p.hub->CraftingPanal->ActiveInHierarchy())
+    if (Object* close = PanelCloseButton(*p.hub->CraftingPanal)) co_await p.d.StartRoutine(TapObject(p.d, close, &ok));
+  *refilled = true;
+}
+
+/// The menu's play, the ads' lifecycle events and their impressions, as typed lines.
+std::string MissingEvents(World& world) {
+  const std::vector<Json> lines = EventLines(world);
+  std::string missing;
+  auto need = [&](bool ok, const char* what) {
+    if (!ok) missing += fmt::format("{}{}", missing.empty() ? "" : "; ", what);
+  };
+  need(!EventsNamed(lines, "analytics", "MainMenu_Play_Button_Clicked").empty(), "MainMenu_Play_Button_Clicked");
+  need(!EventsNamed(lines, "analytics", "GamePlay_Started").empty(), "GamePlay_Started");
+  for (const char* format : {"ad_rewarded", "ad_interstitial", "ad_admob_banner"})
+    if (EventsNamed(lines, "analytics", format).empty())
+      missing += fmt::format("{}{}", missing.empty() ? "" : "; ", format);
+  int mediated = 0;
+  for (const Json& i : EventsNamed(lines, "analytics", "ad_impression"))
+    mediated += ParameterIs(i, "value", Json::value_t::number_float) &&
+                ParameterIs(i, "ad_source", Json::value_t::string) &&
+                ParameterIs(i, "ad_unit_name", Json::value_t::string);
+  need(mediated >= 5, "an ad_impression with a double value for each video and the interstitial");
+  const std::vector<Json> attributed = EventsNamed(lines, "attribution", "ad_revenue");
+  need(attributed.size() >= 5 && ParameterIs(attributed.back(), "revenue", Json::value_t::number_float),
+       "attribution's ad_revenue of each impression, in dollars");
+  bool rewardRevenue = false;
+  for (const Json& r : EventsNamed(lines, "secondary", "ad_revenue"))
+    rewardRevenue = rewardRevenue || (r["parameters"].value("type", "") == "reward" &&
+                                      ParameterIs(r, "revenue", Json::value_t::number_float));
+  need(rewardRevenue, "the videos' revenue to the second service");
+  // Refused until the player answers, then what they answered.
+  const std::vector<Json> consent = EventsNamed(lines, "analytics", "consent");
+  need(consent.size() >= 2 && consent.front()["parameters"].value("ad_storage", true) == false &&
+           consent.back()["parameters"].value("ad_storage", false) == true &&
+           consent.back()["parameters"].value("analytics_storage", false) == true,
+       "consent refused until the answer and granted after it");
+  return missing;
 }
 
 Routine Rewards(Driver& d) {
@@ -46,42 +173,47 @@ Routine Rewards(Driver& d) {
   if (!ok) co_return;
   co_await Seconds(3);  // the video loads while the player looks around
   GameManager* hub = GameManager::Instance.Get();
-  if (!hub || !hub->AxeChangeBtn || hub->AxeInventory.size() <= kRewardedAxe) {
-    d.Fail("no hub with its axe slots");
+  auto* walker = world.FindObjectOfType<kits::FirstPersonController>();
+  if (!hub || !walker || !hub->pf || !hub->CraftButtonWithAd || hub->ItemsButtons.size() <= kRefillRecipe) {
+    d.Fail("no hub, player or crafting panel");
     co_return;
   }
+  Play p{d, world, walker, hub};
   d.Shot("in-the-forest");
 
-  // Closed before the count runs out: no reward.
-  const int before = AxeViews(world);
-  co_await d.StartRoutine(AskForTheAxe(d, &ok));
-  bool shown = false;
-  co_await d.StartRoutine(CloseAd(d, 5, 1.5f, &shown));
-  if (!shown) {
-    d.Fail("the rewarded ad did not come up");
+  // Closed before the count runs out: no view, and the request is over.
+  RewardedItem* axeStand = StandFor(world, RewItemType::Axe);
+  if (!axeStand) {
+    d.Fail("no axe stand in the camp");
     co_return;
   }
-  co_await RealSeconds(1);
-  if (AxeViews(world) != before || hub->rewardedBtnClicked) {
+  bool shown = false;
+  co_await d.StartRoutine(Visit(p, Ref<RewardedItem>(*axeStand), 1.5f, &shown));
+  if (!shown || p.prefs().GetInt(ViewKey(*axeStand)) != 0 || hub->rewardedBtnClicked) {
     d.Fail("an ad closed early still counted, or left the request open");
     co_return;
   }
   d.Say("closed one ad early: nothing given");
 
-  // Watched to the end: one view toward the axe.
-  co_await RealSeconds(1.5);
-  co_await d.StartRoutine(AskForTheAxe(d, &ok));
-  co_await RealSeconds(2.5);
-  d.Shot("rewarded-ad");
-  co_await d.StartRoutine(CloseAd(d, 5, 3.5f, &shown));
-  co_await RealSeconds(1);
-  if (!shown || AxeViews(world) != before + 1) {
-    d.Fail(fmt::format("a watched ad gave no view toward the axe ({} views)", AxeViews(world)));
+  bool earned = false;
+  co_await d.StartRoutine(EarnAtStand(p, RewItemType::Axe, &earned));
+  if (!earned) co_return;
+  if (p.prefs().GetInt("Axe2") != 1 || hub->pf->axe != hub->pf->Axes.at(2) || !hub->pf->axe->ActiveSelf()) {
+    d.Fail("the fire axe was earned but is not in hand");
     co_return;
   }
-  d.Shot("axe-view-earned");
-  bool closed = false;
-  co_await d.StartRoutine(TapObject(d, hub->AxeChangeBtn.Get(), &closed));
+  d.Shot("fire-axe-earned");
+  co_await d.StartRoutine(EarnAtStand(p, RewItemType::Gun, &earned));
+  if (!earned) co_return;
+  if (p.prefs().GetInt("Gun1") != 1 || hub->CurrentGunInHand != 1 || !hub->pf->HandWithGun->ActiveSelf()) {
+    d.Fail("the shotgun was earned but is not in hand");
+    co_return;
+  }
+  d.Shot("shotgun-earned");
+
+  bool refilled = false;
+  co_await d.StartRoutine(RefillByVideo(p, &refilled));
+  if (!refilled) co_return;
 
   // A pause and resume: the ad break counts down, then its interstitial takes the screen.
   co_await Seconds(12);  // past the pacing delay since the last full-screen ad
@@ -108,13 +240,18 @@ Routine Rewards(Driver& d) {
     co_return;
   }
   d.Shot("back-to-play");
+  const std::string missing = MissingEvents(world);
+  if (!missing.empty()) {
+    d.Fail("analytics.jsonl lacks " + missing);
+    co_return;
+  }
   d.Succeed();
 }
 
 const RegisterScript kRewards({"rewards", "forest",
-                               "accepted ads, earned an axe view by a rewarded ad after closing one early, and met an "
-                               "ad break",
-                               240, Rewards});
+                               "accepted ads, closed one early for nothing, won the fire axe and the shotgun at their "
+                               "stands and refilled its shells by videos, and met an ad break",
+                               420, Rewards});
 
 }  // namespace
 }  // namespace emberwood::autoplay

@@ -1,0 +1,72 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/animation/animation_clip.h"
+#include "engine/core/component.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh.h"
+
+/// What the cut-scenes of every mode share: camera flights through a list of
+/// shots, the camera that takes the view while one plays, and the bobbing
+/// arrows that point the player on.
+namespace ember::stage {
+
+/// A stop on the camera's way: when (seconds), where it is and what it looks at.
+struct Shot {
+  float time;
+  glm::vec3 eye;
+  glm::vec3 lookAt;
+};
+
+/// Pitch (down is positive) and heading of a look from `eye` toward `at`, in degrees.
+glm::vec3 LookAngles(const glm::vec3& eye, const glm::vec3& at);
+
+/// Samples a smooth path through the shots into a clip of the object's own
+/// position and rotation. `easeEnds` eases out of the first shot and into the
+/// last, so a hand-over to the player's view does not jolt.
+std::shared_ptr<AnimationClip> CameraFlight(const std::string& name, const std::vector<Shot>& shots,
+                                            bool easeEnds = true);
+
+/// A bright arrow pointing down, some 0.9 m long.
+MeshData ArrowModel();
+
+/// Bobs and turns a guide arrow so it catches the eye from afar.
+class ArrowBob : public Component {
+ public:
+  glm::vec3 home{0};
+  void Start() override;
+  void Update() override;
+};
+
+/// While shown, the view it holds is the only one drawn: the player's camera
+/// underneath is switched off, and back on when this one goes.
+class TakesTheView : public Component {
+ public:
+  Ref<Camera> covered;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  bool switchedOff_ = false;
+};
+
+/// Runs an action each time its object is shown.
+class WhenShown : public Component {
+ public:
+  std::function<void()> action;
+  void OnEnable() override {
+    if (action) action();
+  }
+};
+
+/// A cut-scene camera under `parent`: the object to animate, with its lens a
+/// child, drawn over the player's view (which it switches off while shown).
+Object& AddCutsceneCamera(World& world, Object& parent, const std::string& name, float fieldOfView = 62);
+
+}  // namespace ember::stage
