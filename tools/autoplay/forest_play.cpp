@@ -141,6 +141,7 @@ Routine FellAndGather(Camp& c, const char* shotName, bool* ok) {
   co_await c.d.StartRoutine(WalkTo(c.d, c.walker, trunk + out * 1.2f, 0.25f));
   co_await c.d.StartRoutine(Face(c.d, c.walker, trunk));
   co_await c.d.StartRoutine(LevelView(c.d, c.walker));
+  if (breakOff) co_return;
   if (FlatDistance(c.At(), trunk) > 1.5f) {
     c.d.Fail("could not get within an arm's length of " + tree.Name());
     co_return;
@@ -166,7 +167,7 @@ Routine FellAndGather(Camp& c, const char* shotName, bool* ok) {
           std::find(lying.begin(), lying.end(), root) == lying.end() &&
           (!log || FlatDistance(root->transform.Position(), c.At()) < FlatDistance(log->transform.Position(), c.At())))
         log = root;
-    if (!log) break;
+    if (!log || breakOff) break;
     co_await c.d.StartRoutine(FendOffWolves(c.d, c.walker, c.hub, 8));
     bool picked = false;
     co_await c.d.StartRoutine(PickUp(c, log, &picked));

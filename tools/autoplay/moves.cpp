@@ -52,7 +52,7 @@ Routine WalkTo(Driver& d, kits::FirstPersonController* walker, glm::vec3 target,
   for (int frame = 0; frame < 3000; ++frame) {
     const glm::vec3 at = walker->Owner().transform.Position();
     const float error = std::remainder(YawTo(at, target) - walker->Yaw(), 360.0f);
-    if (FlatDistance(at, target) < near) break;
+    if (FlatDistance(at, target) < near || breakOff) break;
     // Up against something (a hen, a bench) for three seconds, or circling
     // round the spot without getting nearer: a step to one side and on; after
     // three tries, give the caller back the choice.

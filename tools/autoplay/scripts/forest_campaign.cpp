@@ -24,12 +24,14 @@
 #include "game/gameplay/game_manager.h"
 #include "game/gameplay/level_manager.h"
 #include "game/gameplay/player_data.h"
+#include "game/services/my_ads_functions.h"
 #include "game/world/ai.h"
 #include "game/world/camp_fire.h"
 #include "game/world/horror_ai.h"
 #include "game/world/lighting_manager.h"
 #include "game/world/set_check.h"
 #include "kits/firstperson/first_person_controller.h"
+#include "sdk/local/full_screen_ad_view.h"
 #include "tools/autoplay/camp_record.h"
 #include "tools/autoplay/driver.h"
 #include "tools/autoplay/forest_play.h"
@@ -67,9 +69,11 @@ struct Notes {
   bool slept = false, resumed = false;
   bool bulletsCrafted = false;
   int dayAtQuit = 0;
+  int revives = 0;
 };
 Notes notes;
 double dayHoldStart = -1;  // game time the clock stopped at its day hour, -1 while it runs
+bool lookout = false;      // while the days are lived, the watcher calls the player off their work
 
 /// Seconds of daylight before dusk, as the sky tells it: the clock stands
 /// still at its day hour for the day's length, then runs fast into the night.
@@ -116,6 +120,28 @@ Routine Watch(Driver& d) {
         if (dayHoldStart < 0) dayHoldStart = d.GetWorld().time.time;
       } else {
         dayHoldStart = -1;
+      }
+      // The lookout: a wolf coming on, or dusk near with the player out of
+      // the fence, breaks off whatever is being done, once each.
+      if (lookout) {
+        static Ref<Ai> lastWolf;
+        static int duskDay = -1;
+        const glm::vec3 at = hub->pf->Owner().transform.Position();
+        for (Ai* ai : d.GetWorld().FindObjectsOfType<Ai>())
+          if (ai->aiType == AIType::Wolf && !ai->isDead && !ai->IsManualAgro && ai != lastWolf.Get() &&
+              FlatDistance(at, ai->GetTransform().Position()) < 7) {
+            lastWolf = Ref<Ai>(*ai);
+            breakOff = true;
+            d.Say("a wolf comes: breaking off");
+          }
+        const bool outside = glm::length(glm::vec2(at.x, at.z)) > forest::DefaultPlan().landmarks.fenceRadius;
+        if (!hub->IsNight && duskDay != Day(d) && DaylightLeft(*hub, d.GetWorld().time.time) < 90) {
+          duskDay = Day(d);
+          if (outside) {
+            breakOff = true;
+            d.Say("dusk comes: breaking off for the camp");
+          }
+        }
       }
       if (Playing(hub->Monster1Scene) && !notes.firstReveal) {
         notes.firstReveal = true;
@@ -165,7 +191,35 @@ Routine Watch(Driver& d) {
         notes.slept = true;
         d.Say("asleep in the bed");
       }
-      if (hub->IsDead && !d.Finished()) d.Fail(fmt::format("died on day {}", Day(d)));
+      if (hub->IsDead && !d.Finished()) {
+        // Dead: back on the feet at the camp for the price of a video.
+        d.Say(fmt::format("died on day {}", Day(d)));
+        breakOff = true;  // hands off the stick while the revive is chosen
+        co_await Seconds(2.5);
+        d.Shot("dead");
+        bool tapped = false, shown = false;
+        for (int attempt = 0; attempt < 3 && hub->IsDead; ++attempt) {
+          breakOff = true;
+          co_await d.StartRoutine(TapObject(d, hub->ReviveWithAdBtn.Get(), &tapped));
+          // The video is watched to its end and closed (by the ad watcher).
+          for (int wait = 0; wait < 40 && tapped && hub->IsDead; ++wait) {
+            shown = shown || d.GetWorld().FindObjectOfType<sdk::FullScreenAdView>() != nullptr;
+            co_await RealSeconds(0.5);
+          }
+          co_await Seconds(1);
+        }
+        if (hub->IsDead) {
+          MyAdsFunctions* ads = MyAdsFunctions::instance.Get();
+          d.Fail(
+              fmt::format("died on day {} and the video did not revive (tapped {}, video {}, ads {} {} {}, asked {})",
+                          Day(d), tapped, shown, ads != nullptr, ads && ads->canShowRewarded,
+                          ads && ads->IsRewardedAdAvailable(), hub->rewardedBtnClicked));
+          co_return;
+        }
+        ++notes.revives;
+        health = hub->CurrentHealth;
+        d.Say(fmt::format("revived by the video ({} so far)", notes.revives));
+      }
     }
     co_await NextFrame();
   }
@@ -497,6 +551,22 @@ Routine GatherToward(Camp& c, const Recipe& r, std::vector<Object*>& skip) {
 
 Routine LureToCamp(Camp& c);
 
+/// A wolf at the player's heels, one that bites whether it was provoked or
+/// not, is fought before anything else.
+Routine FightBiter(Camp& c) {
+  for (int fought = 0; fought < 3; ++fought) {
+    Ai* biter = nullptr;
+    for (Ai* ai : c.d.GetWorld().FindObjectsOfType<Ai>())
+      if (ai->aiType == AIType::Wolf && !ai->isDead && FlatDistance(ai->GetTransform().Position(), c.At()) < 3)
+        biter = ai;
+    if (!biter) co_return;
+    c.d.Say("fighting off " + biter->Owner().Name() + " at close quarters");
+    co_await c.d.StartRoutine(RaiseAxe(c));
+    bool killed = false;
+    co_await c.d.StartRoutine(RunDown(c.d, c.walker, Ref<Ai>(*biter), c.hub->AttackButton, &killed, false, 15));
+  }
+}
+
 /// A day's and a night's living, one choice at a time, until the day after
 /// the last milestone with everything done.
 bool AllDone(Camp& c) {
@@ -511,7 +581,10 @@ Routine LiveOn(Camp& c) {
   GameManager& hub = *c.hub;
   std::vector<Object*> skip;
   int reported = -1;
+  lookout = true;
   while (!d.Finished()) {
+    while (hub.IsDead && !d.Finished()) co_await Seconds(0.5);
+    breakOff = false;
     co_await d.StartRoutine(WaitCutScenes(c));
     if (d.Finished()) co_return;
     const int day = Day(d);
@@ -526,6 +599,7 @@ Routine LiveOn(Camp& c) {
     // By night, without the torch, the fire is not left for a wolf.
     const bool holdTheFire = hub.IsNight && Store(d).GetInt("FlashLight") != 1;
     co_await d.StartRoutine(FendOffWolves(d, c.walker, c.hub, holdTheFire ? 3.5f : 6));
+    co_await d.StartRoutine(FightBiter(c));
     bool ok = false;
     const Recipe* next = NextRecipe(d);
 
@@ -574,8 +648,10 @@ Routine LiveOn(Camp& c) {
     // Hungry: an apple, from the ground or a bush. Hurt: back to the fire
     // to mend, which only a fed body does.
     if ((hub.CurrentHunger < 45 && hub.CurrentHealth >= 50) || (hub.CurrentHealth < 50 && hub.CurrentHunger < 25)) {
-      if (hub.TotalFleshInInventory > 0 && notes.ateMeat)
+      if (hub.TotalFleshInInventory > 0)
         co_await d.StartRoutine(EatWhenHungry(d, c.hub, 50));
+      else if (!hub.IsNight && DaylightLeft(hub, d.GetWorld().time.time) > 60 && Store(d).GetInt("FlashLight") == 1)
+        co_await d.StartRoutine(HuntCookAndEat(c));  // the meat is cooked and eaten at once
       else
         co_await d.StartRoutine(EatAnApple(c));
       continue;
@@ -594,8 +670,13 @@ Routine LiveOn(Camp& c) {
       co_await d.StartRoutine(RaiseAxe(c));
       co_await d.StartRoutine(RescueChild(d, child + 1, &why));
       if (!why.empty()) {
-        d.Fail(fmt::format("child {} was not rescued: {}", child + 1, why));
-        co_return;
+        // Something got in the way (a wolf, the dark): back to the camp and try again.
+        static int tries[3] = {};
+        d.Say(fmt::format("child {} not rescued this time: {}", child + 1, why));
+        if (!breakOff && ++tries[child] >= 4) {
+          d.Fail(fmt::format("child {} was not rescued: {}", child + 1, why));
+          co_return;
+        }
       }
       co_await d.StartRoutine(GoIn(c));
       continue;
@@ -764,7 +845,7 @@ Routine SecondLaunch(Driver& d) {
   need(notes.slept, "the bed was never slept in");
   d.Shot("the-end");
   if (missing.empty()) {
-    d.Say(fmt::format("day {}: all done", Day(d)));
+    d.Say(fmt::format("day {}: all done, {} revive(s) by video on the way", Day(d), notes.revives));
     d.Succeed();
   } else {
     std::string why;
