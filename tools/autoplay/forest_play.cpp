@@ -248,6 +248,7 @@ Routine CraftAtTable(Camp& c, int recipe, const char* shot, bool* crafted) {
   for (int opening = 0; opening < 2; ++opening) {
     bool open = hub.CraftingPanal->ActiveInHierarchy();
     if (!open) co_await c.d.StartRoutine(OpenTable(c, &open));
+    if (!open && breakOff) co_return;  // called away on the way to the table
     if (!open) {
       c.d.Fail("the crafting panel did not open");
       co_return;

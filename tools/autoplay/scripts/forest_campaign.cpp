@@ -262,9 +262,9 @@ Object* NearestMetal(Camp& c, float within, const std::vector<Object*>& skip, bo
   return best;
 }
 
-Routine PickMetal(Camp& c, std::vector<Object*>& skip, bool safeOnly, bool* picked) {
+Routine PickMetal(Camp& c, std::vector<Object*>& skip, bool safeOnly, bool* picked, float within = 22) {
   *picked = false;
-  Object* piece = NearestMetal(c, 22, skip, safeOnly);
+  Object* piece = NearestMetal(c, within, skip, safeOnly);
   if (!piece) co_return;
   const Ref<Object> kept = *piece;
   const int before = c.hub->GetBagItemCount();
@@ -290,6 +290,7 @@ Routine CraftNext(Camp& c, const Recipe& r, bool* ok) {
   co_await c.d.StartRoutine(CraftAtTable(c, r.index, r.shot, &crafted));
   if (c.d.Finished()) co_return;
   if (r.index == 1 && crafted) notes.bulletsCrafted = true;
+  if (!crafted && breakOff) co_return;  // the table is still there once the wolf is seen to
   *ok = Crafted(c.d, r);
   c.d.Say(fmt::format("crafted recipe {} on day {}: {}", r.index, Day(c.d), *ok ? "yes" : "no"));
   if (!*ok)
@@ -531,7 +532,8 @@ Routine GatherToward(Camp& c, const Recipe& r, std::vector<Object*>& skip) {
     co_return;
   }
   if (c.hub->GetBagItemCount() < r.metal && c.hub->TotalLogsInInventory >= woodWanted) {
-    co_await c.d.StartRoutine(PickMetal(c, skip, c.hub->IsNight, &ok));
+    // Wood enough: the scraps are worth a longer walk.
+    co_await c.d.StartRoutine(PickMetal(c, skip, c.hub->IsNight, &ok, 70));
     if (ok) co_return;
   }
   co_await c.d.StartRoutine(FendOffWolves(c.d, c.walker, c.hub, 8));
