@@ -200,12 +200,10 @@ Routine Watch(Driver& d) {
         bool tapped = false, shown = false;
         for (int attempt = 0; attempt < 3 && hub->IsDead; ++attempt) {
           breakOff = true;
+          watchingVideo = true;  // watched to its end, not closed at once
           co_await d.StartRoutine(TapObject(d, hub->ReviveWithAdBtn.Get(), &tapped));
-          // The video is watched to its end and closed (by the ad watcher).
-          for (int wait = 0; wait < 40 && tapped && hub->IsDead; ++wait) {
-            shown = shown || d.GetWorld().FindObjectOfType<sdk::FullScreenAdView>() != nullptr;
-            co_await RealSeconds(0.5);
-          }
+          if (tapped) co_await d.StartRoutine(CloseAd(d, 5, 5.5f, &shown));
+          watchingVideo = false;
           co_await Seconds(1);
         }
         if (hub->IsDead) {
