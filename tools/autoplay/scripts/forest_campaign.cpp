@@ -124,16 +124,18 @@ Routine Watch(Driver& d) {
       // The lookout: a wolf coming on, or dusk near with the player out of
       // the fence, breaks off whatever is being done, once each.
       if (lookout) {
-        static Ref<Ai> lastWolf;
+        static bool wolfNear = false;
         static int duskDay = -1;
         const glm::vec3 at = hub->pf->Owner().transform.Position();
+        bool near = false;
         for (Ai* ai : d.GetWorld().FindObjectsOfType<Ai>())
-          if (ai->aiType == AIType::Wolf && !ai->isDead && !ai->IsManualAgro && ai != lastWolf.Get() &&
-              FlatDistance(at, ai->GetTransform().Position()) < 7) {
-            lastWolf = Ref<Ai>(*ai);
-            breakOff = true;
-            d.Say("a wolf comes: breaking off");
-          }
+          near = near || (ai->aiType == AIType::Wolf && !ai->isDead && !ai->IsManualAgro &&
+                          FlatDistance(at, ai->GetTransform().Position()) < 7);
+        if (near && !wolfNear) {
+          breakOff = true;
+          d.Say("a wolf comes: breaking off");
+        }
+        wolfNear = near;
         const bool outside = glm::length(glm::vec2(at.x, at.z)) > forest::DefaultPlan().landmarks.fenceRadius;
         if (!hub->IsNight && duskDay != Day(d) && DaylightLeft(*hub, d.GetWorld().time.time) < 90) {
           duskDay = Day(d);
@@ -686,7 +688,7 @@ Routine LiveOn(Camp& c) {
       if (!notes.ateMeat) d.Say("the hunt came to nothing this time");
       continue;
     }
-    if (!notes.ateFish && Store(d).GetInt("FishingRod") == 1) {
+    if (!notes.ateFish && Store(d).GetInt("FishingRod") == 1 && hub.CurrentHunger < 70) {
       co_await d.StartRoutine(FishAndEat(c));
       co_await d.StartRoutine(GoIn(c));
       continue;
