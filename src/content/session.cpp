@@ -8,6 +8,7 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/ui_renderer.h"
 #include "game/gameplay/save_check.h"
+#include "game/services/google_app_tracking.h"
 #include "sdk/local/local_ad_providers.h"
 #include "sdk/local/local_services.h"
 
@@ -19,6 +20,9 @@ std::unique_ptr<Window> OpenGameWindow(const WindowOptions& options) {
 }
 
 void StartSession(World& world, Window& window, const SessionOptions& options) {
+  // A launch starts the ads afresh: what the last one in this process knew
+  // of the ads service's start is not this launch's.
+  GpAppTrackingg::GoogleAppTracking::_isInitialized.reset();
   InstallMode(world, options.mode);
   world.Get<Renderer>().SetWindow(&window);
   world.Get<UiRenderer>();

@@ -69,7 +69,8 @@ void Driver::Shot(const std::string& milestone) {
 void Driver::Succeed() {
   if (finished_) return;
   finished_ = succeeded_ = true;
-  Say("goal reached: " + script->goal);
+  // A launch with more to come only hands over to the next one.
+  Say(lastLaunch ? "goal reached: " + script->goal : "this launch's part is done: the game quits and starts again");
 }
 
 void Driver::Fail(const std::string& why) {

@@ -18,7 +18,8 @@ class Driver : public ember::Component {
   const std::function<ember::Routine(Driver&)>* play = nullptr;  // this launch's part of the script
   std::string shotsDir;                                          // empty: no pictures
   int shots = 0;                                                 // pictures taken so far, over every launch
-  uint64_t seed = 1;                                             // the run's seed, for scripts that choose at random
+  bool lastLaunch = true;  // false while later launches of the game are still to come
+  uint64_t seed = 1;       // the run's seed, for scripts that choose at random
 
   // What the device does, as the runner plays it out between frames.
   float frameSeconds = 1.0f / 30;  // real seconds the next frame counts

@@ -156,6 +156,7 @@ int Play(const Run& run, const Script& script) {
     driver.shotsDir = run.shotsDir;
     driver.shots = shots;
     driver.seed = run.seed;
+    driver.lastLaunch = launches > static_cast<int>(script.relaunches.size());
     world.EndBuild();
 
     GameLoop loop(world, window.get());

@@ -47,16 +47,20 @@ Routine WalkTo(Driver& d, kits::FirstPersonController* walker, glm::vec3 target,
   glm::vec2 look = kLookHome;
   co_await NextFrame();
   glm::vec3 lastCheck = walker->Owner().transform.Position();
+  float lastDistance = FlatDistance(lastCheck, target);
   int sidesteps = 0;
   for (int frame = 0; frame < 3000; ++frame) {
     const glm::vec3 at = walker->Owner().transform.Position();
     const float error = std::remainder(YawTo(at, target) - walker->Yaw(), 360.0f);
-    if (FlatDistance(at, target) < near) break;
-    // Up against something (a hen, a bench) for three seconds: a step to one
-    // side and on; after three tries, give the caller back the choice.
+    if (FlatDistance(at, target) < near || breakOff) break;
+    // Up against something (a hen, a bench) for three seconds, or circling
+    // round the spot without getting nearer: a step to one side and on; after
+    // three tries, give the caller back the choice.
     if (frame % 90 == 89) {
-      const bool stuck = FlatDistance(at, lastCheck) < 0.3f;
+      const float distance = FlatDistance(at, target);
+      const bool stuck = FlatDistance(at, lastCheck) < 0.3f || lastDistance - distance < 0.3f;
       lastCheck = at;
+      lastDistance = distance;
       if (stuck && ++sidesteps > 3) break;
       if (stuck) {
         const float side = sidesteps % 2 == 1 ? 0.11f : -0.11f;
@@ -65,6 +69,7 @@ Routine WalkTo(Driver& d, kits::FirstPersonController* walker, glm::vec3 target,
           co_await NextFrame();
         }
         lastCheck = walker->Owner().transform.Position();
+        lastDistance = FlatDistance(lastCheck, target);
         continue;
       }
     }

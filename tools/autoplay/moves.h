@@ -38,6 +38,11 @@ glm::vec3 OnBearing(float degrees, float radius);
 /// The child of `group` whose bearing from the camp's middle is nearest `degrees`.
 ember::Object* NearestBearing(const ember::Object& group, float degrees);
 
+/// Raised by a script's lookout when the player must drop what they are
+/// doing (a wolf coming, dusk far from the fire): walks stop where they are
+/// and the long tasks hand back; the script lowers it before it acts again.
+inline bool breakOff = false;
+
 /// Steers the view toward `target` and walks with the stick until within
 /// `near` metres; turns on the spot when far off course, and stops when
 /// something holds the player up.

@@ -160,7 +160,7 @@ Routine DismissAds(Driver& d) {
     co_await RealSeconds(0.5);
     sdk::FullScreenAdView* ad = world.FindObjectOfType<sdk::FullScreenAdView>();
     Object* close = ad ? FindShownUnder(ad->Owner(), "CloseButton") : nullptr;
-    if (!close) continue;
+    if (!close || watchingVideo) continue;
     d.Say("closing a full-screen ad");
     bool tapped = false;
     co_await d.StartRoutine(TapObject(d, close, &tapped));

@@ -48,6 +48,9 @@ ember::Routine CloseAd(Driver& d, float seconds, float watch, bool* shown);
 /// For the length of a script: closes each full-screen ad as soon as it lets
 /// itself be closed, as a player does who wants to get on with the game.
 ember::Routine DismissAds(Driver& d);
+/// Set while a script watches a rewarded video through to its reward: the
+/// dismisser leaves that one alone.
+inline bool watchingVideo = false;
 /// Back to the menu as a player would: the menu button where one is shown,
 /// else the pause button, else whatever closes the panel in the way. Fails the
 /// script when the menu is not reached within `seconds` of real time.

@@ -17,6 +17,7 @@
 #include "game/world/hit_able.h"
 #include "kits/firstperson/first_person_controller.h"
 #include "tools/autoplay/driver.h"
+#include "tools/autoplay/forest_play.h"
 #include "tools/autoplay/moves.h"
 #include "tools/autoplay/touches.h"
 
@@ -38,37 +39,6 @@ struct Play {
   bool Shown(const Ref<Object>& o) const { return o && o->ActiveInHierarchy(); }
 };
 
-/// Opens the table with the use button and crafts a recipe. While the table's
-/// tutorial runs, the first opening offers the axe alone: then it closes and
-/// opens again.
-Routine Craft(Play& p, int recipe, const char* key, bool* crafted) {
-  *crafted = false;
-  for (int opening = 0; opening < 2; ++opening) {
-    bool opened = false;
-    co_await p.d.StartRoutine(OpenCraftingTable(p.d, p.walker, p.hub, &opened));
-    if (!opened) {
-      p.d.Shot("table-not-offered");
-      co_return;
-    }
-    if (p.hub->ItemsButtons[static_cast<size_t>(recipe)]->interactable) break;
-    Object* close = PanelCloseButton(*p.hub->CraftingPanal);
-    if (!close) {
-      p.d.Shot("recipe-locked");
-      co_return;
-    }
-    co_await p.d.StartRoutine(p.Tap(*close));
-    co_await Seconds(0.5);
-  }
-  co_await p.d.StartRoutine(p.Tap(p.hub->ItemsButtons[static_cast<size_t>(recipe)]->Owner()));
-  co_await Seconds(0.3);
-  p.d.Shot(std::string("recipe-") + key);
-  co_await p.d.StartRoutine(p.Tap(*p.hub->CraftButton));
-  co_await Seconds(1);
-  if (p.Shown(p.hub->CraftingPanal))
-    if (Object* close = PanelCloseButton(*p.hub->CraftingPanal)) co_await p.d.StartRoutine(p.Tap(*close));
-  *crafted = p.world.Get<Prefs>().GetInt(key) == 1;
-}
-
 Routine Fishing(Driver& d) {
   World& world = d.GetWorld();
   auto* walker = world.FindObjectOfType<kits::FirstPersonController>();
@@ -85,8 +55,10 @@ Routine Fishing(Driver& d) {
 
   // Wood and metal for the rod are in the save: crafting it is the first thing.
   bool crafted = false;
-  co_await d.StartRoutine(Craft(p, kRodRecipe, "FishingRod", &crafted));
-  if (!crafted) {
+  Camp c{d, walker, hub, l};
+  co_await d.StartRoutine(CraftAtTable(c, kRodRecipe, "recipe-FishingRod", &crafted));
+  if (d.Finished()) co_return;
+  if (world.Get<Prefs>().GetInt("FishingRod") != 1) {
     d.Fail("the rod was not crafted");
     co_return;
   }

@@ -1,8 +1,5 @@
 // Walks out of the camp through the gate to the nearest rabbit or hen, runs it
 // down with the axe raised, strikes until it falls and picks up its meat.
-#include <cmath>
-#include <limits>
-
 #include "content/forest/plan.h"
 #include "engine/core/world.h"
 #include "game/gameplay/game_manager.h"
@@ -10,24 +7,13 @@
 #include "game/world/ai.h"
 #include "kits/firstperson/first_person_controller.h"
 #include "tools/autoplay/driver.h"
+#include "tools/autoplay/forest_play.h"
 #include "tools/autoplay/moves.h"
 #include "tools/autoplay/touches.h"
 
 namespace emberwood::autoplay {
 namespace {
 using namespace ember;
-
-/// The nearest living animal that does not bite back.
-Ai* NearestPrey(World& world, glm::vec3 from) {
-  Ai* best = nullptr;
-  float nearest = std::numeric_limits<float>::max();
-  for (Ai* ai : world.FindObjectsOfType<Ai>()) {
-    if (ai->isDead || ai->aiType == AIType::Wolf) continue;
-    const float d = FlatDistance(from, ai->GetTransform().Position());
-    if (d < nearest) nearest = d, best = ai;
-  }
-  return best;
-}
 
 Routine Hunt(Driver& d) {
   World& world = d.GetWorld();

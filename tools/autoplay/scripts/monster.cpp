@@ -11,6 +11,7 @@
 #include "game/world/horror_ai.h"
 #include "kits/firstperson/first_person_controller.h"
 #include "tools/autoplay/driver.h"
+#include "tools/autoplay/forest_play.h"
 #include "tools/autoplay/moves.h"
 #include "tools/autoplay/touches.h"
 
@@ -21,11 +22,6 @@ using namespace ember;
 constexpr float kSeen = 16;    // metres: close enough to make out in the dark
 constexpr float kLightUp = 9;  // metres: when the torch goes on
 constexpr float kNightWait = 420;
-
-bool LampOn(GameManager& hub) {
-  Object* lamp = hub.pf->HandWithFlashLight->FindChild("Pivot/Lamp");
-  return lamp && lamp->ActiveSelf();
-}
 
 Routine Monster(Driver& d) {
   World& world = d.GetWorld();
