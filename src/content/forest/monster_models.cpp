@@ -317,10 +317,11 @@ void Legs(AnimationClip& c, const std::string& body, float swing, float knee, fl
   }
 }
 
-std::shared_ptr<AnimatorController> Controller(std::shared_ptr<AnimationClip> idle, std::shared_ptr<AnimationClip> walk,
-                                               std::shared_ptr<AnimationClip> run,
-                                               std::shared_ptr<AnimationClip> attack,
-                                               std::shared_ptr<AnimationClip> flee) {
+std::shared_ptr<AnimatorController> Controller(const std::shared_ptr<AnimationClip>& idle,
+                                               const std::shared_ptr<AnimationClip>& walk,
+                                               const std::shared_ptr<AnimationClip>& run,
+                                               const std::shared_ptr<AnimationClip>& attack,
+                                               const std::shared_ptr<AnimationClip>& flee) {
   auto c = std::make_shared<AnimatorController>();
   for (const char* name : {"Idle", "Walk", "Run", "Attack", "Flee"}) c->AddBool(name);
   c->AddState("Idle", idle)

@@ -106,8 +106,8 @@ void BuildCraftingPanel(Canvas& canvas, GameManager& hub) {
   // The twelve recipes, four to a row.
   for (int i = 0; i < 12; ++i) {
     const RecipeLook& look = kRecipeLooks[static_cast<size_t>(i)];
-    const glm::vec2 at{kGridLeft + static_cast<float>(i % 4) * kPitch,
-                       kGridTop + static_cast<float>(i / 4) * kCellHigh};
+    const int row = i / 4, column = i % 4;
+    const glm::vec2 at{kGridLeft + static_cast<float>(column) * kPitch, kGridTop + static_cast<float>(row) * kCellHigh};
     UiRect& cell = AddBox(p, look.name).Anchor({0, 0}, at, {kCell, kCellHigh});
     UiRect& backBox = AddBox(cell.Owner(), "Back").Anchor({0.5f, 0}, {0, 0}, {kCell, kCell});
     Image& back = backBox.Owner().AddComponent<Image>();

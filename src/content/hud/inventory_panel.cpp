@@ -42,8 +42,9 @@ kits::InventoryScreen& BuildInventoryPanel(Canvas& canvas, kits::Inventory& inve
   close.root->GetComponent<UiRect>()->Anchor({1, 0}, {16, -16}, {112, 112});
 
   for (int i = 0; i < kColumns * kRows; ++i) {
-    const glm::vec2 at{38 + static_cast<float>(i % kColumns) * kPitch,
-                       140 + static_cast<float>(i / kColumns) * (kCell + kNameHigh + 26)};
+    const int row = i / kColumns, column = i % kColumns;
+    const glm::vec2 at{38 + static_cast<float>(column) * kPitch,
+                       140 + static_cast<float>(row) * (kCell + kNameHigh + 26)};
     UiRect& cell = AddBox(p, "Slot " + std::to_string(i)).Anchor({0, 0}, at, {kCell, kCell + kNameHigh});
     UiRect& backBox = AddBox(cell.Owner(), "Back").Anchor({0.5f, 0}, {0, 0}, {kCell, kCell});
     Image& back = backBox.Owner().AddComponent<Image>();

@@ -44,7 +44,7 @@ void BuildWeaponPictures(World& world, GameManager& hub) {
   for (size_t i = 0; i < hub.GunsInventory.size(); ++i) {
     const size_t shot = AddPicture(booth, {"GunSlotPicture", player::GunModel(static_cast<int>(i)), {0, 90, 0}}, 192);
     Ref<Image> slot = SlotPicture(*hub.GunsInventory[i]);
-    OnPicture(booth, shot, [slot, self, i](std::shared_ptr<Texture> picture) {
+    OnPicture(booth, shot, [slot, self, i](const std::shared_ptr<Texture>& picture) {
       Show(slot, picture);
       if (!self) return;
       self->GunRenders[i] = picture;

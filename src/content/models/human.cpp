@@ -363,7 +363,7 @@ const Clips& ClipsFor() {
 }  // namespace
 
 Object& BuildHuman(World& world, Object* parent, std::string name, const HumanLook& look,
-                   std::shared_ptr<Material> material) {
+                   const std::shared_ptr<Material>& material) {
   const float h = look.height;
   Object& root = world.CreateObject(std::move(name), parent);
   // The clips are made for a figure 1 m tall; a scaled frame makes them fit this one.

@@ -45,7 +45,7 @@ struct HumanLook {
 /// Builds the figure under `parent` with an animator on its root (HumanController);
 /// the jointed body hangs under the root's child "Figure", scaled to the height.
 Object& BuildHuman(World& world, Object* parent, std::string name, const HumanLook& look,
-                   std::shared_ptr<Material> material);
+                   const std::shared_ptr<Material>& material);
 
 /// States "Idle", "Walk", "Run", "Sit", "Dance", "Wave", "Guard" (a rifle held
 /// ready) and "Attack" (both arms clawing), each entered while its bool of the

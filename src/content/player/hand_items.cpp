@@ -166,7 +166,7 @@ void AddFishingLine(World& world, Object& rod, Ref<Object> hook) {
   line.startColor = line.endColor = Rgb(0xe8e4da, 0.85f);
   auto& follow = o.AddComponent<FishingLine>();
   follow.tip = tip;
-  follow.hook = std::move(hook);
+  follow.hook = hook;
   follow.line = line;
 }
 

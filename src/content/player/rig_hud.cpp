@@ -157,7 +157,7 @@ struct SlotPanel {
 };
 
 SlotPanel BuildSlots(Object& hud, const char* name, const char* title, const char* const* names, int count,
-                     std::function<void(int)> choose, std::function<void()> close, int firstLocked) {
+                     const std::function<void(int)>& choose, std::function<void()> close, int firstLocked) {
   SlotPanel p;
   const float slot = 250, gap = 24;
   const float width = count * slot + (count - 1) * gap + 80;

@@ -11,7 +11,8 @@ namespace {
 
 using Mono = sound::Signal (*)();
 
-std::function<std::shared_ptr<AudioClip>()> MonoClip(std::string name, std::function<sound::Signal()> make) {
+std::function<std::shared_ptr<AudioClip>()> MonoClip(const std::string& name,
+                                                     const std::function<sound::Signal()>& make) {
   return [name, make] { return std::make_shared<AudioClip>(name, make(), sound::kRate, 1); };
 }
 

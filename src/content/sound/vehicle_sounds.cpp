@@ -64,7 +64,7 @@ Signal CarCrash(uint32_t variant) {
 }  // namespace sound
 
 void AddVehicleSounds(std::vector<SoundRecipe>& all) {
-  auto clip = [](std::string name, sound::Signal (*make)(uint32_t), uint32_t v) {
+  auto clip = [](const std::string& name, sound::Signal (*make)(uint32_t), uint32_t v) {
     return [name, make, v] { return std::make_shared<AudioClip>(name, make(v), sound::kRate, 1); };
   };
   // Mono, so that it sits on the car in the world; the car's source loops it

@@ -24,7 +24,7 @@ struct World::DelayedCall {
   bool dead = false;
 };
 
-World::World(WorldOptions options)
+World::World(const WorldOptions& options)
     : random(options.seed), clock_(options.clock ? options.clock : std::make_shared<SystemWallClock>()) {}
 
 World::~World() {

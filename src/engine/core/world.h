@@ -47,7 +47,7 @@ struct WorldOptions {
 /// One running game: objects, the frame loop, scenes, time and randomness.
 class World {
  public:
-  explicit World(WorldOptions options = {});
+  explicit World(const WorldOptions& options = {});
   ~World();
   World(const World&) = delete;
   World& operator=(const World&) = delete;

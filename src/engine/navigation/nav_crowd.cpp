@@ -14,7 +14,9 @@ float Remaining(const dtCrowdAgent& agent) {
   glm::vec3 at(agent.npos[0], agent.npos[1], agent.npos[2]);
   float length = 0;
   for (int i = 0; i < agent.ncorners; ++i) {
-    const glm::vec3 corner(agent.cornerVerts[i * 3], agent.cornerVerts[i * 3 + 1], agent.cornerVerts[i * 3 + 2]);
+    const glm::vec3 corner(agent.cornerVerts[static_cast<size_t>(i) * 3],
+                           agent.cornerVerts[static_cast<size_t>(i) * 3 + 1],
+                           agent.cornerVerts[static_cast<size_t>(i) * 3 + 2]);
     length += glm::distance(at, corner);
     at = corner;
     if (agent.cornerFlags[i] & DT_STRAIGHTPATH_END) return length;

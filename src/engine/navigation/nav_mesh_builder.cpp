@@ -58,7 +58,8 @@ TileData BuildTile(const NavGeometry& geometry, const TileJob& job, const rcConf
   std::vector<unsigned char> areas;
   tris.reserve(job.triangles.size() * 3);
   for (int t : job.triangles) {
-    tris.insert(tris.end(), &geometry.indices[t * 3], &geometry.indices[t * 3] + 3);
+    tris.insert(tris.end(), &geometry.indices[static_cast<size_t>(t) * 3],
+                &geometry.indices[static_cast<size_t>(t) * 3] + 3);
     areas.push_back(0);
   }
   const int vertexCount = static_cast<int>(geometry.vertices.size() / 3);
@@ -187,7 +188,7 @@ NavMeshPtr BuildNavMesh(const NavGeometry& geometry, const Bounds& requested, co
   for (size_t t = 0; t < geometry.TriangleCount(); ++t) {
     float lo[2] = {1e30f, 1e30f}, hi[2] = {-1e30f, -1e30f};
     for (int k = 0; k < 3; ++k) {
-      const float* v = &geometry.vertices[geometry.indices[t * 3 + k] * 3];
+      const float* v = &geometry.vertices[static_cast<size_t>(geometry.indices[t * 3 + k]) * 3];
       lo[0] = std::min(lo[0], v[0]), hi[0] = std::max(hi[0], v[0]);
       lo[1] = std::min(lo[1], v[2]), hi[1] = std::max(hi[1], v[2]);
     }

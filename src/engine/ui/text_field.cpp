@@ -10,7 +10,7 @@
 
 namespace ember {
 
-std::string TextField::Limited(std::string text) const {
+std::string TextField::Limited(const std::string& text) const {
   return characterLimit > 0 ? TruncateCodepoints(text, characterLimit) : text;
 }
 

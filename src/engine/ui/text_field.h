@@ -37,7 +37,7 @@ class TextField : public Selectable {
   void OnDisable() override;
 
  private:
-  std::string Limited(std::string text) const;
+  std::string Limited(const std::string& text) const;
   std::string text_;
   bool focused_ = false;
 };

@@ -80,11 +80,11 @@ class GameManager : public ember::Component,
   void TurnOffSound();
   void TurnOnSound();
   void TurnPlayer(bool on);
-  void PlayAudio(std::shared_ptr<ember::AudioClip> clip);
+  void PlayAudio(const std::shared_ptr<ember::AudioClip>& clip);
   void AdLoadingRoutine();
   ember::Routine BtnTimerDelay(float Time, ember::Ref<ember::Button> b);
-  void ShowRewardedAdFor(std::string rewardedAdType);
-  void ShowRewardedAdForItem(std::string RewardedType, int idx);
+  void ShowRewardedAdFor(const std::string& rewardedAdType);
+  void ShowRewardedAdForItem(const std::string& RewardedType, int idx);
   void GiveRewardAfterAd(bool give);
   // Hooks the interaction rules call every frame; the forest needs none of them.
   void StartRepetingAd() {}

@@ -128,7 +128,7 @@ void GameManager::TimerEvent() {
   }
 }
 
-void GameManager::ShowRewardedAdFor(std::string rewardedAdType) {
+void GameManager::ShowRewardedAdFor(const std::string& rewardedAdType) {
   if (rewardedBtnClicked) return;
   bool* flags[] = {&NightVisionAd, &FlashLightAd, &FastScanAd, &Gun, &AQM, &Pistol, &SkipVideo, &Revive, &CraftingAd};
   for (bool* flag : flags) *flag = false;
@@ -141,7 +141,7 @@ void GameManager::ShowRewardedAdFor(std::string rewardedAdType) {
   AskForRewardedAd();
 }
 
-void GameManager::ShowRewardedAdForItem(std::string RewardedType, int idx) {
+void GameManager::ShowRewardedAdForItem(const std::string& RewardedType, int idx) {
   AxeAd = false;
   GunAd = false;
   rewardedBtnClicked = true;

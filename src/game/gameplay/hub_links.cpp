@@ -44,7 +44,7 @@ void GameManager::PlayClick() {
   if (SoundManager::Instance) SoundManager::Instance->PlayClick();
 }
 
-void GameManager::PlayAudio(std::shared_ptr<AudioClip> clip) { PlayEffect(clip, 1.2f); }
+void GameManager::PlayAudio(const std::shared_ptr<AudioClip>& clip) { PlayEffect(clip, 1.2f); }
 
 void GameManager::PlayEffect(const std::shared_ptr<AudioClip>& clip, float volumeScale) {
   if (clip && SoundManager::Instance && SoundManager::Instance->FX)

@@ -24,7 +24,7 @@ Routine AdmobInitlizationManager::Initialize() {
   try {
     sdk::MobileAds* service = &ads;
     Ref<AdmobInitlizationManager> self(this);
-    ads.Initialize([service, self](std::optional<sdk::InitializationStatus>) {
+    ads.Initialize([service, self](const std::optional<sdk::InitializationStatus>&) {
       service->SetPauseAppOnBackground(true);
       service->SetRaiseEventsOnMainThread(true);
       if (!self) return;

@@ -28,7 +28,7 @@ void GoogleAppTracking::Start() {
   // A returning player's stored answer lets the ads start at once, and the scene
   // may move on before the answer is confirmed: its hooks (the mediation's start
   // among them) must still hear it then.
-  GatherConsent([self, world, success = OnConsentSucess, fail = OnConsentFail](std::string error) {
+  GatherConsent([self, world, success = OnConsentSucess, fail = OnConsentFail](const std::string& error) {
     if (self) {
       self->ConsentGathered(error);
       return;
@@ -42,18 +42,18 @@ void GoogleAppTracking::Start() {
   if (shouldAutoShift) Invoke(&GoogleAppTracking::switchToPluginScene, waitForSeconds);
 }
 
-void GoogleAppTracking::GatherConsent(std::function<void(std::string error)> done) {
+void GoogleAppTracking::GatherConsent(const std::function<void(std::string error)>& done) {
   sdk::ConsentRequest request;
   request.tagUnderAgeOfConsent = false;
   request.debugGeography = debugGeography;
   request.testDeviceHashedIds = TEST_DEVICE_IDS;
   sdk::ConsentManager* consent = &Consent();
-  consent->RequestInfoUpdate(request, [consent, done](sdk::AdError error) {
+  consent->RequestInfoUpdate(request, [consent, done](const sdk::AdError& error) {
     if (error || consent->CanRequestAds()) {
       done(error.message);
       return;
     }
-    consent->LoadAndShowFormIfRequired([done](sdk::AdError formError) { done(formError.message); });
+    consent->LoadAndShowFormIfRequired([done](const sdk::AdError& formError) { done(formError.message); });
   });
 }
 

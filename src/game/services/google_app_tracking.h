@@ -33,7 +33,7 @@ class GoogleAppTracking : public ember::Component {
 
   void Start() override;
   bool CanRequestAds() const;
-  void GatherConsent(std::function<void(std::string error)> done);
+  void GatherConsent(const std::function<void(std::string error)>& done);
 
  private:
   void ConsentGathered(const std::string& error);

@@ -14,7 +14,7 @@
 namespace ember::sdk {
 
 ServicesConfig InstallLocalServices(World& world, const LocalServicesSettings& settings) {
-  const ServicesConfig config = LoadServicesConfig(ServicesConfigPath(settings.dataDir));
+  ServicesConfig config = LoadServicesConfig(ServicesConfigPath(settings.dataDir));
   auto log = std::make_shared<EventLog>(EventLogPath(settings.dataDir), settings.eventLogLimitBytes);
   Services& services = world.Get<Services>();
   services.Install(std::make_unique<LocalCrashReporter>(world, log));

@@ -100,7 +100,8 @@ void LocalStore::Purchase(std::string_view productId) {
   dialog_->onAnswer.AddListener([this, id](bool bought) { Answered(id, bought); }, "local store");
 }
 
-void LocalStore::Answered(std::string productId, bool bought) {
+// By value: the name lives in the dialog's listener, which goes first.
+void LocalStore::Answered(std::string productId, bool bought) {  // NOLINT(performance-unnecessary-value-param)
   dialog_ = nullptr;
   Product* product = Find(productId);
   if (!product) return;
