@@ -323,6 +323,11 @@ Routine TimedBreakNextTime(Driver& d) {
   }
   co_await Seconds(0.3f);
   d.Shot("timed-ad-break");
+  // The interstitial stops game time: wait for it in real time.
+  for (int tries = 0; tries < 50 && !world.FindObjectOfType<sdk::FullScreenAdView>(); ++tries)
+    co_await RealSeconds(0.1);
+  co_await RealSeconds(0.3);
+  d.Shot("timed-interstitial");
   bool shown = false;
   co_await d.StartRoutine(CloseAd(d, 5, 1, &shown));
   if (!shown) {
