@@ -18,9 +18,17 @@ ember_install_missing() {
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
-  echo "Installing missing packages: ${missing[*]}"
   local sudo=()
-  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  if [ "$(id -u)" -ne 0 ]; then
+    # A bare system may have no sudo: say what to do rather than fail on a missing command.
+    if ! command -v sudo >/dev/null; then
+      echo "These packages are missing and installing them needs root: ${missing[*]}" >&2
+      echo "Run this once as root, or install sudo." >&2
+      return 1
+    fi
+    sudo=(sudo)
+  fi
+  echo "Installing missing packages: ${missing[*]}"
   "${sudo[@]}" apt-get update -q
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }

@@ -1,5 +1,8 @@
 #include "content/sound/catalogue.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "content/sound/makers.h"
 #include "content/sound/monster_voices.h"
 #include "content/sound/vehicle_sounds.h"
@@ -20,8 +23,22 @@ std::function<std::shared_ptr<AudioClip>()> StereoClip(std::string name, sound::
   return [name, make] { return std::make_shared<AudioClip>(name, make().Interleaved(), sound::kRate, 2); };
 }
 
+/// A spoken line starts with the speech engine's pause of a quarter second or
+/// more; a line said on cue starts on its first sound instead, a few
+/// milliseconds of lead-in kept.
+std::shared_ptr<AudioClip> WithoutLeadIn(std::shared_ptr<AudioClip> line) {
+  if (!line) return line;
+  const std::vector<float>& s = line->Samples();
+  const auto heard = std::find_if(s.begin(), s.end(), [](float v) { return std::fabs(v) >= 0.01f; });
+  const auto keep = static_cast<std::ptrdiff_t>(line->SampleRate() / 100 * line->Channels());  // 10 ms
+  const auto from = std::distance(s.begin(), heard) > keep ? heard - keep : s.begin();
+  if (from == s.begin()) return line;
+  return std::make_shared<AudioClip>(line->Name(), std::vector<float>(from, s.end()), line->SampleRate(),
+                                     line->Channels());
+}
+
 std::function<std::shared_ptr<AudioClip>()> Spoken(std::string name, std::string text) {
-  return [name, text] { return Speech::Say(name, text); };
+  return [name, text] { return WithoutLeadIn(Speech::Say(name, text)); };
 }
 
 std::vector<SoundRecipe> Build() {

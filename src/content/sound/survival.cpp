@@ -39,7 +39,9 @@ Signal Death() {
     const float t = SecondsAt(i);
     const float hz = 110 * std::exp2(-t / 2.2f);                  // sinks about an octave
     const float tone = 0.5f * (a.Next(hz) + b.Next(hz * 1.06f));  // a sour interval
-    out[i] += dark.Process(tone) * std::min(1.0f, t * 4) * Decay(t - 0.2f, 3.0f) * 0.5f;
+    // Swells over a quarter second and fades from the thump's peak on; held
+    // at full until then, so that the tone never starts on a step.
+    out[i] += dark.Process(tone) * std::min(1.0f, t * 4) * Decay(std::max(0.0f, t - 0.2f), 3.0f) * 0.5f;
   }
   for (float at : {1.6f, 2.05f}) Mix(out, Thump(48, 0.3f), Samples(at), 0.7f);
   FadeEdges(out, 0.003f, 0.4f);

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "content/sound/animal_sounds.h"
 #include "content/sound/synth.h"
 #include "support/test_world.h"
 
@@ -41,32 +42,105 @@ float SeamJump(const std::vector<float>& s, int channels) {
   return worst;
 }
 
-TEST(SoundCatalogue, EveryClipIsAudibleUnclippedAndLoopsWithoutASeam) {
-  double totalSeconds = 0;
+/// How far the worst single sample stands off the line through its neighbours,
+/// against the clip's own 99.9th percentile of that: a step or a spike that the
+/// sound never makes elsewhere is heard as a click.
+float WorstKink(const std::vector<float>& s, int channels) {
+  float worst = 0;
+  const size_t frames = s.size() / static_cast<size_t>(channels);
+  for (int c = 0; c < channels; ++c) {
+    std::vector<float> kinks;
+    float largest = 0;
+    for (size_t i = 1; i + 1 < frames; ++i) {
+      const float kink = std::fabs(2 * s[i * channels + c] - s[(i - 1) * channels + c] - s[(i + 1) * channels + c]) / 2;
+      kinks.push_back(kink);
+      largest = std::max(largest, kink);
+    }
+    std::nth_element(kinks.begin(), kinks.begin() + static_cast<long>(kinks.size() * 999 / 1000), kinks.end());
+    worst = std::max(worst, largest / std::max(kinks[kinks.size() * 999 / 1000], 1e-6f));
+  }
+  return worst;
+}
+
+/// Seconds before a clip first makes a sound.
+float LeadIn(const AudioClip& clip) {
+  const auto& s = clip.Samples();
+  const auto heard = std::find_if(s.begin(), s.end(), [](float v) { return std::fabs(v) >= 0.01f; });
+  return static_cast<float>(std::distance(s.begin(), heard) / clip.Channels()) / static_cast<float>(clip.SampleRate());
+}
+
+struct Heard {
+  std::shared_ptr<AudioClip> clip;
+  bool bed;      // a stereo bed or music, looped by the mixer
+  bool repeats;  // plays over and over: the bed, or a looped sound in the world
+};
+
+/// Every sound the game makes: the catalogue and the animals' own voices.
+std::vector<Heard> EverySound(TestWorld& w, double* catalogueSeconds) {
+  std::vector<Heard> all;
+  const auto start = std::chrono::steady_clock::now();
   for (const SoundRecipe& recipe : SoundCatalogue()) {
-    SCOPED_TRACE(recipe.name);
-    const auto start = std::chrono::steady_clock::now();
     std::shared_ptr<AudioClip> clip = recipe.make();
-    totalSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    ASSERT_TRUE(clip);
+    EXPECT_TRUE(clip) << recipe.name;
+    if (!clip) continue;
     EXPECT_EQ(clip->Name(), recipe.name);
-    EXPECT_GT(clip->Length(), 0.04f);
+    all.push_back({clip, recipe.loops, recipe.loops || recipe.name.ends_with("Loop")});
+  }
+  *catalogueSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  sound::RegisterAnimalSounds(w->resources);
+  for (const char* name : {"WolfSnarl", "WolfGrowlLoop", "ChickenCluckLoop"}) {
+    std::shared_ptr<AudioClip> clip = w->resources.Get<AudioClip>(name);
+    all.push_back({clip, false, clip->Name().ends_with("Loop")});
+  }
+  return all;
+}
+
+TEST(SoundCatalogue, EverySoundIsHeardWithoutClippingOrClicks) {
+  TestWorld w;
+  double catalogueSeconds = 0;
+  for (const Heard& sound : EverySound(w, &catalogueSeconds)) {
+    const AudioClip& clip = *sound.clip;
+    SCOPED_TRACE(clip.Name());
+    const std::vector<float>& s = clip.Samples();
+    EXPECT_GT(clip.Length(), 0.04f);
     float peak = 0;
     bool finite = true;
-    for (float s : clip->Samples()) peak = std::max(peak, std::fabs(s)), finite = finite && std::isfinite(s);
+    for (float v : s) peak = std::max(peak, std::fabs(v)), finite = finite && std::isfinite(v);
     EXPECT_TRUE(finite);
     EXPECT_LE(peak, 0.99f) << "clips leave a little room";
-    EXPECT_GT(LoudestWindow(*clip), 0.05f) << "too quiet to hear";
-    if (recipe.loops) {
-      EXPECT_EQ(clip->Channels(), 2);
-      EXPECT_GE(clip->Length(), 8.0f) << "a short loop is heard as a loop";
-      EXPECT_LE(SeamJump(clip->Samples(), clip->Channels()), 1.0f) << "click at the seam";
+    EXPECT_GT(LoudestWindow(clip), 0.05f) << "too quiet to hear";
+    EXPECT_LE(WorstKink(s, clip.Channels()), 8.0f) << "a click inside the sound";
+    if (sound.repeats) {
+      EXPECT_LE(SeamJump(s, clip.Channels()), 1.0f) << "click at the seam";
     } else {
-      EXPECT_EQ(clip->Channels(), 1) << "one-off sounds are mono so they can sit in the world";
+      // From silence and back to it: a sound cut off mid-wave clicks.
+      EXPECT_LE(std::fabs(s.front()), 0.02f) << "click at the start";
+      EXPECT_LE(std::fabs(s.back()), 0.02f) << "click at the end";
+      EXPECT_LE(LeadIn(clip), 0.1f) << "heard late after its cue";
+    }
+    if (sound.bed) {
+      EXPECT_EQ(clip.Channels(), 2);
+      EXPECT_GE(clip.Length(), 8.0f) << "a short loop is heard as a loop";
+    } else {
+      EXPECT_EQ(clip.Channels(), 1) << "one-off sounds are mono so they can sit in the world";
     }
   }
-  RecordProperty("catalogue_seconds", std::to_string(totalSeconds));
-  std::printf("whole sound catalogue generated in %.2f s\n", totalSeconds);
+  RecordProperty("catalogue_seconds", std::to_string(catalogueSeconds));
+  std::printf("whole sound catalogue generated in %.2f s\n", catalogueSeconds);
+}
+
+TEST(SoundCatalogue, ClickChecksCatchAStepAndAPause) {
+  // A low hum that starts late and abruptly, as a tone gated on at full level.
+  std::vector<float> gated(44100, 0.0f);
+  for (size_t i = 11025; i < gated.size(); ++i) gated[i] = 0.4f * std::sin(0.03f * static_cast<float>(i - 11025) + 1);
+  EXPECT_GT(WorstKink(gated, 1), 8.0f);
+  EXPECT_GT(LeadIn(AudioClip("late", gated, 44100)), 0.1f);
+  // The same hum faded in from the start passes.
+  std::vector<float> faded(44100);
+  for (size_t i = 0; i < faded.size(); ++i)
+    faded[i] = 0.4f * std::min(1.0f, static_cast<float>(i) / 2000) * std::sin(0.03f * static_cast<float>(i));
+  EXPECT_LE(WorstKink(faded, 1), 8.0f);
+  EXPECT_LE(LeadIn(AudioClip("prompt", faded, 44100)), 0.1f);
 }
 
 TEST(SoundCatalogue, SeamCheckCatchesAHardCut) {

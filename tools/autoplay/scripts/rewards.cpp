@@ -5,6 +5,10 @@
 // resume meets the ad break's countdown and its interstitial. The analytics
 // file holds the menu's play event and the ads' reports with typed values.
 // The next start, some days on, dies out in the woods and is revived by a video.
+// The one after, with the device's remote values shortening the day and the
+// break timer, waits at the camp through a short night: the first daybreak
+// starts the periodic timer, whose ad break counts down and shows its
+// interstitial, closed by the player.
 #include <fmt/format.h>
 
 #include "engine/core/world.h"
@@ -30,6 +34,13 @@ using namespace ember;
 using Json = nlohmann::json;
 
 constexpr int kRefillRecipe = 5;  // the shells of gun 1, by video
+// The last launch's remote values: a short day and night, and the periodic
+// break this many seconds after daybreak (every threshold, so that a break
+// met on the way into the game, which moves the timer on to the next one,
+// changes nothing).
+constexpr int kRemoteDay = 20;
+constexpr int kRemoteNight = 15;
+constexpr int kRemoteBreak = 10;
 
 struct Play {
   Driver& d;
@@ -263,16 +274,93 @@ Routine ReviveNextTime(Driver& d) {
   co_await d.StartRoutine(DieAndReviveByVideo(d));
 }
 
+/// A later start with the short remote day: waits at the camp, seeing off what
+/// comes, until the day after the first daybreak brings the periodic timer's
+/// ad break; then closes its interstitial and plays on.
+Routine TimedBreakNextTime(Driver& d) {
+  World& world = d.GetWorld();
+  bool ok = false;
+  co_await d.StartRoutine(IntoTheGame(d, &ok, nullptr, false));
+  if (!ok) {
+    d.Fail("could not get back into the forest");
+    co_return;
+  }
+  GameManager* hub = GameManager::Instance.Get();
+  auto* walker = world.FindObjectOfType<kits::FirstPersonController>();
+  MyAdsFunctions* ads = MyAdsFunctions::instance.Get();
+  if (!hub || !walker || !ads) {
+    d.Fail("no hub, player or ads facade");
+    co_return;
+  }
+  if (ads->DayDuration != kRemoteDay || ads->adTimerMAX[0] != kRemoteBreak) {
+    d.Fail(fmt::format("the remote day ({} s) and break timer ({} s) did not arrive", ads->DayDuration,
+                       ads->adTimerMAX[0]));
+    co_return;
+  }
+  const int day = world.Get<Prefs>().GetInt("Day");
+  double daybreak = -1;
+  ShowAd* countdown = nullptr;
+  for (const double until = world.time.time + 5 + kRemoteDay + kRemoteNight + kRemoteBreak + 40;
+       !countdown && world.time.time < until;) {
+    co_await d.StartRoutine(FendOffWolves(d, walker, hub, 8));
+    co_await Seconds(0.25);
+    if (daybreak < 0 && world.Get<Prefs>().GetInt("Day") > day) daybreak = world.time.time;
+    countdown = world.FindObjectOfType<ShowAd>();
+  }
+  if (daybreak < 0 || !countdown) {
+    d.Fail(daybreak < 0 ? "no daybreak after the short night" : "no ad break after the daybreak");
+    co_return;
+  }
+  if (!countdown->timerAd) {
+    d.Fail("the ad break after daybreak was not the periodic timer's");
+    co_return;
+  }
+  const double waited = world.time.time - daybreak;
+  d.Say(fmt::format("the periodic ad break came {:.1f} s after daybreak", waited));
+  if (waited > kRemoteBreak + 10) {
+    d.Fail(fmt::format("the periodic ad break came {:.1f} s after daybreak, its timer is {} s", waited, kRemoteBreak));
+    co_return;
+  }
+  co_await Seconds(0.3f);
+  d.Shot("timed-ad-break");
+  // The interstitial stops game time: wait for it in real time.
+  for (int tries = 0; tries < 50 && !world.FindObjectOfType<sdk::FullScreenAdView>(); ++tries)
+    co_await RealSeconds(0.1);
+  co_await RealSeconds(0.3);
+  d.Shot("timed-interstitial");
+  bool shown = false;
+  co_await d.StartRoutine(CloseAd(d, 5, 1, &shown));
+  if (!shown) {
+    d.Fail("the periodic ad break showed no interstitial");
+    co_return;
+  }
+  co_await Seconds(1);
+  if (world.FindObjectOfType<sdk::FullScreenAdView>() || world.time.timeScale != 1 || !ads->adTimerStart) {
+    d.Fail("after the periodic break the ad stayed, the game stood still, or the timer did not run again");
+    co_return;
+  }
+  d.Shot("after-timed-break");
+  d.Succeed();
+}
+
 const RegisterScript kRewards([] {
   Script s{"rewards", "forest",
            "accepted ads, closed one early for nothing, won the fire axe and the shotgun at their stands, refilled its "
-           "shells by videos, met an ad break, and the next time was revived by a video",
+           "shells by videos, met an ad break on resuming, the next time was revived by a video, and the time after "
+           "met the periodic ad break that the first daybreak of a short remote day started",
            600, Rewards};
   // Some days on, past the tutorial, with the nights' monsters about.
   s.relaunches.push_back({false,
                           ReviveNextTime,
                           std::nullopt,
                           {{"FirstPlay", 1}, {"CraftingTableTutorial", 1}, {"Monster1", 1}, {"Day", 2}}});
+  s.relaunches.push_back(
+      {false,
+       TimedBreakNextTime,
+       fmt::format(R"({{"remoteConfig": {{"values": {{"DayDuration": {0}, "NightDuration": {1}, "AdTimerFirst": {2}, )"
+                   R"("AdTimerSecond": {2}, "AdTimerThird": {2}, "AdTimerFourth": {2}}}}}}})",
+                   kRemoteDay, kRemoteNight, kRemoteBreak),
+       {{"CanShowInterAd", 1}, {"Day", 3}}});
   return s;
 }());
 
