@@ -133,7 +133,7 @@ Routine Job4(Driver& d) {
   co_await d.StartRoutine(WalkTo(d, walker, {path.x, y, path.z}, 0.5f));
   co_await d.StartRoutine(WaitStep(d, level, 1, 3, &ok));
   if (!ok) co_return;
-  co_await d.StartRoutine(WalkTo(d, walker, {20.4f, y, 1.3f}, 0.5f));
+  co_await d.StartRoutine(WalkTo(d, walker, {21.0f, y, 1.4f}, 0.5f));
   co_await d.StartRoutine(WaitStep(d, level, 2, 3, &ok));
   if (!ok) co_return;
   co_await Seconds(0.5f);
