@@ -375,7 +375,7 @@ void BuildWashAndPhotos(World& world, GameManager& hub, GameLevel& level, const 
   // The buttons: taking each gun, and its spray.
   auto sprayButton = [&](const char* name, const char* start, const char* stop, Object& gun) {
     ButtonWidget w = AddButton(canvas, start, Icon::Water, {}, Key::F);
-    Place(w, name, {1, 1}, {-330, -330}, {520, kButtonHeight});
+    Place(w, name, {1, 1}, {-330, -560}, {520, kButtonHeight});  // clear of the jet
     auto& toggle = w.root->AddComponent<SprayButton>();
     toggle.jet = *gun.FindChild("Jet");
     toggle.label = w.label;
@@ -393,12 +393,13 @@ void BuildWashAndPhotos(World& world, GameManager& hub, GameLevel& level, const 
                                canvas, text, Icon::Hand,
                                [l, tool, spray] {
                                  l->PickUpObject(*tool);
+                                 tool->layer = Layers::Hand;  // drawn over the car, never into it
                                  for (MeshRenderer* r : tool->GetComponentsInChildren<MeshRenderer>(true))
                                    r->outline = false;
                                  if (spray) spray->SetActive(true);
                                },
                                Key::E),
-                           name, {0.5f, 1}, {0, -220}, {520, kButtonHeight});
+                           name, {1, 1}, {-330, -560}, {520, kButtonHeight});  // clear of the cart
     Object& reach = Zone(world, cast, (std::string(name) + "Zone").c_str(), kCart, {3.2f, 2.5f, 3.2f});
     auto& offer = reach.AddComponent<ToolOffer>();
     offer.tool = tool;
