@@ -236,16 +236,8 @@ void BuildCustomerSale(World& world, GameManager& hub, GameLevel& level, const p
   level.OrderPanal = offer.root;
 
   // Guide arrows, the first two inside the zones they lead to so they go with them.
-  Object& zones = world.CreateObject("Zones", &cast);
-  Object& path = Zone(world, zones, "PathZone", kPathZone, {2, 3, 9});
-  auto& pathStep = path.AddComponent<StepZone>();
-  pathStep.level = level;
-  pathStep.atStep = 0;
-  Object& byCar = Zone(world, zones, "CarZone", kBay, {7, 3, 7.5f});
-  auto& carStep = byCar.AddComponent<StepZone>();
-  carStep.level = level;
-  carStep.atStep = 1;
-  gate.entries = {{path, 0, 1}, {byCar, 1, 2}};
+  Object& path = WalkUpZones(world, cast, level, gate, kPathZone, kBay);
+  Object& byCar = *cast.FindChild("Zones/CarZone");
   level.Arrows = {
       Arrow(world, path, "Arrow 0", {{kPathZone.x, 2.2f, kPathZone.y}}),
       Arrow(world, cast, "Arrow 1", {}),

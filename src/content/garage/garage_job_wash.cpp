@@ -502,16 +502,8 @@ void BuildWashAndPhotos(World& world, GameManager& hub, GameLevel& level, const 
       Arrow(world, arrows, "Arrow 3", {{kShotOne.x, 2.2f, kShotOne.y}}),
       Arrow(world, arrows, "Arrow 4", {{kShotTwo.x, 2.2f, kShotTwo.y}}),
   };
-  Object& zones = world.CreateObject("Zones", &cast);
-  Object& path = Zone(world, zones, "PathZone", kPathZone, {2, 3, 9});
-  auto& pathStep = path.AddComponent<StepZone>();
-  pathStep.level = level;
-  pathStep.atStep = 0;
-  Object& byCar = Zone(world, zones, "CarZone", kBay, {7, 3, 7.5f});
-  auto& carStep = byCar.AddComponent<StepZone>();
-  carStep.level = level;
-  carStep.atStep = 1;
-  gate.entries = {{path, 0, 1}, {byCar, 1, 2}};
+  WalkUpZones(world, cast, level, gate, kPathZone, kBay);
+  Object& zones = *cast.FindChild("Zones");
   int step = 4;
   for (glm::vec2 spot : {kShotOne, kShotTwo}) {
     Object& z = Zone(world, zones, step == 4 ? "PhotoSpotOne" : "PhotoSpotTwo", spot, {2.4f, 3, 2.4f});

@@ -88,6 +88,21 @@ ButtonWidget Place(ButtonWidget w, const std::string& name, glm::vec2 anchor, gl
   w.root->SetActive(false);
   return w;
 }
+Object& WalkUpZones(World& world, Object& parent, GameLevel& level, StepGate& gate, glm::vec2 path, glm::vec2 car) {
+  Object& zones = world.CreateObject("Zones", &parent);
+  Object& road = Zone(world, zones, "PathZone", path, {2, 3, 9});
+  Object& byCar = Zone(world, zones, "CarZone", car, {7, 3, 7.5f});
+  int step = 0;
+  for (Object* zone : {&road, &byCar}) {
+    auto& counts = zone->AddComponent<StepZone>();
+    counts.level = level;
+    counts.atStep = step;
+    gate.entries.push_back({*zone, step, step + 1});
+    ++step;
+  }
+  return road;
+}
+
 void HoldPoint(World& world, Object& eye, Ref<Object>& hold, const char* name, glm::vec3 local) {
   if (hold) return;
   Object& point = world.CreateObject(name, &eye);

@@ -57,6 +57,10 @@ Ref<Object> Arrow(World& world, Object& parent, const std::string& name, std::ve
 vehicle::Car ShowCar(World& world, int variant, glm::vec2 at, float yaw, Object* parent = nullptr);
 /// Names, places and hides a HUD button; its step shows it.
 ButtonWidget Place(ButtonWidget w, const std::string& name, glm::vec2 anchor, glm::vec2 at, glm::vec2 size);
+/// The walk up to a parked car that jobs 4 and 5 begin with: a zone across the
+/// road at `path` (step 0) and one round the car at `car` (step 1), each there
+/// only at its step. They hang under "Zones" in `parent`; the path's zone is returned.
+Object& WalkUpZones(World& world, Object& parent, GameLevel& level, StepGate& gate, glm::vec2 path, glm::vec2 car);
 /// The player's hold for a tool, under the eye at `local`; kept when the rig already has one.
 void HoldPoint(World& world, Object& eye, Ref<Object>& hold, const char* name, glm::vec3 local);
 

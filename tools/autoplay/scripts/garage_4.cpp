@@ -12,6 +12,7 @@
 #include "kits/firstperson/first_person_controller.h"
 #include "tools/autoplay/checkpoint_moves.h"
 #include "tools/autoplay/driver.h"
+#include "tools/autoplay/garage_moves.h"
 #include "tools/autoplay/moves.h"
 #include "tools/autoplay/touches.h"
 
@@ -35,16 +36,6 @@ const std::vector<Reach> kFoamRound = {
     {"Bonnet", {{21.0f, 0.5f}}, {23.0f, -1.3f}},
     {"LeftDoor", {{26.2f, -1.2f}}, {26.7f, 1.6f}},
 };
-
-glm::vec3 Of(World& world, const char* name) {
-  Object* o = world.Find(name);
-  return o ? o->transform.Position() : glm::vec3(0);
-}
-
-Routine WaitStep(Driver& d, GameLevel* level, int step, float seconds, bool* ok) {
-  co_await d.StartRoutine(d.WaitFor([level, step] { return level->ObjectiveCount >= step; }, seconds, ok));
-  if (!*ok) d.Fail(fmt::format("the job stayed at step {} (waiting for {})", level->ObjectiveCount, step));
-}
 
 Object* Patch(World& world, const char* name) { return world.Find(fmt::format("Level4/Patches/{}", name)); }
 
@@ -117,25 +108,11 @@ Routine Photo(Driver& d, kits::FirstPersonController* walker, GameLevel* level, 
 Routine Job4(Driver& d) {
   World& world = d.GetWorld();
   bool ok = false;
-  co_await d.StartRoutine(IntoLevel(d, 4, &ok));
+  GameLevel* level = nullptr;
+  kits::FirstPersonController* walker = nullptr;
+  co_await d.StartRoutine(WalkUpToTheCar(d, 4, &level, &walker, &ok));
   if (!ok) co_return;
-  co_await Seconds(1.5f);
-  d.Shot("road");
-  GameManager* hub = GameManager::Instance.Get();
-  GameLevel* level = hub ? hub->CurreentLevel.Get() : nullptr;
-  auto* walker = world.FindObjectOfType<kits::FirstPersonController>();
-  if (!level || !walker || level->LevelNo != 4) {
-    d.Fail("no fourth garage job or player");
-    co_return;
-  }
   const float y = walker->Owner().transform.Position().y;
-  const glm::vec3 path = Of(world, "Level4/Zones/PathZone");
-  co_await d.StartRoutine(WalkTo(d, walker, {path.x, y, path.z}, 0.5f));
-  co_await d.StartRoutine(WaitStep(d, level, 1, 3, &ok));
-  if (!ok) co_return;
-  co_await d.StartRoutine(WalkTo(d, walker, {21.0f, y, 1.4f}, 0.5f));
-  co_await d.StartRoutine(WaitStep(d, level, 2, 3, &ok));
-  if (!ok) co_return;
   co_await Seconds(0.5f);
   d.Shot("by-the-car");
 

@@ -11,6 +11,7 @@
 #include "kits/firstperson/first_person_controller.h"
 #include "tools/autoplay/checkpoint_moves.h"
 #include "tools/autoplay/driver.h"
+#include "tools/autoplay/garage_moves.h"
 #include "tools/autoplay/moves.h"
 #include "tools/autoplay/touches.h"
 
@@ -20,11 +21,6 @@ using namespace ember;
 using garage::Level;
 
 constexpr int kCoins = 750;
-
-Routine WaitStep(Driver& d, GameLevel* level, int step, float seconds, bool* ok) {
-  co_await d.StartRoutine(d.WaitFor([level, step] { return level->ObjectiveCount >= step; }, seconds, ok));
-  if (!*ok) d.Fail(fmt::format("the job stayed at step {} (waiting for {})", level->ObjectiveCount, step));
-}
 
 /// Waits for a buyer to come up and taps the talk button; `price` is his offer.
 Routine HearOffer(Driver& d, kits::FirstPersonController* walker, GameLevel* level, std::string* price, bool* ok) {
@@ -54,28 +50,12 @@ Routine HearOffer(Driver& d, kits::FirstPersonController* walker, GameLevel* lev
 }
 
 Routine Job5(Driver& d) {
-  World& world = d.GetWorld();
   bool ok = false;
-  co_await d.StartRoutine(IntoLevel(d, 5, &ok));
+  GameLevel* level = nullptr;
+  kits::FirstPersonController* walker = nullptr;
+  co_await d.StartRoutine(WalkUpToTheCar(d, 5, &level, &walker, &ok));
   if (!ok) co_return;
-  co_await Seconds(1.5f);
-  d.Shot("road");
   GameManager* hub = GameManager::Instance.Get();
-  GameLevel* level = hub ? hub->CurreentLevel.Get() : nullptr;
-  auto* walker = world.FindObjectOfType<kits::FirstPersonController>();
-  if (!level || !walker || level->LevelNo != 5) {
-    d.Fail("no fifth garage job or player");
-    co_return;
-  }
-  const float y = walker->Owner().transform.Position().y;
-  Object* path = world.Find("Level5/Zones/PathZone");
-  const glm::vec3 p = path ? path->transform.Position() : glm::vec3(0);
-  co_await d.StartRoutine(WalkTo(d, walker, {p.x, y, p.z}, 0.5f));
-  co_await d.StartRoutine(WaitStep(d, level, 1, 3, &ok));
-  if (!ok) co_return;
-  co_await d.StartRoutine(WalkTo(d, walker, {20.8f, y, 1.0f}, 0.5f));
-  co_await d.StartRoutine(WaitStep(d, level, 2, 3, &ok));
-  if (!ok) co_return;
 
   // The first buyer's offer is turned down.
   std::string first, second;
