@@ -364,13 +364,24 @@ void BuildWashAndPhotos(World& world, GameManager& hub, GameLevel& level, const 
     HoldPoint(world, eye, rig.hands->PickPoint, "PickPoint", {0.2f, -0.2f, 0.55f});
   }
 
-  // The wash bar: the share of patches done in this phase.
-  UiRect& barBox = AddBox(canvas, "WashBar").Anchor({0.5f, 0}, {0, 150}, {700, 90});
-  BarWidget bar = AddBar(barBox.Owner(), Icon::Water, Rgb(0x6fc3ff));
-  bar.root->GetComponent<UiRect>()->Stretch();
-  bar.fill->fillAmount = 0;
-  level.paintFiller = bar.fill;
+  // The foam bar: the share of patches foamed, its fill straight under its panel.
+  UiRect& barBox = AddBox(canvas, "WashBar").Anchor({0.5f, 0}, {0, 240}, {640, 56});
+  Image& panel = barBox.Owner().AddComponent<Image>();
+  panel.color = palette::kTrack;
+  panel.cornerRadius = 32;
+  panel.outlineWidth = 2;
+  panel.outlineColor = Rgb(0xffffff, 0.15f);
+  UiRect& fillBox = AddBox(barBox.Owner(), "Fill").Stretch(6, 6, 6, 6);
+  Image& foamed = fillBox.Owner().AddComponent<Image>();
+  foamed.color = Rgb(0xeef6ff);
+  foamed.cornerRadius = 26;
+  foamed.fill = Image::Fill::Horizontal;
+  foamed.fillAmount = 0;
+  UiRect& words = AddBox(barBox.Owner(), "Words").Anchor({0.5f, 0}, {0, -54}, {640, 48});
+  AddLabel(words.Owner(), "Patches foamed", 34, FontStyle::Bold);
+  level.paintFiller = foamed;
   barBox.Owner().SetActive(false);
+  gate.entries.push_back({barBox.Owner(), 2, 3});
 
   // The buttons: taking each gun, and its spray.
   auto sprayButton = [&](const char* name, const char* start, const char* stop, Object& gun) {
