@@ -199,6 +199,12 @@ class Viewfinder : public Component {
     step_ = level->ObjectiveCount;
     if (kit) kit->BeginCutscene(true);
     if (frame) frame->SetActive(true);
+    hidden_.clear();  // the guide arrows stay out of the photo
+    for (const Ref<Object>& arrow : level->Arrows)
+      if (arrow && arrow->ActiveSelf()) {
+        arrow->SetActive(false);
+        hidden_.push_back(arrow);
+      }
     if (hub && hub->ExitBtn) hub->ExitBtn->SetActive(true);
   }
   void Shot() {
@@ -211,6 +217,9 @@ class Viewfinder : public Component {
     if (level) level->ClickUndock();
     if (level && level->CameraBtn) level->CameraBtn->SetActive(false);
     if (hub && hub->PlayerUiCanvas) hub->PlayerUiCanvas->SetActive(true);
+    for (const Ref<Object>& arrow : hidden_)
+      if (arrow) arrow->SetActive(true);
+    if (hub) hub->ShowObjectiveePanalWithTxt("Step onto the photo spot again when you are ready");
     End();
   }
   void Update() override {
@@ -225,6 +234,7 @@ class Viewfinder : public Component {
   }
   bool framing_ = false;
   int step_ = 0;
+  std::vector<Ref<Object>> hidden_;
 };
 
 /// A photo spot: the zone's photo role turns the player to the car, and this frames the shot.
@@ -365,7 +375,7 @@ void BuildWashAndPhotos(World& world, GameManager& hub, GameLevel& level, const 
   }
 
   // The foam bar: the share of patches foamed, its fill straight under its panel.
-  UiRect& barBox = AddBox(canvas, "WashBar").Anchor({0.5f, 0}, {0, 240}, {640, 56});
+  UiRect& barBox = AddBox(canvas, "WashBar").Anchor({0.5f, 1}, {0, -90}, {640, 56});
   Image& panel = barBox.Owner().AddComponent<Image>();
   panel.color = palette::kTrack;
   panel.cornerRadius = 32;
@@ -500,7 +510,7 @@ void BuildWashAndPhotos(World& world, GameManager& hub, GameLevel& level, const 
   ButtonWidget back = Place(AddButton(
                                 photoCanvas.Owner(), "Step back", Icon::ArrowLeft, [view] { view->StepBack(); }, Key::Q,
                                 ButtonLook::Secondary),
-                            "ExitBtn", {0, 1}, {330, -110}, {420, kButtonHeight});
+                            "ExitBtn", {0, 1}, {90, -110}, {420, kButtonHeight});
   hub.ExitBtn = back.root;
 
   // Guide arrows and zones, each there only at its own step.
