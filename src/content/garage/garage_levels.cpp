@@ -27,11 +27,12 @@ std::vector<LevelRow> MakeLevels() {
       200,
       {"Pick up the paint gun and paint the car", "Put the loose parts back on the shelves", "Clear the workshop"},
       {}};
-  rows[3] = {"Shine",
-             "Foam and wash the car, then take two photos and put it up for sale.",
-             250,
-             {"Walk to the car", "Rinse the foam off with water", "Take two photos of the car"},
-             {}};
+  rows[3] = {
+      "Shine",
+      "Foam and wash the car, then take two photos and put it up for sale.",
+      250,
+      {"Walk to the car", "Take the water gun from the cart and rinse off the foam", "Take two photos of the car"},
+      {}};
   rows[4] = {"The Buyer",
              "Meet the buyers and sell the car for a good price.",
              300,

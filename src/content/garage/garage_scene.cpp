@@ -6,8 +6,10 @@
 #include <cmath>
 
 #include "content/ads/ads_content.h"
+#include "content/garage/garage_jobs.h"
 #include "content/garage/garage_levels.h"
 #include "content/garage/garage_place.h"
+#include "content/garage/garage_stage.h"
 #include "content/hud/hud.h"
 #include "content/hud/hud_parts.h"
 #include "content/models/human.h"
@@ -42,55 +44,6 @@ namespace {
 using namespace site;
 
 constexpr int kHubStartOrder = -10;
-
-/// Shows each of its objects when the level's step enters the object's range and
-/// hides it when the step leaves it, so a zone or button is there only when using
-/// it moves the level on. In between the object may hide itself (a zone used up).
-class StepGate : public Component {
- public:
-  struct Entry {
-    Ref<Object> object;
-    int from, until;  // shown while from <= ObjectiveCount < until
-  };
-  Ref<GameLevel> level;
-  std::vector<Entry> entries;
-  void Update() override {
-    if (!level || level->ObjectiveCount == seen_) return;
-    seen_ = level->ObjectiveCount;
-    for (Entry& e : entries) {
-      const bool on = seen_ >= e.from && seen_ < e.until;
-      if (e.object && e.object->ActiveSelf() != on) e.object->SetActive(on);
-    }
-  }
-
- private:
-  int seen_ = -1;
-};
-
-/// A zone that moves the level on once, when the player or the driven car is in it.
-/// The driven car is also looked for by its middle, so a fast pass through a
-/// zone that has just been shown still counts.
-class StepZone : public Component {
- public:
-  Ref<GameLevel> level;
-  int atStep = 0;  // the step the level must be at for the zone to count
-  void OnTriggerEnter(Collider& other) override {
-    if (other.Owner().CompareTag("Player")) Count();
-  }
-  void Update() override {
-    if (!level || !level->CurrentCar) return;
-    const Object& car = level->CurrentCar->Owner();
-    const Collider* box = GetComponent<Collider>();
-    if (box && car.ActiveInHierarchy() && box->WorldBounds().Contains(car.transform.Position() + glm::vec3(0, 0.6f, 0)))
-      Count();
-  }
-
- private:
-  void Count() {
-    if (!level || level->ObjectiveCount != atStep) return;
-    level->ObjectiveCheck();
-  }
-};
 
 /// Moves its object along points (x, z, on the pad) at `speed`, turned along the
 /// way: from `offset` metres along the path to `stopShort` metres before its end,
@@ -152,58 +105,6 @@ class DealerGesture : public Component {
  private:
   bool opened_ = false;
 };
-
-Ref<Object> Marker(World& world, Object& parent, const std::string& name, glm::vec2 xz, float yaw) {
-  Object& o = world.CreateObject(name, &parent);
-  o.transform.SetPosition(OnPad(xz));
-  o.transform.SetEulerAngles({0, yaw, 0});
-  return o;
-}
-
-Object& Zone(World& world, Object& parent, const char* name, glm::vec2 xz, glm::vec3 size) {
-  Object& o = world.CreateObject(name, &parent);
-  o.transform.SetPosition(OnPad(xz));
-  auto& box = o.AddComponent<BoxCollider>();
-  box.isTrigger = true;
-  box.size = size;
-  box.center = {0, size.y / 2, 0};
-  return o;
-}
-
-Ref<Object> Arrow(World& world, Object& parent, const std::string& name, std::vector<glm::vec3> spots) {
-  auto material = std::make_shared<Material>();
-  material->name = "GuideArrow";
-  material->kind = Material::Kind::Unlit;
-  material->emission = Rgb(0x593a10);
-  material->castShadows = false;
-  Object& group = world.CreateObject(name, &parent);
-  for (const glm::vec3& s : spots) {
-    Object& arrow = world.CreateObject("Arrow", &group);
-    arrow.transform.SetPosition(OnPad({s.x, s.z}, s.y));
-    auto& r = arrow.AddComponent<MeshRenderer>();
-    r.mesh = std::make_shared<Mesh>(stage::ArrowModel(), "GuideArrow");
-    r.material = material;
-    arrow.AddComponent<stage::ArrowBob>();
-  }
-  group.SetActive(false);
-  return group;
-}
-
-/// A car that only shows: its body does not fall or collide, for the tow and the load-out.
-vehicle::Car ShowCar(World& world, int variant, glm::vec2 at, float yaw, Object* parent = nullptr) {
-  vehicle::Car car = vehicle::BuildCar(world, variant, OnPad(at, 0.1f), yaw, parent);
-  Object& body = car.controller->Owner();
-  if (auto* rb = body.GetComponent<Rigidbody>()) rb->isKinematic = true;
-  if (auto* box = body.GetComponent<BoxCollider>()) box->SetEnabled(false);
-  return car;
-}
-
-ButtonWidget Place(ButtonWidget w, const std::string& name, glm::vec2 anchor, glm::vec2 at, glm::vec2 size) {
-  w.root->SetName(name);
-  w.root->GetComponent<UiRect>()->Anchor(anchor, at, size);
-  w.root->SetActive(false);
-  return w;
-}
 
 /// Level 1: the dealer's talk, the door, the tow, the purchase, the drive and the load-out.
 /// What moves each step on: the talk button (1), the car's door (2), the tow's end (3),
@@ -454,6 +355,8 @@ void BuildGarageGamePlay(World& world) {
   hub.LevelCompletePnl = won.root;
 
   if (level.LevelNo == 1) BuildDealAndDrive(world, hub, level, rig, canvas, row);
+  if (level.LevelNo == 4) BuildWashAndPhotos(world, hub, level, rig, canvas, row);
+  if (level.LevelNo == 5) BuildCustomerSale(world, hub, level, rig, canvas, row);
   hub.Levels.clear();
   for (int i = 0; i < kLevelCount; ++i) hub.Levels.push_back(place.root);  // only the count is read
 }

@@ -78,6 +78,7 @@ enum class Icon : uint32_t {
   Tree = 0xF405,          // pine-tree
   CheckboxOff = 0xF131,   // checkbox-blank-outline
   CheckboxOn = 0xF132,    // checkbox-marked
+  Camera = 0xF100,        // camera
 };
 
 inline uint32_t Codepoint(Icon icon) { return static_cast<uint32_t>(icon); }

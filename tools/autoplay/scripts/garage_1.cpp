@@ -11,6 +11,7 @@
 #include "kits/vehicle/vehicle_controller.h"
 #include "tools/autoplay/checkpoint_moves.h"
 #include "tools/autoplay/driver.h"
+#include "tools/autoplay/garage_moves.h"
 #include "tools/autoplay/moves.h"
 #include "tools/autoplay/touches.h"
 
@@ -18,16 +19,6 @@ namespace emberwood::autoplay {
 namespace {
 using namespace ember;
 using garage::Level;
-
-glm::vec3 Of(World& world, const char* name) {
-  Object* o = world.Find(name);
-  return o ? o->transform.Position() : glm::vec3(0);
-}
-
-Routine WaitStep(Driver& d, GameLevel* level, int step, float seconds, bool* ok) {
-  co_await d.StartRoutine(d.WaitFor([level, step] { return level->ObjectiveCount >= step; }, seconds, ok));
-  if (!*ok) d.Fail(fmt::format("the job stayed at step {} (waiting for {})", level->ObjectiveCount, step));
-}
 
 Routine Job1(Driver& d) {
   World& world = d.GetWorld();
