@@ -105,6 +105,33 @@ TEST(ForestPlan, PlacementIsDeterministicFromTheSeed) {
   EXPECT_EQ(DefaultPlan().seed, kForestSeed);
 }
 
+/// FNV-1a over the exact bits of the ground and of every placement.
+uint64_t Fingerprint(const ForestPlan& plan) {
+  uint64_t hash = 14695981039346656037ull;
+  auto add = [&](const void* data, size_t size) {
+    for (size_t i = 0; i < size; ++i) hash = (hash ^ static_cast<const unsigned char*>(data)[i]) * 1099511628211ull;
+  };
+  for (float h : plan.ground->heights) add(&h, sizeof h);
+  for (const Placement& p : plan.placements) {
+    add(&p.kind, sizeof p.kind);
+    add(&p.position, sizeof p.position);
+    add(&p.yaw, sizeof p.yaw);
+    add(&p.scale, sizeof p.scale);
+  }
+  return hash;
+}
+
+TEST(ForestPlan, TheSeedLaysOutTheSameForestOnEveryMachine) {
+  // The autoplay scripts walk to trees by where this forest puts them, and a
+  // save is only worth as much as the world it is loaded into. A change here
+  // is right only when the forest was changed on purpose; otherwise this
+  // compiler or processor lays it out differently (an unfixed order of
+  // random draws, fused multiply-adds, a library sine).
+  const ForestPlan& plan = DefaultPlan();
+  EXPECT_EQ(plan.placements.size(), 5230u);
+  EXPECT_EQ(Fingerprint(plan), 0x4fa3163f205a56a7ull);
+}
+
 TEST(ForestPlan, TheWoodsAreDenseAndKeepOutOfTheCampAndLake) {
   const ForestPlan& plan = DefaultPlan();
   const Landmarks& l = plan.landmarks;

@@ -15,6 +15,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/particle_system.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/portable_math.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
@@ -225,7 +226,7 @@ void BuildNavMesh(World& world) {
     const float r = plan.ShoreRadius(a);
     for (float y = plan.landmarks.waterLevel + 0.5f; y > bed - kGap; y -= kGap) {
       Object& slab = world.CreateObject("Slab", &keepOut);
-      slab.transform.SetPosition(lake + glm::vec3(std::sin(a) * r / 2, 0, std::cos(a) * r / 2));
+      slab.transform.SetPosition(lake + glm::vec3(portable::Sin(a) * r / 2, 0, portable::Cos(a) * r / 2));
       slab.transform.SetPosition({slab.transform.Position().x, y, slab.transform.Position().z});
       slab.transform.SetEulerAngles({0, glm::degrees(a), 0});
       slab.AddComponent<BoxCollider>().size = {glm::two_pi<float>() * r / kSectors + 0.6f, 0.1f, r};
@@ -281,7 +282,7 @@ void PlaceHens(World& world) {
   Object& flock = world.CreateObject("Hens");
   for (const glm::vec2& hen : kHens) {
     const float a = glm::radians(plan.landmarks.gateAngle + hen.x);
-    const glm::vec2 at = glm::vec2(std::sin(a), std::cos(a)) * hen.y;
+    const glm::vec2 at = portable::Bearing(a) * hen.y;
     Object& chicken = world.Instantiate(kChicken, &flock);
     chicken.transform.SetPosition({at.x, plan.GroundHeight(at.x, at.y), at.y});
     chicken.transform.SetEulerAngles({0, hen.x * 7, 0});

@@ -7,6 +7,7 @@
 #include "content/forest/choppable.h"
 #include "content/models/catalogue.h"
 #include "content/palette.h"
+#include "engine/core/portable_math.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "engine/render/light.h"
@@ -54,7 +55,7 @@ constexpr Anchor kAnchors[] = {
     {"GunStand", {-7.3f, 0, -3.3f}},
 };
 
-float FacingFire(glm::vec2 at) { return glm::degrees(glm::atan(at.x, at.y)); }
+float FacingFire(glm::vec2 at) { return glm::degrees(portable::Atan2(at.x, at.y)); }
 
 Object& Place(Object& parent, const ForestPlan& plan, const char* name, const char* model, glm::vec2 at, float yaw,
               const std::shared_ptr<Material>& material) {
@@ -89,12 +90,12 @@ void BuildFence(Object& camp, const ForestPlan& plan, const ForestMaterials& mat
   const Landmarks& l = plan.landmarks;
   Object& fence = world.CreateObject("Fence", &camp);
   const float r = l.fenceRadius;
-  const float gateStep = 2 * glm::asin(1.0f / r), step = 2 * glm::asin(1.5f / r);
+  const float gateStep = 2 * portable::Asin(1.0f / r), step = 2 * portable::Asin(1.5f / r);
   const float gateStart = glm::radians(l.gateAngle) - gateStep * 0.5f;
-  auto at = [&](float bearing) { return r * glm::vec2(glm::sin(bearing), glm::cos(bearing)); };
+  auto at = [&](float bearing) { return r * portable::Bearing(bearing); };
   auto yawAlong = [](glm::vec2 from, glm::vec2 to) {
     const glm::vec2 d = to - from;
-    return glm::degrees(glm::atan(-d.y, d.x));
+    return glm::degrees(portable::Atan2(-d.y, d.x));
   };
   // The gate swings about its hinge post, and stands open outward until the
   // game closes it by turning "Gate" back to "GateClosedYaw".
@@ -102,7 +103,7 @@ void BuildFence(Object& camp, const ForestPlan& plan, const ForestMaterials& mat
   const float closedYaw = yawAlong(hinge, latch);
   auto freeEnd = [&](float yaw) {
     const float a = glm::radians(yaw);
-    return glm::length(hinge + 2.0f * glm::vec2(glm::cos(a), -glm::sin(a)));
+    return glm::length(hinge + 2.0f * glm::vec2(portable::Cos(a), -portable::Sin(a)));
   };
   const float openYaw = freeEnd(closedYaw + 100) > freeEnd(closedYaw - 100) ? closedYaw + 100 : closedYaw - 100;
   Object& gate = Place(fence, plan, "Gate", "FenceGate", hinge, openYaw, materials.solid);
@@ -159,8 +160,7 @@ void BuildCamp(Object& root, const ForestPlan& plan, const ForestMaterials& mate
 
   // Beside the gate, where everyone passes it on the way out.
   const float boardBearing = glm::radians(plan.landmarks.gateAngle + 34);
-  const glm::vec2 board =
-      glm::vec2(glm::sin(boardBearing), glm::cos(boardBearing)) * (plan.landmarks.fenceRadius - 1.8f);
+  const glm::vec2 board = portable::Bearing(boardBearing) * (plan.landmarks.fenceRadius - 1.8f);
   Place(camp, plan, "NoticeBoard", "NoticeBoard", board, FacingFire(board), materials.solid);
   AddBox(*camp.FindChild("NoticeBoard"));
   BuildFence(camp, plan, materials);

@@ -12,6 +12,7 @@
 #include "content/models/shapes.h"
 #include "content/palette.h"
 #include "engine/animation/particle_system.h"
+#include "engine/core/portable_math.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "engine/render/light.h"
@@ -57,7 +58,8 @@ MeshData JawTrap() {
   m.Add(models::Cylinder(0.12f, 0.12f, 0.04f, 8, pal::kStoneDark), {0, 0.02f, 0});
   for (int i = 0; i < 12; ++i) {
     const float a = glm::two_pi<float>() * i / 12;
-    m.Add(models::Cone(0.035f, 0.14f, 4, pal::kStoneLight), {0.33f * glm::cos(a), 0.03f, 0.33f * glm::sin(a)});
+    m.Add(models::Cone(0.035f, 0.14f, 4, pal::kStoneLight),
+          {0.33f * portable::Cos(a), 0.03f, 0.33f * portable::Sin(a)});
   }
   m.Add(models::Cylinder(0.03f, 0.01f, 0.3f, 4, pal::kIron), {0.5f, -0.12f, 0});
   for (int i = 0; i < 3; ++i) m.Add(models::Box({0.06f, 0.02f, 0.03f}, pal::kIron), {0.39f + 0.05f * i, 0.02f, 0});
@@ -115,7 +117,7 @@ MeshData EdgeCurtain() {
   constexpr int kSides = 96;
   for (int i = 0; i <= kSides; ++i) {
     const float a = glm::two_pi<float>() * i / kSides;
-    const glm::vec3 d(glm::sin(a), 0, glm::cos(a));
+    const glm::vec3 d(portable::Sin(a), 0, portable::Cos(a));
     for (float y : {-0.03f, 0.045f}) {
       Vertex v;
       v.position = d + glm::vec3(0, y, 0);
@@ -138,7 +140,7 @@ MeshData SpikeRing(const ForestPlan& plan) {
   const int count = static_cast<int>(glm::two_pi<float>() * r / 1.1f);
   for (int i = 0; i < count; ++i) {
     const float a = glm::two_pi<float>() * i / count;
-    const glm::vec2 at = r * glm::vec2(glm::sin(a), glm::cos(a));
+    const glm::vec2 at = r * portable::Bearing(a);
     if (plan.DistanceToPaths(at) < 1.8f) continue;
     const float yaw = glm::degrees(a);
     const float y = plan.GroundHeight(at.x, at.y) - plan.GroundHeight(0, 0);
@@ -270,7 +272,7 @@ void BuildCampCrafts(Object& camp, const ForestPlan& plan, const ForestMaterials
     for (float b : bearings[level]) {
       const float a = glm::radians(b);
       Object& torch = world.CreateObject("Torch", &group);
-      torch.transform.SetLocalPosition(OnGround(plan, r * glm::vec2(glm::sin(a), glm::cos(a))));
+      torch.transform.SetLocalPosition(OnGround(plan, r * portable::Bearing(a)));
       Draw(torch, Cached(world, "TorchPost", TorchPost), materials.solid);
       AddTorchFlame(torch);
     }

@@ -6,6 +6,7 @@
 #include "content/models/model.h"
 #include "content/models/shapes.h"
 #include "content/palette.h"
+#include "engine/core/portable_math.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/gameplay/game_manager.h"
 
@@ -44,7 +45,7 @@ void BuildCampLanterns(World& world, GameManager& hub, const ForestPlan& plan) {
   for (const glm::vec2& at : spots) {
     Object& stand = world.CreateObject("LanternPost", &group);
     stand.transform.SetLocalPosition({at.x, plan.GroundHeight(at.x, at.y), at.y});
-    stand.transform.SetLocalEulerAngles({0, glm::degrees(std::atan2(-at.x, -at.y)) - 90, 0});
+    stand.transform.SetLocalEulerAngles({0, glm::degrees(portable::Atan2(-at.x, -at.y)) - 90, 0});
     auto& wood = stand.AddComponent<MeshRenderer>();
     wood.mesh = post;
     wood.material = solid;

@@ -11,6 +11,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/timeline.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/portable_math.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -63,7 +64,7 @@ models::HumanLook ChildLook(float height, Color shirt, Color trousers, Color hai
 /// A point on the ring round the fire, outside the benches; degrees from +z towards +x.
 glm::vec2 AroundFire(float degrees) {
   const float a = glm::radians(degrees);
-  return glm::vec2(glm::sin(a), glm::cos(a)) * kRunRadius;
+  return portable::Bearing(a) * kRunRadius;
 }
 
 std::vector<Child> Children() {
@@ -114,12 +115,13 @@ std::vector<Child> Children() {
 
 glm::vec3 OnGround(glm::vec2 xz, float lift = 0) { return {xz.x, DefaultPlan().GroundHeight(xz.x, xz.y) + lift, xz.y}; }
 
-float YawTo(glm::vec2 from, glm::vec2 to) { return glm::degrees(glm::atan(to.x - from.x, to.y - from.y)); }
+float YawTo(glm::vec2 from, glm::vec2 to) { return glm::degrees(portable::Atan2(to.x - from.x, to.y - from.y)); }
 
 /// Euler degrees that look from one point at another.
 glm::vec3 LookAt(glm::vec3 from, glm::vec3 to) {
   const glm::vec3 d = to - from;
-  return {-glm::degrees(glm::atan(d.y, glm::length(glm::vec2(d.x, d.z)))), glm::degrees(glm::atan(d.x, d.z)), 0};
+  return {-glm::degrees(portable::Atan2(d.y, glm::length(glm::vec2(d.x, d.z)))),
+          glm::degrees(portable::Atan2(d.x, d.z)), 0};
 }
 
 Object& BuildFigure(World& world, Object& parent, const char* name, const models::HumanLook& look,
@@ -231,11 +233,11 @@ std::shared_ptr<AnimationClip> RunAroundClip(const Child& c) {
   std::vector<glm::vec2> route{c.sits};
   route.insert(route.end(), c.toOpen.begin(), c.toOpen.end());
   const glm::vec2 entry = route.back();
-  const float from = glm::atan(entry.x - kPlayGround.x, entry.y - kPlayGround.y);
+  const float from = portable::Atan2(entry.x - kPlayGround.x, entry.y - kPlayGround.y);
   const int steps = 15;
   for (int i = 0; i <= steps; ++i) {
     const float a = from + glm::two_pi<float>() * 1.5f * i / steps;
-    route.push_back(kPlayGround + glm::vec2(glm::sin(a), glm::cos(a)) * kPlayGroundRadius);
+    route.push_back(kPlayGround + portable::Bearing(a) * kPlayGroundRadius);
   }
   route.insert(route.end(), c.toOpen.rbegin(), c.toOpen.rend());
   route.push_back(c.sits);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/models/catalogue.h"
+#include "engine/core/portable_math.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
@@ -38,7 +39,7 @@ void BuildChoppableTrees(Object& camp, const ForestPlan& plan, const ForestMater
   int index = 0;
   for (const Stand& stand : kStands) {
     const float a = glm::radians(stand.bearing);
-    const glm::vec2 at = kRingRadius * glm::vec2(glm::sin(a), glm::cos(a));
+    const glm::vec2 at = kRingRadius * portable::Bearing(a);
     if (plan.DistanceToPaths(at) < 3) continue;  // never across a path
     Object& tree = world.CreateObject(fmt::format("Tree {}", index++), &group);
     tree.transform.SetLocalPosition({at.x, plan.GroundHeight(at.x, at.y) - 0.05f, at.y});

@@ -11,6 +11,7 @@
 #include "content/widgets/palette.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
+#include "engine/core/portable_math.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas.h"
@@ -114,8 +115,8 @@ void BuildSleepingCam(World& world, GameManager& hub, const ForestPlan& plan) {
   Object& cam = world.CreateObject("SleepingCam");
   cam.transform.SetPosition(bed + glm::vec3(0, 0.75f, 0));
   const glm::vec3 d = fire + glm::vec3(0, 2.2f, 0) - cam.transform.Position();
-  cam.transform.SetEulerAngles(
-      {glm::degrees(-std::atan2(d.y, glm::length(glm::vec2(d.x, d.z)))), glm::degrees(std::atan2(d.x, d.z)), 0});
+  cam.transform.SetEulerAngles({glm::degrees(-portable::Atan2(d.y, glm::length(glm::vec2(d.x, d.z)))),
+                                glm::degrees(portable::Atan2(d.x, d.z)), 0});
   auto& camera = cam.AddComponent<Camera>();
   camera.fieldOfView = 62;
   camera.farClip = 130;

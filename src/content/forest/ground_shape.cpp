@@ -2,6 +2,7 @@
 
 #include "content/forest/plan.h"
 #include "engine/core/noise.h"
+#include "engine/core/portable_math.h"
 
 namespace ember::forest {
 namespace {
@@ -51,7 +52,7 @@ std::shared_ptr<HeightField> ShapeGround(const ForestPlan& plan) {
       // a cell's diagonal inside the wall, so that no ground the player can
       // reach is interpolated from the deep bed.
       const glm::vec2 fromLake = p - lake;
-      const float d = glm::length(fromLake), shore = plan.ShoreRadius(glm::atan(fromLake.x, fromLake.y));
+      const float d = glm::length(fromLake), shore = plan.ShoreRadius(portable::Atan2(fromLake.x, fromLake.y));
       const float wall = shore - 3.0f;
       if (d < shore + 9) {
         const float bank = l.waterLevel + 0.08f;

@@ -5,6 +5,7 @@
 
 #include "content/models/shapes.h"
 #include "content/palette.h"
+#include "engine/core/portable_math.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
@@ -22,7 +23,7 @@ MeshData LakeSurface(const ForestPlan& plan) {
       const float bearing = glm::two_pi<float>() * i / sides;
       const float f = static_cast<float>(r + 1) / rings;
       const float radius = (plan.ShoreRadius(bearing) + 1.2f) * f;
-      ring[r].push_back(models::AddCorner(mesh, radius * glm::vec3(glm::sin(bearing), 0, glm::cos(bearing)),
+      ring[r].push_back(models::AddCorner(mesh, radius * glm::vec3(portable::Sin(bearing), 0, portable::Cos(bearing)),
                                           glm::mix(deep, shallow, f)));
     }
   const glm::vec3 up(0, 1, 0);
@@ -55,14 +56,14 @@ void BuildLake(Object& root, const ForestPlan& plan, const ForestMaterials& mate
   const int sides = 32;
   for (int i = 0; i < sides; ++i) {
     const float a = glm::two_pi<float>() * i / sides, b = glm::two_pi<float>() * (i + 1) / sides;
-    const glm::vec2 pa = plan.LakeWallRadius(a) * glm::vec2(glm::sin(a), glm::cos(a));
-    const glm::vec2 pb = plan.LakeWallRadius(b) * glm::vec2(glm::sin(b), glm::cos(b));
+    const glm::vec2 pa = plan.LakeWallRadius(a) * portable::Bearing(a);
+    const glm::vec2 pb = plan.LakeWallRadius(b) * portable::Bearing(b);
     const glm::vec2 d = pb - pa, mid = (pa + pb) * 0.5f;
     // Each panel sits just inside the wall line, so its outer face is on it.
     const glm::vec2 inward = -glm::normalize(mid) * 0.5f;
     Object& panel = world.CreateObject(fmt::format("Panel {}", i), &wall);
     panel.transform.SetLocalPosition({mid.x + inward.x, 0, mid.y + inward.y});
-    panel.transform.SetLocalEulerAngles({0, glm::degrees(glm::atan(-d.y, d.x)), 0});
+    panel.transform.SetLocalEulerAngles({0, glm::degrees(portable::Atan2(-d.y, d.x)), 0});
     panel.AddComponent<BoxCollider>().size = {glm::length(d) + 0.6f, 6, 1};
   }
   Object& spot = world.CreateObject("ShoreSpot", &lake);

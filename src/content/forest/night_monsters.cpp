@@ -11,6 +11,7 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/layers.h"
+#include "engine/core/portable_math.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -160,7 +161,7 @@ Object& BuildReveal(World& world, const RevealRow& row) {
   Object& scene = world.CreateObject(row.name);
   scene.transform.SetPosition({xz.x, plan.GroundHeight(xz.x, xz.y), xz.y});
   // Facing back down the path, toward the camp.
-  scene.transform.SetEulerAngles({0, glm::degrees(std::atan2(-xz.x, -xz.y)), 0});
+  scene.transform.SetEulerAngles({0, glm::degrees(portable::Atan2(-xz.x, -xz.y)), 0});
 
   Object& monster = world.CreateObject("Monster", &scene);
   BuildMonsterBody(monster, row.kind);

@@ -11,6 +11,7 @@
 #include "content/palette.h"
 #include "content/stage/stage.h"
 #include "engine/animation/timeline.h"
+#include "engine/core/portable_math.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/gameplay/game_manager.h"
@@ -27,7 +28,7 @@ constexpr float kEyeHeight = 1.62f;  // the rig's eye above its feet
 
 glm::vec3 OnBearing(const ForestPlan& plan, float degrees, float radius, float height) {
   const float a = glm::radians(degrees);
-  const glm::vec2 p = radius * glm::vec2(std::sin(a), std::cos(a));
+  const glm::vec2 p = radius * portable::Bearing(a);
   return {p.x, plan.GroundHeight(p.x, p.y) + height, p.y};
 }
 
@@ -40,7 +41,7 @@ void BuildOpeningScene(World& world, GameManager& hub) {
   const glm::vec3 fire = l.campCenter + glm::vec3(0, 0.8f, 0);
   const float yaw = glm::radians(l.spawnYaw);
   const glm::vec3 eye = l.playerSpawn + glm::vec3(0, kEyeHeight, 0);
-  const glm::vec3 ahead = eye + 12.0f * glm::vec3(std::sin(yaw), 0, std::cos(yaw));
+  const glm::vec3 ahead = eye + 12.0f * glm::vec3(portable::Sin(yaw), 0, portable::Cos(yaw));
   // High over the woods behind the camp, round over the lake path and the
   // tree line, low over the fence, and into the player's eyes at the spawn.
   const std::vector<Shot> shots = {
@@ -80,7 +81,8 @@ void BuildTutorialArrows(World& world, GameManager& hub) {
   float best = 360;
   for (Object* candidate : camp.FindChild("ChoppableTrees")->Children()) {
     const glm::vec3 p = candidate->transform.Position();
-    const float off = std::abs(std::remainder(glm::degrees(std::atan2(p.x, p.z)) - plan.landmarks.gateAngle, 360.0f));
+    const float off =
+        std::abs(std::remainder(glm::degrees(portable::Atan2(p.x, p.z)) - plan.landmarks.gateAngle, 360.0f));
     if (off < best) best = off, tree = candidate;
   }
   const Object& table = *hub.levelManager->CraftingTable;

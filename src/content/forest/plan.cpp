@@ -1,4 +1,5 @@
 #include "content/forest/plan.h"
+#include "engine/core/portable_math.h"
 
 #include <glm/gtc/constants.hpp>
 
@@ -8,7 +9,7 @@ namespace ember::forest {
 
 float ForestPlan::ShoreRadius(float bearing) const {
   // An irregular oval, so that the shore has bays and points.
-  return landmarks.lakeRadius + 2.0f * glm::sin(2 * bearing + 1.0f) + 1.0f * glm::sin(3 * bearing + 0.4f);
+  return landmarks.lakeRadius + 2.0f * portable::Sin(2 * bearing + 1.0f) + 1.0f * portable::Sin(3 * bearing + 0.4f);
 }
 
 float DistanceToPath(const Path& path, glm::vec2 xz) {
@@ -30,7 +31,7 @@ float ForestPlan::DistanceToPaths(glm::vec2 xz) const {
 bool ForestPlan::Walkable(glm::vec2 xz) const {
   if (glm::length(xz - glm::vec2(landmarks.campCenter.x, landmarks.campCenter.z)) > kPlayRadius) return false;
   const glm::vec2 fromLake = xz - glm::vec2(landmarks.lakeCenter.x, landmarks.lakeCenter.z);
-  return glm::length(fromLake) >= LakeWallRadius(glm::atan(fromLake.x, fromLake.y));
+  return glm::length(fromLake) >= LakeWallRadius(portable::Atan2(fromLake.x, fromLake.y));
 }
 
 ForestPlan MakePlan(uint32_t seed) {
@@ -40,8 +41,8 @@ ForestPlan MakePlan(uint32_t seed) {
   l.lakeCenter = {38, l.waterLevel, 34};
   const glm::vec2 lake(l.lakeCenter.x, l.lakeCenter.z);
   const glm::vec2 toLake = glm::normalize(lake);
-  l.gateAngle = glm::degrees(glm::atan(toLake.x, toLake.y));
-  const float shoreBearing = glm::atan(-toLake.x, -toLake.y);
+  l.gateAngle = glm::degrees(portable::Atan2(toLake.x, toLake.y));
+  const float shoreBearing = portable::Atan2(-toLake.x, -toLake.y);
   const glm::vec2 shore = lake - toLake * (plan.ShoreRadius(shoreBearing) + 0.5f);
   const glm::vec2 gate = toLake * l.fenceRadius;
 

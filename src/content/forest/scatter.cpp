@@ -2,6 +2,7 @@
 
 #include "content/forest/kinds.h"
 #include "engine/core/noise.h"
+#include "engine/core/portable_math.h"
 #include "engine/core/random.h"
 
 namespace ember::forest {
@@ -52,7 +53,7 @@ class Scatterer {
     const int n = static_cast<int>(outerRadius / spacing) + 1;
     for (int iz = -n; iz <= n; ++iz)
       for (int ix = -n; ix <= n; ++ix) {
-        const glm::vec2 p = glm::vec2(ix + rng_.Range(-0.45f, 0.45f), iz + rng_.Range(-0.45f, 0.45f)) * spacing;
+        const glm::vec2 p = (glm::vec2(ix, iz) + rng_.Range(glm::vec2(-0.45f), glm::vec2(0.45f))) * spacing;
         const float roll = rng_.Value(), yaw = rng_.Range(0.0f, 360.0f), scale = rng_.Range(0.8f, 1.2f);
         const float r = glm::length(p);
         if (r < innerRadius || r > outerRadius || !Clear(p, room)) continue;
@@ -66,7 +67,7 @@ class Scatterer {
     const Landmarks& l = plan_.landmarks;
     if (glm::length(p) < l.clearingRadius + room.clearing) return false;
     const glm::vec2 fromLake = p - glm::vec2(l.lakeCenter.x, l.lakeCenter.z);
-    if (glm::length(fromLake) < plan_.ShoreRadius(glm::atan(fromLake.x, fromLake.y)) + room.lake) return false;
+    if (glm::length(fromLake) < plan_.ShoreRadius(portable::Atan2(fromLake.x, fromLake.y)) + room.lake) return false;
     return plan_.DistanceToPaths(p) >= room.path;
   }
 
@@ -138,7 +139,7 @@ std::vector<Placement> Scatter(const ForestPlan& plan) {
   for (int i = 0; i < 26; ++i) {
     const float bearing = glm::two_pi<float>() * i / 26 + 0.07f * (i % 3);
     const float r = plan.ShoreRadius(bearing) + 0.4f + 0.5f * (i % 2);
-    const glm::vec2 p = glm::vec2(l.lakeCenter.x, l.lakeCenter.z) + r * glm::vec2(glm::sin(bearing), glm::cos(bearing));
+    const glm::vec2 p = glm::vec2(l.lakeCenter.x, l.lakeCenter.z) + r * portable::Bearing(bearing);
     if (plan.DistanceToPaths(p) < 1.5f) continue;
     out.push_back({Kind::Pebbles, {p.x, plan.GroundHeight(p.x, p.y) - 0.03f, p.y}, i * 47.0f, 1.0f + 0.1f * (i % 4)});
   }
@@ -147,7 +148,7 @@ std::vector<Placement> Scatter(const ForestPlan& plan) {
     if (i % 5 == 3) continue;
     const float bearing = glm::two_pi<float>() * i / 40 + 0.05f * (i % 4);
     const float r = plan.ShoreRadius(bearing) - 0.6f - 0.5f * (i % 3);
-    const glm::vec2 p = glm::vec2(l.lakeCenter.x, l.lakeCenter.z) + r * glm::vec2(glm::sin(bearing), glm::cos(bearing));
+    const glm::vec2 p = glm::vec2(l.lakeCenter.x, l.lakeCenter.z) + r * portable::Bearing(bearing);
     if (plan.DistanceToPaths(p) < 4.0f) continue;  // the path's end stays open water
     out.push_back({Kind::Reeds, {p.x, plan.GroundHeight(p.x, p.y) - 0.03f, p.y}, i * 71.0f, 0.9f + 0.05f * (i % 5)});
   }

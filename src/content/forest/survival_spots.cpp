@@ -7,6 +7,7 @@
 #include "content/forest/plan.h"
 #include "content/models/catalogue.h"
 #include "content/models/food_models.h"
+#include "engine/core/portable_math.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/material.h"
@@ -73,7 +74,7 @@ void RegisterEatable(World& world, const char* name, MeshData (*model)(), bool f
 
 glm::vec2 OnBearing(float degrees, float radius) {
   const float a = glm::radians(degrees);
-  return radius * glm::vec2(glm::sin(a), glm::cos(a));
+  return radius * portable::Bearing(a);
 }
 
 /// Points on the outside of the bush's leaves, one in each of as many sectors
@@ -86,7 +87,7 @@ std::vector<glm::vec3> FruitSpots(int turn) {
   for (const Vertex& v : bush.vertices) {
     const glm::vec3 p = v.position;
     if (p.y < 0.3f * top || p.y > 0.85f * top) continue;
-    const float angle = glm::atan(p.x, p.z) + glm::pi<float>() + 0.7f * static_cast<float>(turn);
+    const float angle = portable::Atan2(p.x, p.z) + glm::pi<float>() + 0.7f * static_cast<float>(turn);
     const int sector = static_cast<int>(angle / glm::two_pi<float>() * kApplesPerBush) % kApplesPerBush;
     const float r = glm::length(glm::vec2(p.x, p.z));
     if (r > reach[static_cast<size_t>(sector)]) {
@@ -141,7 +142,7 @@ void BuildFishingSpot(Object& lake, const ForestPlan& plan, float bearing, int i
   World& world = lake.GetWorld();
   const glm::vec3 centre = plan.landmarks.lakeCenter;
   const float a = glm::radians(bearing);
-  const glm::vec2 out(glm::sin(a), glm::cos(a));  // from the middle toward the shore
+  const glm::vec2 out(portable::Sin(a), portable::Cos(a));  // from the middle toward the shore
   const float shore = plan.ShoreRadius(a) + 0.5f;
   auto world2 = [&](float radius) { return glm::vec2(centre.x, centre.z) + out * radius; };
   const glm::vec2 foot = world2(shore);

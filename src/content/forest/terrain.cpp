@@ -6,6 +6,7 @@
 #include "content/palette.h"
 #include "engine/core/layers.h"
 #include "engine/core/noise.h"
+#include "engine/core/portable_math.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
@@ -36,7 +37,7 @@ Color GroundColor(const ForestPlan& plan, glm::vec3 p, glm::vec3 normal) {
   c = glm::mix(pal::kPath, c, glm::smoothstep(0.6f, 1.5f, path + 0.3f * fine));
   // Sand and pebbles at the shore, mud under the water.
   const glm::vec2 fromLake = xz - glm::vec2(l.lakeCenter.x, l.lakeCenter.z);
-  const float shore = glm::length(fromLake) - plan.ShoreRadius(glm::atan(fromLake.x, fromLake.y));
+  const float shore = glm::length(fromLake) - plan.ShoreRadius(portable::Atan2(fromLake.x, fromLake.y));
   c = glm::mix(pal::kSand, c, glm::smoothstep(1.2f, 3.2f, shore + fine));
   if (shore < -0.5f) c = glm::mix(pal::kSand, pal::kMud, glm::smoothstep(-0.5f, -5.0f, shore));
   return c;

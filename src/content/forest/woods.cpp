@@ -9,6 +9,7 @@
 #include "content/forest/kinds.h"
 #include "content/models/catalogue.h"
 #include "content/models/model.h"
+#include "engine/core/portable_math.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
@@ -91,10 +92,10 @@ void BuildBoundary(Object& root, const ForestPlan& plan) {
   Object& boundary = world.CreateObject("Boundary", &root);
   const int sides = 40;
   const float radius = kPlayRadius + 0.5f;
-  const float length = 2 * radius * glm::tan(glm::pi<float>() / sides) + 0.5f;
+  const float length = 2 * radius * portable::Tan(glm::pi<float>() / sides) + 0.5f;
   for (int i = 0; i < sides; ++i) {
     const float bearing = glm::two_pi<float>() * i / sides;
-    const glm::vec2 at = radius * glm::vec2(glm::sin(bearing), glm::cos(bearing));
+    const glm::vec2 at = radius * portable::Bearing(bearing);
     Object& wall = world.CreateObject(fmt::format("Wall {}", i), &boundary);
     wall.transform.SetLocalPosition({at.x, plan.GroundHeight(at.x, at.y) - 2, at.y});
     wall.transform.SetLocalEulerAngles({0, glm::degrees(bearing), 0});

@@ -11,8 +11,11 @@ namespace {
 void Grains(Signal& out, Noise& noise, size_t at, int count, float spread, float lowHz, float highHz, float gain) {
   for (int i = 0; i < count; ++i) {
     const float when = noise.Uniform() * noise.Uniform() * spread;  // denser at the start
-    Signal grain = Burst(static_cast<uint32_t>(noise.Uniform() * 1e6f), 0.02f, Biquad::Kind::BandPass,
-                         noise.Range(lowHz, highHz), 2.5f, noise.Range(0.004f, 0.012f));
+    // One draw a statement, so that the grains come out the same from every compiler.
+    const float grainGain = noise.Range(0.004f, 0.012f);
+    const float hz = noise.Range(lowHz, highHz);
+    const auto grainSeed = static_cast<uint32_t>(noise.Uniform() * 1e6f);
+    Signal grain = Burst(grainSeed, 0.02f, Biquad::Kind::BandPass, hz, 2.5f, grainGain);
     Mix(out, grain, at + Samples(when), gain * noise.Range(0.3f, 1.0f) * (1 - when / (spread * 1.3f)));
   }
 }
@@ -127,9 +130,11 @@ Signal TreeFall() {
   const size_t impact = Samples(3.3f);
   Mix(out, Thump(42, 1.4f), impact, 1.4f);
   Mix(out, Burst(805, 1.5f, Biquad::Kind::LowPass, 320, 0.8f, 0.8f), impact, 1.5f);
-  for (int i = 0; i < 6; ++i)
-    Mix(out, Burst(806 + i, 0.2f, Biquad::Kind::BandPass, noise.Range(800, 2500), 1.5f, 0.07f),
-        impact + Samples(noise.Range(0.0f, 0.4f)), 0.5f);
+  for (int i = 0; i < 6; ++i) {
+    const float delay = noise.Range(0.0f, 0.4f);
+    Mix(out, Burst(806 + i, 0.2f, Biquad::Kind::BandPass, noise.Range(800, 2500), 1.5f, 0.07f), impact + Samples(delay),
+        0.5f);
+  }
   Signal settle(Samples(1.8f), 0.0f);
   Grains(settle, noise, 0, 150, 1.6f, 3000, 8000, 0.15f);
   Mix(out, settle, impact + Samples(0.1f), 1);

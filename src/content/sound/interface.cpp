@@ -41,9 +41,11 @@ Signal Typing() {
   Noise noise(2300);
   Signal out(Samples(0.6f), 0.0f);
   float at = 0;
-  for (int i = 0; i < 6; ++i, at += noise.Range(0.06f, 0.11f))
+  for (int i = 0; i < 6; ++i, at += noise.Range(0.06f, 0.11f)) {
+    const float gain = noise.Range(0.5f, 0.9f);
     Mix(out, Strike({{noise.Range(1900, 2600), 0.025f, 1}, {5200, 0.01f, 0.3f}}, 0.05f, 2301 + i, 0.4f), Samples(at),
-        noise.Range(0.5f, 0.9f));
+        gain);
+  }
   Normalize(out, 0.75f);
   return out;
 }

@@ -20,9 +20,8 @@ Signal Sizzle() {
     out[i] = band.Process(high.Process(noise.White())) * swell * crackle;
   }
   for (int i = 0; i < 26; ++i) {
-    const float at = noise.Range(0.02f, 1.45f);
-    Mix(out, Burst(2101 + i, 0.012f, Biquad::Kind::BandPass, noise.Range(2500, 6500), 3, 0.004f), Samples(at),
-        noise.Range(0.3f, 0.9f));
+    const float at = noise.Range(0.02f, 1.45f), gain = noise.Range(0.3f, 0.9f);
+    Mix(out, Burst(2101 + i, 0.012f, Biquad::Kind::BandPass, noise.Range(2500, 6500), 3, 0.004f), Samples(at), gain);
   }
   FadeEdges(out, 0.01f, 0.2f);
   Normalize(out, 0.7f);

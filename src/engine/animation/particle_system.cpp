@@ -15,7 +15,7 @@ constexpr float kGravity = 9.81f;  // m/s²
 
 glm::vec3 RandomUnit(Random& random) {
   for (;;) {
-    const glm::vec3 v(random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f));
+    const glm::vec3 v = random.Range(glm::vec3(-1), glm::vec3(1));
     const float len2 = glm::dot(v, v);
     if (len2 > 1e-4f && len2 <= 1) return v / std::sqrt(len2);
   }
@@ -77,7 +77,7 @@ void ParticleSystem::Spawn(const glm::mat4& toWorld) {
       at = direction * radius * std::cbrt(random.Value());
       break;
     case Shape::Box:
-      at = glm::vec3(random.Range(-0.5f, 0.5f), random.Range(-0.5f, 0.5f), random.Range(-0.5f, 0.5f)) * boxSize;
+      at = random.Range(glm::vec3(-0.5f), glm::vec3(0.5f)) * boxSize;
       break;
   }
   Particle p;

@@ -19,7 +19,7 @@ void ShakeTrack::Begin() {
   points.assign(1, glm::vec3(0));
   auto unit = [this] {
     for (;;) {
-      const glm::vec3 v(random->Range(-1.0f, 1.0f), random->Range(-1.0f, 1.0f), random->Range(-1.0f, 1.0f));
+      const glm::vec3 v = random->Range(glm::vec3(-1), glm::vec3(1));
       const float len = glm::length(v);
       if (len > 0.05f && len <= 1) return v / len;
     }

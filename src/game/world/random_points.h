@@ -6,7 +6,7 @@
 /// A point drawn uniformly inside the unit circle (x, y).
 inline glm::vec2 InsideUnitCircle(ember::Random& random) {
   for (;;) {
-    const glm::vec2 p(random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f));
+    const glm::vec2 p = random.Range(glm::vec2(-1), glm::vec2(1));
     if (glm::dot(p, p) <= 1) return p;
   }
 }
@@ -14,7 +14,7 @@ inline glm::vec2 InsideUnitCircle(ember::Random& random) {
 /// A point drawn uniformly inside the unit sphere.
 inline glm::vec3 InsideUnitSphere(ember::Random& random) {
   for (;;) {
-    const glm::vec3 p(random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f));
+    const glm::vec3 p = random.Range(glm::vec3(-1), glm::vec3(1));
     if (glm::dot(p, p) <= 1) return p;
   }
 }
