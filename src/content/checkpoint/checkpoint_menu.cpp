@@ -76,8 +76,8 @@ void BuildCheckpointMenu(World& world) {
     for (int i = 0; i < kLevelCount; ++i) t.missions.push_back({Level(i).objective, Level(i).reward});
     return t;
   }();
-  // The menu's backdrop is this mode's own place, not the forest's camp.
-  if (!world.templates.Has("MenuEnv")) world.templates.Add("MenuEnv", BuildCheckpointMenuEnv);
+  // The menu's backdrop is this mode's own place, in place of the forest's camp.
+  world.templates.Add("MenuEnv", BuildCheckpointMenuEnv);
   frontend::BuildThemedMenuScene(world, theme);
 }
 

@@ -275,11 +275,11 @@ LevelHud BuildLevelHud(World& world, GameManager& hub, int level) {
                   .root;
   h.throwBtn = Place(AddButton(
                          canvas, "Throw", Icon::ArrowUp, [] {}, Key::G, ButtonLook::Secondary),
-                     "ThrowButton", {1, 1}, {-80, -620}, {300, kButtonHeight})
+                     "ThrowButton", {1, 1}, {-80, -612}, {380, kButtonHeight})
                    .root;
   h.tempBtn = Place(AddButton(
                         canvas, "Measure", Icon::Fire, [] {}, Key::R),
-                    "TempBtn", {1, 1}, {-580, -480}, {320, kButtonHeight})  // left of the use button
+                    "TempBtn", {1, 1}, {-580, -480}, {420, kButtonHeight})  // left of the use button
                   .root;
   h.callBtn = Place(AddButton(
                         canvas, "Call next", Icon::Hand, [] {}, Key::C),
@@ -387,7 +387,7 @@ LevelHud BuildLevelHud(World& world, GameManager& hub, int level) {
                             top, "Continue", Icon::Play, [] {}, Key::Space),
                         "PauseBtn", {0.5f, 1}, {0, -220}, {520, kButtonHeight})
                       .root;
-  Object& result = Panel(top, "AchivementPnl", {0.5f, 0.5f}, {0, -60}, {640, 320});
+  Object& result = Panel(top, "AchivementPnl", {0.5f, 0.5f}, {0, -30}, {640, 320});  // under the talk
   h.achievement = result;
   h.survivor = Mark(result, "survivor", Icon::Check, palette::kGood, "Right call: healthy, let through. +100");
   h.killedInfected = Mark(result, "killedInfected", Icon::Check, palette::kGood, "Right call: infected, stopped. +100");
@@ -414,7 +414,7 @@ LevelHud BuildLevelHud(World& world, GameManager& hub, int level) {
     if (!world.templates.Has(name))
       world.templates.Add(name, [text, color](Object& root) {
         UiRect& box = root.AddComponent<UiRect>();
-        box.Anchor({0.5f, 1}, {0, 20}, {240, 70});
+        box.Anchor({1, 0.5f}, {250, 0}, {240, 70});  // beside the amount, not over it
         Text& label = root.AddComponent<Text>();
         label.text = text;
         label.fontSize = 54;

@@ -123,7 +123,7 @@ void BuildLevelScreen(MenuBuild& b) {
     lockBox.Stretch();
     // A locked level is a plain closed tile: the lock alone, large, on the panel's colour.
     Image& veil = lockBox.Owner().AddComponent<Image>();
-    veil.color = Rgb(0x17120f, 0.95f);
+    veil.color = Rgb(0x17120f, 0.6f);
     veil.cornerRadius = 34;
     veil.outlineWidth = 3;
     veil.outlineColor = palette::kPanelEdge;
@@ -133,10 +133,12 @@ void BuildLevelScreen(MenuBuild& b) {
     lockGlyph.Stretch(lockInset, lockInset, lockInset, lockInset);
     IconImage& lockIcon = lockGlyph.Owner().AddComponent<IconImage>();
     lockIcon.icon = Icon::Lock;
-    lockIcon.color = palette::kTextMuted;
+    lockIcon.color = palette::kText;
     auto& view = w.root->AddComponent<LockView>();
     view.button = w.button;
     view.lock = lockBox.Owner();
+    view.number = numberBox.Owner();
+    view.caption = nightBox.Owner();
     b.menu->lvlBtns.push_back(w.button);
     b.menu->MissionObjectives.emplace_back(b.theme.missions[i].objective);
     b.menu->MissionRewards.push_back(b.theme.missions[i].reward);

@@ -32,7 +32,13 @@ class LockView : public Component {
  public:
   Ref<Button> button;
   Ref<Object> lock;
-  void LateUpdate() override { lock->SetActive(!button->interactable); }
+  Ref<Object> number, caption;  // hidden while locked, so the tile shows the lock alone
+  void LateUpdate() override {
+    const bool locked = !button->interactable;
+    lock->SetActive(locked);
+    if (number) number->SetActive(!locked);
+    if (caption) caption->SetActive(!locked);
+  }
 };
 
 }  // namespace ember::frontend

@@ -8,6 +8,9 @@
 #include "engine/input/input.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/ui_rect.h"
+#include "game/gameplay/game_manager.h"
+#include "game/levelmodes/ai_control.h"
+#include "game/levelmodes/level_handler.h"
 #include "sdk/local/banner_art.h"
 #include "support/test_world.h"
 
@@ -75,6 +78,27 @@ TEST(CheckpointLevels, TheSceneBuildsTheStoredLevel) {
     LoadLevel(t, c.stored);
     const glm::vec3 player = Root(t.world(), "Player")->transform.Position();
     EXPECT_LT(glm::distance(glm::vec2(player.x, player.z), checkpoint::Level(c.played).start), 0.5f);
+  }
+}
+
+// A person let through or taken away is led off by an escort, so the spot
+// at the desk is free for the next one.
+TEST(CheckpointLevels, TheEscortLeadsEachJudgedPersonAwayFromTheDesk) {
+  for (bool save : {true, false}) {
+    SCOPED_TRACE(save ? "let through" : "taken away");
+    test::TestWorld t;
+    LoadLevel(t, 2);
+    GameManager& hub = *GameManager::Instance;
+    t.Advance(1, 0.05f);
+    hub.CallPerson();
+    t.Advance(10, 0.05f);
+    Ref<AiControl> person = hub.CLevel->CurrentAi;
+    ASSERT_TRUE(person);
+    const glm::vec3 desk = person->Owner().transform.Position();
+    save ? hub.SavePath() : hub.KillPath();
+    t.Advance(8, 0.05f);
+    EXPECT_TRUE(person->IsFollowing() || person->IsDead());
+    EXPECT_GT(glm::distance(person->Owner().transform.Position(), desk), 4.0f);
   }
 }
 
