@@ -91,8 +91,9 @@ void BuildCheckpointGamePlay(World& world) {
   ButtonWidget use = AddButton(
       canvas, "Use", Icon::Hand, [kit] { kit->Interact(); }, Key::T, ButtonLook::Primary);
   use.root->SetName("UseBtn");
-  // Wide enough for what it names ("Take thermometer") to read at a glance, on two lines if need be.
-  use.root->GetComponent<UiRect>()->Anchor({1, 1}, {-80, -480}, {480, kButtonHeight});
+  // Wide enough for what it names ("Take thermometer") to read at a glance, on two lines if need be,
+  // and clear of the middle of the right half, where a thumb starts to look round.
+  use.root->GetComponent<UiRect>()->Anchor({1, 1}, {-80, -480}, {420, kButtonHeight});
   use.label->wrap = true;
   use.label->minSize = 30;
   use.root->SetActive(false);

@@ -279,7 +279,7 @@ LevelHud BuildLevelHud(World& world, GameManager& hub, int level) {
                    .root;
   h.tempBtn = Place(AddButton(
                         canvas, "Measure", Icon::Fire, [] {}, Key::R),
-                    "TempBtn", {1, 1}, {-580, -480}, {420, kButtonHeight})  // left of the use button
+                    "TempBtn", {1, 1}, {-520, -480}, {400, kButtonHeight})  // left of the use button
                   .root;
   h.callBtn = Place(AddButton(
                         canvas, "Call next", Icon::Hand, [] {}, Key::C),
