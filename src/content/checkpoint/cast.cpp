@@ -45,7 +45,7 @@ class WalkWhileMoving : public Component {
  public:
   void Update() override {
     auto* mover = GetComponent<Mover>();
-    auto* animator = GetComponent<Animator>();
+    auto* animator = Owner().GetComponentInChildren<Animator>();
     if (mover && animator) animator->SetBool("Walk", mover->IsMoving());
   }
 };
@@ -82,9 +82,11 @@ void AddZone(Object& zone, glm::vec3 size) {
 void RegisterEscorts(World& world, const std::shared_ptr<Material>& material) {
   if (!world.templates.Has("Escort"))
     world.templates.Add("Escort", [material](Object& root) {
-      // The soldier who leads a person away: the figure, walking at his Mover's pace.
-      Object& figure = BuildSoldier(root.GetWorld(), &root, "Soldier", 3, glm::vec3(0), 0, material);
-      (void)figure;
+      // The soldier who leads a person away: the figure, walking at his Mover's
+      // pace, a little slower than the person behind him so they keep up.
+      BuildSoldier(root.GetWorld(), &root, "Soldier", 3, glm::vec3(0), 0, material);
+      root.AddComponent<Mover>().moveSpeed = 1.4f;
+      root.AddComponent<WalkWhileMoving>();
     });
 }
 

@@ -1,8 +1,63 @@
+#include <cmath>
+
 #include "content/checkpoint/checkpoint_scene.h"
 #include "content/checkpoint/levels.h"
+#include "content/checkpoint/outbreak_plan.h"
+#include "content/checkpoint/people.h"
+#include "content/checkpoint/places.h"
+#include "content/forest/sky.h"
 #include "content/frontend/menu_parts.h"
+#include "engine/render/camera.h"
 
 namespace ember::checkpoint {
+namespace {
+
+using namespace place;
+
+/// The menu's slow look at the checkpoint from the road: the camera drifts
+/// along the verge and keeps the barrier, the desk and the queue in view.
+class PostView : public Component {
+ public:
+  glm::vec2 from{-16, kRoadZ - 4.5f}, towards{-31, -32.2f};  // the eye's ground spot and what it watches
+  float drift = 2.5f;                                        // metres each way along the road
+  float period = 60;                                         // seconds for one drift there and back
+  float height = 2.4f;                                       // metres over the ground
+
+  void Update() override {
+    const auto t = static_cast<float>(GetWorld().time.time);
+    const glm::vec2 at = from + glm::vec2(drift * std::sin(t * 6.2832f / period), 0);
+    GetTransform().SetPosition(OnGround(at, height));
+    GetTransform().LookAt(OnGround(towards, 1.2f));
+  }
+};
+
+/// The checkpoint at dusk, with its soldier at the barrier and a queue waiting.
+void BuildCheckpointMenuEnv(Object& root) {
+  World& world = root.GetWorld();
+  OutbreakWorld place = BuildOutbreakWorld(world);
+  place.root->SetParent(&root, false);
+  place.bunker->SetActive(false);
+  forest::SetSkyTime(world, forest::SkyTime::Dusk);
+
+  const PeopleMaterials people = MakePeopleMaterials(place.props);
+  BuildSoldier(world, &root, "Guard", 1, OnGround({-27.6f, -31.4f}), 200, place.props);
+  const Health queue[] = {Health::Healthy, Health::HalfInfected, Health::Healthy, Health::Infected};
+  for (int i = 0; i < 4; ++i) {
+    const glm::vec2 at = kQueueHead - glm::vec2(kQueueStep * static_cast<float>(i), 0);
+    const glm::vec2 desk = kDesk - at;
+    BuildCivilian(world, &root, "Waiting " + std::to_string(i + 1), queue[i], i * 3 + 2, OnGround(at),
+                  glm::degrees(std::atan2(desk.x, desk.y)), people);
+  }
+
+  Object& eye = world.CreateObject("Menu Camera", &root);
+  eye.tag = "MainCamera";
+  auto& camera = eye.AddComponent<Camera>();
+  camera.fieldOfView = 52;
+  camera.farClip = 130;
+  eye.AddComponent<PostView>();
+}
+
+}  // namespace
 
 void BuildCheckpointMenu(World& world) {
   static const frontend::MenuTheme theme = [] {
@@ -21,6 +76,8 @@ void BuildCheckpointMenu(World& world) {
     for (int i = 0; i < kLevelCount; ++i) t.missions.push_back({Level(i).objective, Level(i).reward});
     return t;
   }();
+  // The menu's backdrop is this mode's own place, in place of the forest's camp.
+  world.templates.Add("MenuEnv", BuildCheckpointMenuEnv);
   frontend::BuildThemedMenuScene(world, theme);
 }
 

@@ -91,8 +91,11 @@ void BuildCheckpointGamePlay(World& world) {
   ButtonWidget use = AddButton(
       canvas, "Use", Icon::Hand, [kit] { kit->Interact(); }, Key::T, ButtonLook::Primary);
   use.root->SetName("UseBtn");
-  use.root->GetComponent<UiRect>()->Anchor({1, 1}, {-80, -480}, {300, kButtonHeight});
-  use.root->GetComponent<UiRect>()->pivot = {1, 1};
+  // Wide enough for what it names ("Take thermometer") to read at a glance, on two lines if need be,
+  // and clear of the middle of the right half, where a thumb starts to look round.
+  use.root->GetComponent<UiRect>()->Anchor({1, 1}, {-80, -480}, {420, kButtonHeight});
+  use.label->wrap = true;
+  use.label->minSize = 30;
   use.root->SetActive(false);
   Ref<Object> useButton = use.root;
   Ref<Text> useLabel = use.label;

@@ -95,11 +95,14 @@ std::vector<stage::Shot> EndShots(glm::vec2 from) {
   };
 }
 
+/// Round the car, up over the road to look down it into the town (where the
+/// level-4 intro waits), and back behind the wheel. The flight keeps to the
+/// road and its south verge, clear of the tents and the houses' roofs.
 std::vector<stage::Shot> CarIntroShots(glm::vec2 car) {
   return {
-      {0, Eye(car + glm::vec2(-6, 4), 3), Eye(car, 1)},
-      {5, Eye(car + glm::vec2(4, 6), 4), Eye(car + glm::vec2(10, 0), 1)},
-      {10, Eye({30, -26}, 8), Eye({50, kRoadZ}, 1)},
+      {0, Eye(car + glm::vec2(-6, -4), 3), Eye(car, 1)},
+      {5, Eye(car + glm::vec2(5, -5), 4), Eye(car + glm::vec2(10, 0), 1)},
+      {10, Eye({kTownWest - 6, kRoadZ + 0.5f}, 9), Eye({kTownWest + 24, kRoadZ}, 0)},
       {14, Eye(car + glm::vec2(-5, 0), 2.4f), Eye(car + glm::vec2(6, 0), 1)},
   };
 }

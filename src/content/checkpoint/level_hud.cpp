@@ -20,6 +20,9 @@
 namespace ember::checkpoint {
 namespace {
 
+// The left column of the HUD (coins, counters, rules, countdown) ends here, in canvas units.
+constexpr float kLeftColumn = 400;
+
 /// A rounded panel placed by anchor.
 Object& Panel(Object& parent, const std::string& name, glm::vec2 anchor, glm::vec2 at, glm::vec2 size,
               Color color = palette::kPanel) {
@@ -49,8 +52,12 @@ ButtonWidget Place(ButtonWidget w, const std::string& name, glm::vec2 anchor, gl
 
 /// The talk panel along the top: who speaks and the line, read aloud when shown.
 Object& BuildTalk(World& world, Object& canvas, int level, int index, const Talk& talk) {
-  // Between the counters on the left and the coins on the right.
-  Object& panel = Panel(canvas, fmt::format("Talk {}", index), {0.5f, 0}, {0, 128}, {860, 200});  // under the banner
+  // Under the banner, clear of the left column (coins, counters, rules) and
+  // the pause button: narrower on narrow screens.
+  Object& panel = Panel(canvas, fmt::format("Talk {}", index), {0.5f, 0}, {0, 128}, {860, 200});
+  auto& fit = panel.AddComponent<FitWidth>();
+  fit.widest = 860;
+  fit.margin = kLeftColumn + 20;
   Label(panel, "Speaker", talk.speaker, 32, {36, 16, 36, 150}, palette::kAccentGlow);
   Text& line = Label(panel, "Line", talk.line, 40, {36, 58, 36, 18}, palette::kText, FontStyle::Medium);
   line.align = TextAlign::Left;
@@ -148,7 +155,7 @@ void LevelHud::Wire(GameManager& hub, LevelHandler& level, const LevelRow& row) 
   fire.onRelease.AddListener([g] { g->SHootup(); });
   Button& measure = *tempBtn->GetComponent<Button>();
   measure.onPress.AddListener([g] { g->CheckTempDown(); });
-  measure.onRelease.AddListener([g] { g->CheckTempUp(); });
+  measure.onRelease.AddListener([g] { g->MeasureReleased(); });
   OnClick(throwBtn, [g] { g->ThrowObj(); });
   OnClick(callBtn, [g] { g->CallPerson(); });
   // The choices replace the decision button, and go as soon as one is pressed.
@@ -251,10 +258,10 @@ LevelHud BuildLevelHud(World& world, GameManager& hub, int level) {
     h.talks.push_back(BuildTalk(world, canvas, level, static_cast<int>(i), row.talks[i]));
 
   const bool checkpoint = !row.queue.empty();
-  h.killCounter = Counter(canvas, "KillCounter", checkpoint ? Icon::Account : Icon::Ghost, {0, 0}, {40, 40},
+  h.killCounter = Counter(canvas, "KillCounter", checkpoint ? Icon::Account : Icon::Ghost, {0, 0}, {40, 160},
                           h.currentKill, h.totalKill);
   h.killCounter->SetActive(false);
-  h.coins = Panel(canvas, "Coins", {1, 0}, {-260, 90}, {280, 100});  // left of the pause button
+  h.coins = Panel(canvas, "Coins", {0, 0}, {40, 40}, {280, 100});  // the top of the left column
   UiRect& coinIcon = AddBox(*h.coins, "Icon").Anchor({0, 0.5f}, {56, 0}, {64, 64});
   coinIcon.Owner().AddComponent<IconImage>().icon = Icon::Coins;
   coinIcon.Owner().GetComponent<IconImage>()->color = Rgb(0xffd257);
@@ -268,11 +275,11 @@ LevelHud BuildLevelHud(World& world, GameManager& hub, int level) {
                   .root;
   h.throwBtn = Place(AddButton(
                          canvas, "Throw", Icon::ArrowUp, [] {}, Key::G, ButtonLook::Secondary),
-                     "ThrowButton", {1, 1}, {-80, -620}, {300, kButtonHeight})
+                     "ThrowButton", {1, 1}, {-80, -612}, {380, kButtonHeight})
                    .root;
   h.tempBtn = Place(AddButton(
                         canvas, "Measure", Icon::Fire, [] {}, Key::R),
-                    "TempBtn", {1, 1}, {-400, -480}, {300, kButtonHeight})
+                    "TempBtn", {1, 1}, {-520, -480}, {400, kButtonHeight})  // left of the use button
                   .root;
   h.callBtn = Place(AddButton(
                         canvas, "Call next", Icon::Hand, [] {}, Key::C),
@@ -312,9 +319,12 @@ LevelHud BuildLevelHud(World& world, GameManager& hub, int level) {
   bar.SetActive(false);
 
   // Notices in the middle.
-  Object& half = Panel(canvas, "HalfInfected", {0.5f, 0.5f}, {60, -150}, {880, 120}, Rgb(0x5a3a10, 0.9f));
-  Label(half, "Text", "Signs of infection, but not turned: treat, do not shoot.", 40, {30, 10, 30, 10});
+  Object& half = Panel(canvas, "HalfInfected", {0.5f, 0.5f}, {0, -150}, {880, 120}, Rgb(0x5a3a10, 0.9f));
+  Label(half, "Text", "Signs of infection, but not turned: treat, do not shoot.", 40, {80, 10, 30, 10});
   half.AddComponent<AutoTurnOff>().TimerToTurnOff = 5;
+  auto& halfFit = half.AddComponent<FitWidth>();
+  halfFit.widest = 880;
+  halfFit.margin = kLeftColumn + 60;  // the badge stands out over its left end
   half.SetActive(false);
   h.halfInfected = half;
   Object& hand = Panel(canvas, "HandError", {0.5f, 0.5f}, {0, -20}, {700, 110}, Rgb(0x5a1410, 0.9f));
@@ -322,8 +332,8 @@ LevelHud BuildLevelHud(World& world, GameManager& hub, int level) {
   hand.AddComponent<AutoTurnOff>().TimerToTurnOff = 2.5f;
   hand.SetActive(false);
   h.handError = hand;
-  // The half-infected mark: a pulsing medical badge beside the notice.
-  Object& medical = Panel(canvas, "MedicalDecision", {0.5f, 0.5f}, {-460, -150}, {120, 120}, Rgb(0x1a6a3a, 0.95f));
+  // The half-infected mark: a pulsing medical badge on the notice's left end (they show together).
+  Object& medical = Panel(half, "MedicalDecision", {0, 0.5f}, {-60, 0}, {120, 120}, Rgb(0x1a6a3a, 0.95f));
   UiRect& medicalGlyph = AddBox(medical, "Icon");
   medicalGlyph.Stretch(20, 20, 20, 20);
   medicalGlyph.Owner().AddComponent<IconImage>().icon = Icon::Heart;
@@ -343,18 +353,18 @@ LevelHud BuildLevelHud(World& world, GameManager& hub, int level) {
   h.blood->SetActive(false);
 
   // The rules panel on the left, under the objective panel.
-  Object& rules = Panel(canvas, "Rules", {0, 0}, {40, 160}, {400, 300});
+  Object& rules = Panel(canvas, "Rules", {0, 0}, {40, 160}, {kLeftColumn - 40, 290});
   const char* rowNames[] = {"Checked", "Taken away", "Saved", "Wrong"};
   const Icon rowIcons[] = {Icon::Account, Icon::Close, Icon::Check, Icon::Alert};
   for (int i = 0; i < 4; ++i) {
-    UiRect& r = AddBox(rules, fmt::format("Main{}", i + 1)).Anchor({0.5f, 0}, {0, 50 + 66.0f * i}, {360, 60});
-    UiRect& glyph = AddBox(r.Owner(), "Icon").Anchor({0, 0.5f}, {30, 0}, {46, 46});
+    UiRect& r = AddBox(rules, fmt::format("Main{}", i + 1)).Anchor({0.5f, 0}, {0, 24 + 64.0f * i}, {340, 60});
+    UiRect& glyph = AddBox(r.Owner(), "Icon").Anchor({0, 0.5f}, {14, 0}, {44, 44});
     glyph.Owner().AddComponent<IconImage>().icon = rowIcons[i];
-    Text& name = Label(r.Owner(), "Name", rowNames[i], 34, {70, 4, 120, 4}, palette::kText, FontStyle::Medium);
+    Text& name = Label(r.Owner(), "Name", rowNames[i], 32, {72, 4, 118, 4}, palette::kText, FontStyle::Medium);
     name.align = TextAlign::Left;
-    h.ruleCurrent.push_back(Label(r.Owner(), "Current", "0", 36, {240, 4, 70, 4}));
-    Label(r.Owner(), "Slash", "/", 36, {285, 4, 45, 4}, palette::kTextMuted);
-    h.ruleTotal.push_back(Label(r.Owner(), "Total", "0", 36, {300, 4, 10, 4}));
+    h.ruleCurrent.push_back(Label(r.Owner(), "Current", "0", 36, {226, 4, 64, 4}));
+    Label(r.Owner(), "Slash", "/", 36, {276, 4, 44, 4}, palette::kTextMuted);
+    h.ruleTotal.push_back(Label(r.Owner(), "Total", "0", 36, {296, 4, 4, 4}));
     h.ruleRows.push_back(r.Owner());
   }
   h.rules = rules;
@@ -364,7 +374,8 @@ LevelHud BuildLevelHud(World& world, GameManager& hub, int level) {
   Object& top = world.CreateObject("LevelPanels");
   Canvas& over = AddScreenCanvas(top, 12);
   // The countdown, under the coins, stays in sight while the car's controls replace the HUD.
-  h.timer = Panel(top, "Timer", {1, 0}, {-260, 205}, {280, 100});
+  // In the left column, under the coins and the kill counter.
+  h.timer = Panel(top, "Timer", {0, 0}, {40, 280}, {280, 100});
   h.timerText = Label(*h.timer, "Time", fmt::format("{:02}:00", row.minutes), 58, {10, 8, 10, 8});
   h.timer->SetActive(false);
   // The cut-scenes' own buttons stay over them while the HUD is hidden.
@@ -374,9 +385,9 @@ LevelHud BuildLevelHud(World& world, GameManager& hub, int level) {
                   .root;
   h.continueBtn = Place(AddButton(
                             top, "Continue", Icon::Play, [] {}, Key::Space),
-                        "PauseBtn", {0.5f, 1}, {0, -220}, {420, kButtonHeight})
+                        "PauseBtn", {0.5f, 1}, {0, -220}, {520, kButtonHeight})
                       .root;
-  Object& result = Panel(top, "AchivementPnl", {0.5f, 0.5f}, {0, -60}, {640, 320});
+  Object& result = Panel(top, "AchivementPnl", {0.5f, 0.5f}, {0, -30}, {640, 320});  // under the talk
   h.achievement = result;
   h.survivor = Mark(result, "survivor", Icon::Check, palette::kGood, "Right call: healthy, let through. +100");
   h.killedInfected = Mark(result, "killedInfected", Icon::Check, palette::kGood, "Right call: infected, stopped. +100");
@@ -403,7 +414,7 @@ LevelHud BuildLevelHud(World& world, GameManager& hub, int level) {
     if (!world.templates.Has(name))
       world.templates.Add(name, [text, color](Object& root) {
         UiRect& box = root.AddComponent<UiRect>();
-        box.Anchor({0.5f, 1}, {0, 20}, {240, 70});
+        box.Anchor({1, 0.5f}, {250, 0}, {240, 70});  // beside the amount, not over it
         Text& label = root.AddComponent<Text>();
         label.text = text;
         label.fontSize = 54;

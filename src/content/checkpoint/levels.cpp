@@ -46,7 +46,7 @@ std::vector<LevelRow> MakeLevels() {
              post,
              180,
              {{kSergeant, "Welcome to the checkpoint. Press the call button to bring the first one in."},
-              {kSergeant, "Pick up the thermometer from the desk and check the temperature."},
+              {kSergeant, "Take the thermometer from the desk, then press Measure to check the temperature."},
               {kSergeant, "Now take the cloth scanner and sweep it over the clothes."},
               {kSergeant, "Clean. Press decide and let this one through."},
               {kSergeant, "Good work. From now on you decide who is taken away."},

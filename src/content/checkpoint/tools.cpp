@@ -135,7 +135,7 @@ DeskTools BuildDeskTools(World& world, Object& desk, const std::shared_ptr<Mater
   DeskTools t;
   const glm::vec3 top = desk.transform.Position() + glm::vec3(0, 0.81f, 0);
   Object& thermo = Pickup(world, *desk.Parent(), "Temperature", ThermometerModel(), top + glm::vec3(-0.45f, 0, 0.05f),
-                          {0, 80, 90}, material, {0.08f, 0.14f, 0.2f});
+                          {0, 80, 90}, material, {0.12f, 0.16f, 0.22f});  // a little over its shape: easy to aim at
   Object& screen = HeldMesh(world, thermo, "Screen", ThermometerScreen(), std::make_shared<Material>(*material));
   screen.layer = 0;
   screen.GetComponent<MeshRenderer>()->overlay = false;

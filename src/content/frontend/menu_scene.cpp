@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "content/frontend/frontend_scenes.h"
 #include "content/frontend/menu_parts.h"
 #include "content/frontend/menu_views.h"
@@ -29,6 +31,23 @@ Text& AddCaption(Object& parent, const std::string& name, std::string text, glm:
   Text& t = AddLabel(box.Owner(), std::move(text), fontSize, font, color);
   t.shadow = true;
   return t;
+}
+
+void TopBarFit::LateUpdate() {
+  UiRect* room = bar ? bar->ParentRect() : nullptr;
+  if (!room || !chip || !name || !coins || !cart) return;
+  const float scale = bar->CanvasScale();
+  if (scale <= 0) return;
+  const float width = (room->LayoutRect().max.x - room->LayoutRect().min.x) / scale;
+  const float side = (width - bannerWidth) / 2;  // each end's room, margin included
+  const float margin = std::clamp(side - 330, 40.0f, kSideMargin);
+  const float end = side - margin;
+  bar->sizeDelta.x = -2 * margin;
+  chip->sizeDelta.x = std::clamp(end, 240.0f, 480.0f);
+  name->sizeDelta.x = chip->sizeDelta.x - 150;
+  const float gap = 20;
+  coins->sizeDelta.x = std::clamp(end - kTopBarHeight - gap, 180.0f, 280.0f);
+  cart->anchoredPosition.x = -coins->sizeDelta.x - gap;
 }
 
 void BuildTopBar(MenuBuild& b) {
@@ -100,6 +119,13 @@ void BuildTopBar(MenuBuild& b) {
   noAds.root->SetName("RemoveAds");
   b.menu->removeAdBtn = noAds.root;
   b.menu->RemoveAds_CallBack();  // gone for good once bought
+
+  auto& fit = bar.Owner().AddComponent<TopBarFit>();
+  fit.bar = bar;
+  fit.chip = *chip.root->GetComponent<UiRect>();
+  fit.name = nameBox;
+  fit.coins = coins;
+  fit.cart = *noAds.root->GetComponent<UiRect>();
 }
 
 void BuildMainMenuScene(World& world) { BuildThemedMenuScene(world, ForestMenuTheme()); }

@@ -121,16 +121,24 @@ void BuildLevelScreen(MenuBuild& b) {
     AddLabel(nightBox.Owner(), b.theme.levelCaption, 34 * side / 210, FontStyle::Bold, palette::kTextMuted);
     UiRect& lockBox = AddBox(*w.root, "Lock");
     lockBox.Stretch();
+    // A locked level is a plain closed tile: the lock alone, large, on the panel's colour.
     Image& veil = lockBox.Owner().AddComponent<Image>();
-    veil.color = Rgb(0x07080c, 0.62f);
+    veil.color = Rgb(0x17120f, 0.6f);
     veil.cornerRadius = 34;
+    veil.outlineWidth = 3;
+    veil.outlineColor = palette::kPanelEdge;
     veil.raycastTarget = false;
     UiRect& lockGlyph = AddBox(lockBox.Owner(), "Glyph");
-    lockGlyph.Stretch(60, 60, 60, 60);
-    lockGlyph.Owner().AddComponent<IconImage>().icon = Icon::Lock;
+    const float lockInset = side * 0.3f;
+    lockGlyph.Stretch(lockInset, lockInset, lockInset, lockInset);
+    IconImage& lockIcon = lockGlyph.Owner().AddComponent<IconImage>();
+    lockIcon.icon = Icon::Lock;
+    lockIcon.color = palette::kText;
     auto& view = w.root->AddComponent<LockView>();
     view.button = w.button;
     view.lock = lockBox.Owner();
+    view.number = numberBox.Owner();
+    view.caption = nightBox.Owner();
     b.menu->lvlBtns.push_back(w.button);
     b.menu->MissionObjectives.emplace_back(b.theme.missions[i].objective);
     b.menu->MissionRewards.push_back(b.theme.missions[i].reward);

@@ -102,7 +102,10 @@ void AddAxeHint(Object& button) {
 
 void BuildItemBar(Object& hud, GameManager& hub) {
   Hub self = hub;
-  UiRect& bar = AddBox(hud, "ItemsList").Anchor({1, 0}, {-262, 168}, {1200, 132});
+  // Clear of the banner above, count badges included (a long row reaches under a
+  // centred banner), and of the objective panel below.
+  constexpr float kItemSize = 120;
+  UiRect& bar = AddBox(hud, "ItemsList").Anchor({1, 0}, {-262, 184}, {1200, kItemSize});
   bar.pivot = {1, 0.5f};
   bar.Owner().AddComponent<ItemBar>();
   hub.ItemsList = bar.Owner();
@@ -125,7 +128,7 @@ void BuildItemBar(Object& hud, GameManager& hub) {
   for (const Item& item : items) {
     auto call = item.action;
     ButtonWidget b = HudButton(
-        bar.Owner(), item.icon, [self, call] { ((*self).*call)(); }, item.key);
+        bar.Owner(), item.icon, [self, call] { ((*self).*call)(); }, item.key, kItemSize);
     b.root->SetActive(item.shown);
     hub.*item.field = b.root;
   }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "content/widgets/widgets.h"
 #include "engine/core/world.h"
 
@@ -6,6 +8,17 @@ namespace ember {
 UiRect& AddBox(Object& parent, std::string name) {
   Object& o = parent.GetWorld().CreateObject(std::move(name), &parent);
   return o.AddComponent<UiRect>();
+}
+
+void FitWidth::LateUpdate() {
+  UiRect* box = GetComponent<UiRect>();
+  UiRect* parent = box ? box->ParentRect() : nullptr;
+  if (!parent) return;
+  const ScreenRect room = parent->LayoutRect();
+  const float scale = box->CanvasScale();
+  if (scale <= 0) return;
+  const float width = (room.max.x - room.min.x) / scale - 2 * margin;
+  box->sizeDelta.x = std::clamp(width, 0.0f, widest);
 }
 
 Text& AddLabel(Object& parent, std::string text, float size, FontStyle font, Color color) {

@@ -136,8 +136,12 @@ ButtonWidget AddIconButton(Object& parent, Icon icon, std::function<void()> acti
   w.ring = ring;
   if (key != Key::None) {
     UiRect& cap = AddBox(root, "KeyCap");
-    const float width = WideCap(key) ? 84 : 48;
-    cap.Anchor({1, 1}, {6, 6}, {width, 44});
+    // A one-letter cap sits on the corner; a word ("Space") is centred on the
+    // bottom edge, where a round face has room for it.
+    if (WideCap(key))
+      cap.Anchor({0.5f, 1}, {0, 14}, {84, 44});
+    else
+      cap.Anchor({1, 1}, {6, 6}, {48, 44});
     Image& bg = cap.Owner().AddComponent<Image>();
     bg.color = palette::kAccent;
     bg.cornerRadius = 12;

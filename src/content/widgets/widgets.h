@@ -94,6 +94,15 @@ TextFieldWidget AddTextField(Object& parent, std::string placeholder, size_t cha
 
 /// A child with a box and nothing drawn.
 UiRect& AddBox(Object& parent, std::string name);
+
+/// Keeps a box no wider than its parent less `margin` canvas units each side,
+/// and no wider than `widest`: a centred panel that gives way on narrow screens.
+class FitWidth : public Component {
+ public:
+  float widest = 860;
+  float margin = 0;
+  void LateUpdate() override;
+};
 /// A label filling `parent`, shrinking to fit.
 Text& AddLabel(Object& parent, std::string text, float size, FontStyle font = FontStyle::Medium,
                Color color = Rgb(0xfff1e0));

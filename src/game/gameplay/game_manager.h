@@ -288,6 +288,8 @@ class GameManager : public ember::Component,
   void ThrowObj();
   void CheckTempDown();
   void CheckTempUp();
+  void MeasureReleased();
+  static constexpr double kMeasureTapSeconds = 0.4;  // a shorter press is a tap that measures by itself
   void DefaultPos();
   void KillSoldierSpawn();
   void SafeSoldierSpawn();

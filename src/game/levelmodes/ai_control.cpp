@@ -22,12 +22,7 @@ void Show(const Ref<Object>& object, bool on) {
   if (object) object->SetActive(on);
 }
 
-/// Turns the object about the vertical axis only, to face along `direction`.
-void FaceFlat(Object& object, const glm::vec3& direction) {
-  if (direction.x == 0 && direction.z == 0) return;
-  const float yaw = glm::degrees(std::atan2(direction.x, direction.z));
-  object.transform.SetRotation(EulerToQuat({0, yaw, 0}));
-}
+float YawOf(const glm::vec3& direction) { return glm::degrees(std::atan2(direction.x, direction.z)); }
 
 }  // namespace
 
@@ -43,6 +38,9 @@ void AiControl::Start() {
   if (startPoint) GetTransform().SetPosition(startPoint->transform.Position());
   Anim = GetComponent<Animator>();
   Idle();
+  // In line from the first frame: looking up the road at the checkpoint.
+  glm::vec3 look;
+  if (StandingFacing(look)) GetTransform().SetRotation(EulerToQuat({0, YawOf(look), 0}));
 }
 
 void AiControl::Update() {
@@ -53,15 +51,18 @@ void AiControl::Update() {
     if (glm::distance(GetTransform().Position(), target) > InteractionRange) {
       if (Anim) Anim->SetBool("Walk", true);
       WalkToward(target, dt);
-    } else {
-      Idle();
+      return;
     }
+    Idle();
   } else if (isMoving && targetPoint) {
     const glm::vec3 target = targetPoint->transform.Position();
     if (Anim) Anim->SetBool("Walk", true);
     WalkToward(target, dt);
     if (glm::distance(GetTransform().Position(), target) < kArrived) Reached();
+    return;
   }
+  glm::vec3 look;
+  if (StandingFacing(look)) TurnToward(look, dt);
 }
 
 void AiControl::WalkToward(const glm::vec3& point, float dt) {
@@ -70,7 +71,31 @@ void AiControl::WalkToward(const glm::vec3& point, float dt) {
   const float distance = glm::length(to);
   const float step = std::min(moveSpeed * dt, distance);
   if (distance > 0) GetTransform().SetPosition(here + to / distance * step);
-  FaceFlat(Owner(), to);
+  TurnToward(to, dt);
+}
+
+/// Turns about the vertical axis only, at TurnSpeed, towards `direction`.
+void AiControl::TurnToward(const glm::vec3& direction, float dt) {
+  if (direction.x * direction.x + direction.z * direction.z < 1e-6f) return;
+  const glm::vec3 forward = GetTransform().Forward();
+  const float now = YawOf(forward), wanted = YawOf(direction);
+  const float error = std::remainder(wanted - now, 360.0f);
+  const float step = std::clamp(error, -TurnSpeed * dt, TurnSpeed * dt);
+  GetTransform().SetRotation(EulerToQuat({0, now + step, 0}));
+}
+
+/// Who a standing person looks at: the escort they wait for, else the
+/// player behind the desk.
+bool AiControl::StandingFacing(glm::vec3& direction) const {
+  const glm::vec3 here = GetTransform().Position();
+  if (isFollowing && followTarget) {
+    direction = followTarget->transform.Position() - here;
+    return true;
+  }
+  GameManager* hub = GameManager::Instance.Get();
+  if (!hub || !hub->Playerpos) return false;
+  direction = hub->Playerpos->transform.Position() - here;
+  return true;
 }
 
 void AiControl::Idle() {

@@ -27,6 +27,7 @@ class AiControl : public ember::Component {
   std::shared_ptr<ember::Material> InfectedMaterial, SafeMaterial;
   std::vector<std::shared_ptr<ember::Material>> RandomClothmaterial;
   float InteractionRange = 0;  // distance kept while following
+  float TurnSpeed = 300;       // degrees a second: walking faces the way, standing faces the checkpoint
   float TotalHealth = 50;
   float Currenthealth = 0;  // without a scene value the first hit kills
   /// A decision about this person has been taken (or they were shot); a
@@ -56,6 +57,8 @@ class AiControl : public ember::Component {
   bool shot_ = false;
 
   void WalkToward(const glm::vec3& point, float dt);
+  void TurnToward(const glm::vec3& direction, float dt);
+  bool StandingFacing(glm::vec3& direction) const;
   void Idle();
   void Reached();
   void FallDown();

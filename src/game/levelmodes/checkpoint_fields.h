@@ -18,6 +18,7 @@ struct CheckpointFields {
   ember::Ref<ember::Object> KillDecision;     // the kill choice
   ember::Ref<ember::Object> MedicalDecision;  // shown when a half-infected person is found
   ember::Ref<ember::Object> TempBtn;          // the thermometer's measure button
+  double tempPressedAt = -1;                  // game time the measure button went down
   ember::Ref<ember::Object> handerror;        // the hand is busy
   std::string safesolder, killsoldier;        // templates of the escorting soldiers
   ember::Ref<ember::Object> AchivementPnl, survivor, killedInfected, Killedwrong, SavedWrong;

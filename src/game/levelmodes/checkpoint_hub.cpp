@@ -50,6 +50,7 @@ void GameManager::ThrowObj() {
 /// Brings the held thermometer to the person; it measures once there.
 void GameManager::CheckTempDown() {
   if (!CurrentHolding || !pf || !pf->CheckingTempPos) return;
+  tempPressedAt = GetWorld().time.time;
   Object& held = *CurrentHolding;
   const Transform& spot = pf->CheckingTempPos->transform;
   Tweens::Kill(held);
@@ -60,8 +61,18 @@ void GameManager::CheckTempDown() {
   Tweens::Rotate(held, spot.Rotation(), 0.5f);
 }
 
+/// A quick tap of the measure button (or its key) leaves the thermometer at
+/// the person until the reading ends, which then takes it back; letting go of
+/// a longer hold takes it back at once.
+void GameManager::MeasureReleased() {
+  const bool tapped = tempPressedAt >= 0 && GetWorld().time.time - tempPressedAt < kMeasureTapSeconds;
+  tempPressedAt = -1;
+  if (!tapped) CheckTempUp();
+}
+
 /// Takes it back to the hand; a reading not finished by then is lost.
 void GameManager::CheckTempUp() {
+  tempPressedAt = -1;
   if (!CurrentHolding || !pf || !pf->ThermoMeterPos) return;
   Object& held = *CurrentHolding;
   const Transform& hand = pf->ThermoMeterPos->transform;

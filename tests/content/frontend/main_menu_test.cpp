@@ -13,6 +13,7 @@
 #include "game/frontend/menu_controller.h"
 #include "game/frontend/sound_manager.h"
 #include "game/services/my_ads_functions.h"
+#include "sdk/local/banner_art.h"
 #include "support/audio_probe.h"
 #include "support/test_world.h"
 
@@ -209,6 +210,11 @@ TEST_F(MainMenu, EveryScreenFitsFromFourThirdsToTwentyOneNinthsClearOfTheBanner)
     w->Get<Input>().SetScreenSize(screen);
     MenuController& menu = Start();
     const float bannerTop = screen.y * (1 - 160.0f / 1080);
+    // The game's own standard banner, centred along the top edge.
+    const sdk::BannerPlacement top = sdk::PlaceBanner(sdk::AdSize::Banner(), sdk::AdPosition::Top);
+    const float scale = screen.y / 1080;
+    const ScreenRect topBanner{{screen.x / 2 - top.size.x * scale / 2, 0},
+                               {screen.x / 2 + top.size.x * scale / 2, (top.offset.y + top.size.y) * scale}};
     for (int s : {0, 1, 2, 4, 5}) {  // 3 holds text only, and would start play
 
       menu.OnScreenChange(s);
@@ -222,6 +228,7 @@ TEST_F(MainMenu, EveryScreenFitsFromFourThirdsToTwentyOneNinthsClearOfTheBanner)
       for (size_t i = 0; i < boxes.size(); ++i) {
         const ScreenRect& r = boxes[i].second;
         EXPECT_TRUE(r.Inside({{0, 0}, {screen.x, bannerTop}})) << where << ": " << boxes[i].first;
+        EXPECT_FALSE(r.Overlaps(topBanner)) << where << ": " << boxes[i].first << " under the top banner";
         for (size_t j = i + 1; j < boxes.size(); ++j)
           EXPECT_FALSE(r.Overlaps(boxes[j].second)) << where << ": " << boxes[i].first << " / " << boxes[j].first;
       }

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
@@ -116,6 +118,27 @@ TEST(Checkpoint, AnEmptyQueueCallsNobody) {
   EXPECT_EQ(s.level().CurrentSurvivor, 0);
 }
 
+TEST(Checkpoint, PeopleFaceTheWayTheyWalkAndTheDeskWhileTheyStand) {
+  test::TestWorld t;
+  const glm::vec3 desk(3, 0, 4);  // where the level puts the player, beside the checkpoint spot
+  CheckpointScene s(t, {.queue = {{}, {}}, .setup = [desk](GameManager&, LevelHandler& level) {
+                          level.PlayerPos[0]->transform.SetPosition(desk);
+                        }});
+  auto yaw = [](const glm::vec3& d) { return glm::degrees(std::atan2(d.x, d.z)); };
+  auto facing = [&](size_t i) { return yaw(s.person(i).Owner().transform.Forward()); };
+  auto towardsDesk = [&](size_t i) { return yaw(desk - s.person(i).Owner().transform.Position()); };
+  auto expectYaw = [](float got, float wanted) { EXPECT_NEAR(std::remainder(got - wanted, 360.0f), 0, 2); };
+  t.Frames(2);
+  expectYaw(facing(0), towardsDesk(0));  // in line
+  expectYaw(facing(1), towardsDesk(1));
+  s.hub().CallPerson();
+  t.Advance(1);
+  expectYaw(facing(0), 180);  // walking up the lane, along -z
+  t.Advance(7);
+  expectYaw(facing(0), 90);  // at the checkpoint, turned to the desk
+  expectYaw(facing(1), towardsDesk(1));
+}
+
 /// The two hand tools lying at the checkpoint, as the level-2 tutorial offers them.
 struct Tools {
   Ref<Object> meter, scanner;
@@ -214,15 +237,16 @@ TEST(Checkpoint, TheThermometerReadsTheTruthUnlessTakenAwayTooSoon) {
   struct Case {
     const char* name;
     bool infected, half;
-    float heldFor;  // at the person
+    float releasedAfter;  // seconds from pressing measure to letting go
     Color colour;
     bool halfNotice, clearSound;
   };
   const Case cases[] = {
-      {"infected", true, false, 2.2f, kRed, false, false},
-      {"healthy", false, false, 2.2f, kGreen, false, true},
-      {"half-infected but healthy", false, true, 2.2f, kGreen, true, false},
-      {"taken back after a second", true, false, 1.0f, kYellow, false, false},
+      {"infected", true, false, 2.7f, kRed, false, false},
+      {"healthy", false, false, 2.7f, kGreen, false, true},
+      {"half-infected but healthy", false, true, 2.7f, kGreen, true, false},
+      {"let go after a second", true, false, 1.0f, kYellow, false, false},
+      {"a quick tap measures by itself", true, false, 0.1f, kRed, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -236,14 +260,16 @@ TEST(Checkpoint, TheThermometerReadsTheTruthUnlessTakenAwayTooSoon) {
     t.Advance(1.1f);
     tools.meter->GetComponent<ThermaMeter>()->Yellow();
     s.hub().CheckTempDown();
-    t.Advance(0.5f + c.heldFor);
-    if (c.heldFor < 2) s.hub().CheckTempUp();
-    t.Advance(0.6f);
+    t.Advance(c.releasedAfter);
+    s.hub().MeasureReleased();
+    t.Advance(3.3f - c.releasedAfter);
     EXPECT_EQ(tools.Colour(), c.colour);
     EXPECT_EQ(s.Shown(s.level().HalfInfectedCanves), c.halfNotice);
     EXPECT_EQ(s.hub().onetime2, c.clearSound);
     EXPECT_FALSE(tools.meter->GetComponent<ThermaMeter>()->Measuring());
     EXPECT_EQ(s.hub().CurrentHolding.Get(), tools.meter.Get());  // back in the hand
+    EXPECT_LT(glm::distance(tools.meter->transform.Position(), s.hub().pf->ThermoMeterPos->transform.Position()),
+              0.01f);
   }
 }
 
