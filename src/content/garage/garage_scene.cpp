@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "content/ads/ads_content.h"
+#include "content/garage/garage_job_paint.h"
 #include "content/garage/garage_levels.h"
 #include "content/garage/garage_place.h"
 #include "content/hud/hud.h"
@@ -454,6 +455,7 @@ void BuildGarageGamePlay(World& world) {
   hub.LevelCompletePnl = won.root;
 
   if (level.LevelNo == 1) BuildDealAndDrive(world, hub, level, rig, canvas, row);
+  if (level.LevelNo == 2 || level.LevelNo == 3) BuildPaintJob(world, hub, level, rig, canvas);
   hub.Levels.clear();
   for (int i = 0; i < kLevelCount; ++i) hub.Levels.push_back(place.root);  // only the count is read
 }
