@@ -50,7 +50,7 @@ namespace pal = palette;
 // Where the job stands: the car on the floor beside the lift, the tools on the
 // west bench, the shelves along the east wall.
 constexpr glm::vec2 kCar{21.5f, 9.8f};
-constexpr glm::vec2 kGrinderAt{17.85f, 12.3f}, kGunAt{17.85f, 13.5f};
+constexpr glm::vec2 kGrinderAt{17.85f, 12.8f}, kGunAt{17.85f, 13.35f};  // clear of the toolbox and the vice
 constexpr float kBenchTop = 0.94f;
 constexpr glm::vec2 kShelf{30.45f, 10};
 
@@ -347,12 +347,14 @@ class PaintJob : public Component {
     for (Tool* tool : {&grinder, &gun}) {
       const bool on = working && tool == active && pressed_;
       if (tool->coverage) tool->coverage->spraying = on;
-      if (!tool->spray) continue;
-      if (tool->nozzle)
-        tool->spray->Owner().transform.SetPositionAndRotation(tool->nozzle->transform.Position(),
-                                                              tool->nozzle->transform.Rotation());
-      if (on && !tool->spray->IsEmitting()) tool->spray->Play();
-      if (!on && tool->spray->IsEmitting()) tool->spray->Stop();
+      if (!tool->spray || !tool->nozzle) continue;
+      const Transform& tip = tool->nozzle->transform;
+      tool->spray->Owner().transform.SetPositionAndRotation(tip.Position(), tip.Rotation());
+      // The grinder throws sparks only where its disc meets the car, so a player
+      // out of reach sees why nothing comes off; the paint gun mists anywhere.
+      const bool shows = on && (tool == &gun || tool->coverage->SurfaceAlong(tip.Position(), tip.Forward()) >= 0);
+      if (shows && !tool->spray->IsEmitting()) tool->spray->Play();
+      if (!shows && tool->spray->IsEmitting()) tool->spray->Stop();
     }
     if (!working) pressed_ = false;
     UpdateUse();
@@ -637,7 +639,7 @@ void BuildPaintJob(World& world, GameManager& hub, GameLevel& level, const playe
   auto tool = [&](Tool& t, const char* name, MeshData model, glm::vec2 at, glm::vec3 nozzleAt, bool sparks,
                   std::vector<Ref<Object>> spots, const char* barTitle, Color barColor, Ref<Image>* filler) {
     Object& o = Prop(world, cast, name, std::move(model), OnPad(at, kBenchTop + 0.08f), 90, {0.2f, 0.2f, 0.34f});
-    o.transform.SetLocalScale(glm::vec3(0.7f));  // held this close, a full-size tool would fill the view
+    o.transform.SetLocalScale(glm::vec3(0.6f));  // held this close, a full-size tool would fill the view
     Object& tip = world.CreateObject("Nozzle", &o);
     tip.transform.SetLocalPosition(nozzleAt);
     auto& use = o.AddComponent<kits::Interactable>();
@@ -649,8 +651,8 @@ void BuildPaintJob(World& world, GameManager& hub, GameLevel& level, const playe
     auto& coverage = body.AddComponent<PaintCoverage>();
     coverage.nozzle = tip;
     coverage.spots = std::move(spots);
-    coverage.radius = 0.26f;
-    coverage.reach = 2.2f;
+    coverage.radius = 0.28f;
+    coverage.reach = 2.6f;
     Ref<Object> panel;
     Ref<Image> fill = ProgressPanel(canvas, sparks ? "GrindBar" : "PaintBar", barTitle, barColor, &panel);
     coverage.filler = fill;
