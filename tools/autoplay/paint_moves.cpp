@@ -40,8 +40,20 @@ Routine UseOn(Driver& d, kits::FirstPersonController* walker, glm::vec3 target, 
   }
 }
 
+Routine TakeFromBench(Driver& d, kits::FirstPersonController* walker, const Object* car, const Object* tool,
+                      bool* done) {
+  const glm::vec3 c = car->transform.Position(), at = tool->transform.Position();
+  std::vector<glm::vec2> route;
+  if (walker->Owner().transform.Position().x > c.x) route.emplace_back(c.x + kBeside, c.z - kBehind);
+  route.emplace_back(c.x - kBeside, c.z - kBehind);
+  route.emplace_back(at.x + 1.3f, at.z);
+  co_await d.StartRoutine(WalkVia(d, walker, route));
+  co_await d.StartRoutine(UseOn(d, walker, at, done));
+  if (!*done) d.Fail(fmt::format("{} was not offered on the bench", tool->Name()));
+}
+
 Routine CoverTheCar(Driver& d, kits::FirstPersonController* walker, PaintCoverage* coverage, const Object* car,
-                    bool* done) {
+                    const char* what, bool* done) {
   *done = false;
   World& world = d.GetWorld();
   const glm::vec3 c = car->transform.Position();
@@ -93,6 +105,7 @@ Routine CoverTheCar(Driver& d, kits::FirstPersonController* walker, PaintCoverag
       left += fmt::format(" ({:.2f} {:.2f} {:.2f})", p.x, p.y, p.z);
     }
   d.Say("patches left:" + left);
+  d.Fail(fmt::format("{} covered only {:.0f}% of the car", what, coverage->Coverage() * 100));
 }
 
 }  // namespace emberwood::autoplay

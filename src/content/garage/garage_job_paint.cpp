@@ -638,7 +638,7 @@ void BuildPaintJob(World& world, GameManager& hub, GameLevel& level, const playe
   Object& sprays = world.CreateObject("Sprays", &cast);
   auto tool = [&](Tool& t, const char* name, MeshData model, glm::vec2 at, glm::vec3 nozzleAt, bool sparks,
                   std::vector<Ref<Object>> spots, const char* barTitle, Color barColor, Ref<Image>* filler) {
-    Object& o = Prop(world, cast, name, std::move(model), OnPad(at, kBenchTop + 0.08f), 90, {0.2f, 0.2f, 0.34f});
+    Object& o = Prop(world, cast, name, std::move(model), OnPad(at, kBenchTop + 0.08f), 90, {0.5f, 0.4f, 0.6f});
     o.transform.SetLocalScale(glm::vec3(0.6f));  // held this close, a full-size tool would fill the view
     Object& tip = world.CreateObject("Nozzle", &o);
     tip.transform.SetLocalPosition(nozzleAt);

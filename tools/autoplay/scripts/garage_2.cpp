@@ -1,8 +1,6 @@
 // The garage's second job from the menu: in through the workshop's door, the
 // grinder from the bench over every patch of rust, then the paint gun over the
 // whole car until the paint bar is full; the third job is then unlocked.
-#include <fmt/format.h>
-
 #include "content/garage/garage_levels.h"
 #include "engine/prefs/prefs.h"
 #include "game/gameplay/game_manager.h"
@@ -56,42 +54,19 @@ Routine Job2(Driver& d) {
     co_return;
   }
   d.Shot("rusty-car");
-  const glm::vec3 grinder = level->Grinder->transform.Position();
-  std::vector<glm::vec2> toTheGrinder = {{19.4f, 6.8f}, {grinder.x + 1.3f, grinder.z}};
-  co_await d.StartRoutine(WalkVia(d, walker, toTheGrinder));
-  co_await d.StartRoutine(UseOn(d, walker, grinder, &ok));
-  if (!ok) {
-    d.Fail("the grinder was not offered on the bench");
-    co_return;
-  }
+  co_await d.StartRoutine(TakeFromBench(d, walker, car, level->Grinder.Get(), &ok));
+  if (!ok) co_return;
   co_await Seconds(0.5f);
   d.Shot("grinder");
-  co_await d.StartRoutine(CoverTheCar(d, walker, rust, car, &ok));
-  if (!ok) {
-    d.Fail(fmt::format("the rust was not all ground off ({:.0f}%)", rust->Coverage() * 100));
-    co_return;
-  }
+  co_await d.StartRoutine(CoverTheCar(d, walker, rust, car, "the grinder", &ok));
+  if (!ok) co_return;
   d.Shot("bare-metal");
-  // The grinder is back on the bench; the paint gun is next to it.
-  const glm::vec3 gun = level->PaintMachine->transform.Position();
-  const glm::vec3 me = walker->Owner().transform.Position();
-  if (me.x > car->transform.Position().x) {
-    std::vector<glm::vec2> roundTheTail = {{23.4f, 6.9f}, {19.4f, 6.8f}};
-    co_await d.StartRoutine(WalkVia(d, walker, roundTheTail));
-  }
-  std::vector<glm::vec2> toTheGun = {{19.4f, 6.8f}, {gun.x + 1.3f, gun.z}};
-  co_await d.StartRoutine(WalkVia(d, walker, toTheGun));
-  co_await d.StartRoutine(UseOn(d, walker, gun, &ok));
-  if (!ok) {
-    d.Fail("the paint gun was not offered after the grinding");
-    co_return;
-  }
-  co_await d.StartRoutine(CoverTheCar(d, walker, paint, car, &ok));
+  // The grinder is back on the bench; the paint gun next to it is offered now.
+  co_await d.StartRoutine(TakeFromBench(d, walker, car, level->PaintMachine.Get(), &ok));
+  if (!ok) co_return;
+  co_await d.StartRoutine(CoverTheCar(d, walker, paint, car, "the paint", &ok));
   d.Shot("painted");
-  if (!ok) {
-    d.Fail(fmt::format("the paint did not cover the car ({:.0f}%)", paint->Coverage() * 100));
-    co_return;
-  }
+  if (!ok) co_return;
   co_await d.StartRoutine(CheckWin(d, 2, coins + garage::Level(1).reward, 8));
 }
 

@@ -38,21 +38,12 @@ Routine Job3(Driver& d) {
     co_return;
   }
   const int coins = world.Get<Prefs>().GetInt("Coins");
-  const glm::vec3 gun = level->PaintMachine->transform.Position();
-  std::vector<glm::vec2> toTheGun = {{19.4f, 6.8f}, {gun.x + 1.3f, gun.z}};
-  co_await d.StartRoutine(WalkVia(d, walker, toTheGun));
-  co_await d.StartRoutine(UseOn(d, walker, gun, &ok));
-  if (!ok) {
-    d.Fail("the paint gun was not offered on the bench");
-    co_return;
-  }
+  co_await d.StartRoutine(TakeFromBench(d, walker, car, level->PaintMachine.Get(), &ok));
+  if (!ok) co_return;
   co_await Seconds(0.5f);
   d.Shot("paint-gun");
-  co_await d.StartRoutine(CoverTheCar(d, walker, paint, car, &ok));
-  if (!ok) {
-    d.Fail(fmt::format("the paint did not cover the car ({:.0f}%)", paint->Coverage() * 100));
-    co_return;
-  }
+  co_await d.StartRoutine(CoverTheCar(d, walker, paint, car, "the paint", &ok));
+  if (!ok) co_return;
   co_await d.StartRoutine(d.WaitFor([level] { return level->ObjectiveCount >= 1; }, 2, &ok));
   if (!ok) {
     d.Fail("the full paint bar did not bring the parts");
