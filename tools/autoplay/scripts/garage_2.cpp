@@ -1,6 +1,8 @@
 // The garage's second job from the menu: in through the workshop's door, the
 // grinder from the bench over every patch of rust, then the paint gun over the
 // whole car until the paint bar is full; the third job is then unlocked.
+#include <functional>
+
 #include "content/garage/garage_levels.h"
 #include "engine/prefs/prefs.h"
 #include "game/gameplay/game_manager.h"
@@ -9,6 +11,7 @@
 #include "kits/firstperson/first_person_controller.h"
 #include "tools/autoplay/checkpoint_moves.h"
 #include "tools/autoplay/driver.h"
+#include "tools/autoplay/moves.h"
 #include "tools/autoplay/paint_moves.h"
 #include "tools/autoplay/touches.h"
 
@@ -65,8 +68,12 @@ Routine Job2(Driver& d) {
   co_await d.StartRoutine(TakeFromBench(d, walker, car, level->PaintMachine.Get(), &ok));
   if (!ok) co_return;
   co_await d.StartRoutine(CoverTheCar(d, walker, paint, car, "the paint", &ok));
-  d.Shot("painted");
   if (!ok) co_return;
+  // A look over the new coat before the job's end comes up.
+  std::function<glm::vec3()> wholeCar = [car] { return car->transform.Position() + glm::vec3(0, 0.6f, 0); };
+  bool onCar = false;
+  co_await d.StartRoutine(AimAt(d, walker, wholeCar, 3, 30, &onCar));
+  d.Shot("painted");
   co_await d.StartRoutine(CheckWin(d, 2, coins + garage::Level(1).reward, 8));
 }
 
