@@ -568,7 +568,7 @@ void BuildParts(World& world, Object& cast, GameLevel& level, const player::Play
 
 }  // namespace
 
-void BuildPaintJob(World& world, GameManager& hub, GameLevel& level, const player::PlayerRig& rig, Object& canvas) {
+void BuildPaintJob(World& world, GameLevel& level, const player::PlayerRig& rig, Object& canvas) {
   const bool grind = level.LevelNo == 2;
   Object& cast = world.CreateObject(grind ? "Level2" : "Level3");
   auto& job = cast.AddComponent<PaintJob>();
@@ -662,7 +662,9 @@ void BuildPaintJob(World& world, GameManager& hub, GameLevel& level, const playe
     t.coverage = coverage;
     t.spray = Spray(world, sprays, sparks ? "Sparks" : "Mist", sparks, newPaint);
     t.bar = panel;
-    t.arrow = Arrow(world, cast, sparks ? "GrinderArrow" : "GunArrow", {OnPad(at, 1.7f)});
+    // Job 2's paint gun waits for the grinding and has its own marker; the
+    // level's own arrows stand over the grinder and over job 3's gun.
+    if (grind && !sparks) t.arrow = Arrow(world, cast, "GunArrow", {OnPad(at, 1.7f)});
   };
   const auto paintSpots = Layer(world, body, "NewPaint", skin, false, 0.016f, Coat("NewPaint", newPaint));
   job.layers.push_back(*world.Find(grind ? "Level2/WorkCar/NewPaint" : "Level3/WorkCar/NewPaint"));
@@ -687,7 +689,6 @@ void BuildPaintJob(World& world, GameManager& hub, GameLevel& level, const playe
     job.benchPlace = back;
   } else {
     job.Offer(job.gun);
-    job.gun.arrow->SetActive(false);  // the level's own first arrow stands over it
   }
 
   // The guide arrows the steps switch.
@@ -700,7 +701,6 @@ void BuildPaintJob(World& world, GameManager& hub, GameLevel& level, const playe
   else
     level.Arrows = {Arrow(world, arrows, "Arrow 0", {OnPad(kGunAt, 1.7f)}), Arrow(world, arrows, "Arrow 1", {overCar}),
                     Arrow(world, arrows, "Arrow 2", {OnPad(kShelf + glm::vec2(-0.3f, 0), 2.5f)})};
-  if (grind) job.grinder.arrow->SetActive(false);  // the level's second arrow stands over it
 
   if (!grind) BuildParts(world, cast, level, rig);
 
@@ -727,7 +727,6 @@ void BuildPaintJob(World& world, GameManager& hub, GameLevel& level, const playe
   use.root->SetActive(false);
   job.useButton = use.root;
   job.useLabel = use.label;
-  (void)hub;
 }
 
 }  // namespace ember::garage

@@ -2,7 +2,6 @@
 #include "engine/core/world.h"
 
 class GameLevel;
-class GameManager;
 namespace ember::player {
 struct PlayerRig;
 }
@@ -11,6 +10,6 @@ namespace ember::garage {
 
 /// Jobs 2 and 3 in the workshop: the car on the floor, the tools on the bench
 /// and, for job 3, the loose parts and the shelves they go back on.
-void BuildPaintJob(World& world, GameManager& hub, GameLevel& level, const player::PlayerRig& rig, Object& canvas);
+void BuildPaintJob(World& world, GameLevel& level, const player::PlayerRig& rig, Object& canvas);
 
 }  // namespace ember::garage

@@ -455,7 +455,7 @@ void BuildGarageGamePlay(World& world) {
   hub.LevelCompletePnl = won.root;
 
   if (level.LevelNo == 1) BuildDealAndDrive(world, hub, level, rig, canvas, row);
-  if (level.LevelNo == 2 || level.LevelNo == 3) BuildPaintJob(world, hub, level, rig, canvas);
+  if (level.LevelNo == 2 || level.LevelNo == 3) BuildPaintJob(world, level, rig, canvas);
   hub.Levels.clear();
   for (int i = 0; i < kLevelCount; ++i) hub.Levels.push_back(place.root);  // only the count is read
 }
