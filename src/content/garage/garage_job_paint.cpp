@@ -49,7 +49,7 @@ namespace pal = palette;
 
 // Where the job stands: the car on the floor beside the lift, the tools on the
 // west bench, the shelves along the east wall.
-constexpr glm::vec2 kCar{21.5f, 9.8f};
+constexpr glm::vec2 kCar{21.5f, 9.4f};
 constexpr glm::vec2 kGrinderAt{17.85f, 12.8f}, kGunAt{17.85f, 13.35f};  // clear of the toolbox and the vice
 constexpr float kBenchTop = 0.94f;
 constexpr glm::vec2 kShelf{30.45f, 10};
