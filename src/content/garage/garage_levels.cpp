@@ -15,18 +15,18 @@ std::vector<LevelRow> MakeLevels() {
        "Drive the car into the workshop"},
       {"Welcome to the lot! Looking for a project? I have just the thing.",
        "The red one in the back corner. Old, but the body is sound.", "Go on, open the door and have a look inside."}};
-  rows[1] = {
-      "Fresh Coat",
-      "Grind the rust off the car, then give it a new coat of paint.",
-      200,
-      {"Pick up the grinder and grind off the rust", "Pick up the paint gun and paint the car", "Finish the paint"},
-      {}};
-  rows[2] = {
-      "Clean Shop",
-      "Paint the car, then clear the loose parts onto the shelves.",
-      200,
-      {"Pick up the paint gun and paint the car", "Put the loose parts back on the shelves", "Clear the workshop"},
-      {}};
+  rows[1] = {"Fresh Coat",
+             "Grind the rust off the car, then give it a new coat of paint.",
+             200,
+             {"Walk into the workshop to the rusty car", "Take the grinder from the bench and grind off the rust",
+              "Take the paint gun from the bench and paint the car"},
+             {}};
+  rows[2] = {"Clean Shop",
+             "Paint the car, then clear the loose parts onto the shelves.",
+             200,
+             {"Take the paint gun from the bench and paint the car", "Put the loose parts back on the shelves",
+              "Clear the workshop"},
+             {}};
   rows[3] = {
       "Shine",
       "Foam and wash the car, then take two photos and put it up for sale.",

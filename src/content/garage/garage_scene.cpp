@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "content/ads/ads_content.h"
+#include "content/garage/garage_job_paint.h"
 #include "content/garage/garage_jobs.h"
 #include "content/garage/garage_levels.h"
 #include "content/garage/garage_place.h"
@@ -355,6 +356,7 @@ void BuildGarageGamePlay(World& world) {
   hub.LevelCompletePnl = won.root;
 
   if (level.LevelNo == 1) BuildDealAndDrive(world, hub, level, rig, canvas, row);
+  if (level.LevelNo == 2 || level.LevelNo == 3) BuildPaintJob(world, level, rig, canvas);
   if (level.LevelNo == 4) BuildWashAndPhotos(world, hub, level, rig, canvas, row);
   if (level.LevelNo == 5) BuildCustomerSale(world, hub, level, rig, canvas, row);
   hub.Levels.clear();

@@ -28,7 +28,8 @@ class AiSpawner;
 ///     (OpenCarDoor) -> 2; the tow zone's animation ending -> 3; the dealer's
 ///     talk zone (a binding) -> 4; the purchase button -> 5; getting into the
 ///     car -> 6 ... 8 by the bindings of the drive; the load-out zone wins.
-///  2  the grinder's coverage done -> 1; the paint coverage full wins.
+///  2  walking into the workshop -> 1 (the grinder offered); the rust ground
+///     off brings the paint gun (no step); the paint coverage full wins.
 ///  3  the paint coverage full -> 1; every part put back -> 2 and the win.
 ///  4  the walk to the car -> 1 and 2; every patch foamed -> 3; every patch
 ///     watered -> 4; each photo -> 5 and 6, the second one wins.

@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -17,14 +18,46 @@ void PaintCoverage::Start() {
   if (filler) filler->fillAmount = 0;
 }
 
+namespace {
+constexpr float kNotHit = -1;
+constexpr float kDepth = 0.3f;     // metres behind the first surface that still take the spray
+constexpr float kGrazing = 0.05f;  // a surface turned further from the spray than this is missed
+}  // namespace
+
+float PaintCoverage::Along(size_t i, const glm::vec3& from, const glm::vec3& aim) const {
+  if (!spots[i]) return kNotHit;
+  const glm::vec3 to = spots[i]->transform.Position() - from;
+  if (reach <= 0) return glm::length(to) <= radius ? 0 : kNotHit;
+  // Where the spray meets the patch's plane, from its front only.
+  const glm::vec3 normal = spots[i]->transform.Up();
+  const float facing = glm::dot(aim, normal);
+  if (facing > -kGrazing) return kNotHit;
+  const float a = glm::dot(to, normal) / facing;
+  if (a < 0 || a > reach || glm::length(aim * a - to) > radius) return kNotHit;
+  return a;
+}
+
+float PaintCoverage::SurfaceAlong(const glm::vec3& from, const glm::vec3& aim) const {
+  float nearest = kNotHit;
+  for (size_t i = 0; i < spots.size(); ++i)
+    if (const float a = Along(i, from, aim); a != kNotHit && (nearest == kNotHit || a < nearest)) nearest = a;
+  return nearest;
+}
+
 void PaintCoverage::Update() {
   if (!spraying || done_ || !nozzle || !nozzle->ActiveInHierarchy()) return;
   covered_.resize(spots.size(), false);
   const glm::vec3 tip = nozzle->transform.Position();
+  const glm::vec3 aim = nozzle->transform.Forward();
+  // The nearest patch in the spray's path is the surface it lands on; only
+  // patches just behind that one take it too.
+  const float nearest = SurfaceAlong(tip, aim);
+  if (nearest == kNotHit) return;
   bool changed = false;
   for (size_t i = 0; i < spots.size(); ++i) {
-    if (covered_[i] || !spots[i]) continue;
-    if (glm::distance(spots[i]->transform.Position(), tip) > radius) continue;
+    if (covered_[i]) continue;
+    const float a = Along(i, tip, aim);
+    if (a == kNotHit || a > nearest + kDepth) continue;
     covered_[i] = true;
     spots[i]->SetActive(true);
     ++count_;
