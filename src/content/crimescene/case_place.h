@@ -1,0 +1,51 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include <vector>
+
+#include "content/crimescene/case_pieces.h"
+#include "content/stage/stage.h"
+#include "engine/core/ref.h"
+
+/// Where a case's things stand: what its place builder gives the scene, which
+/// places the car, the player, the evidence, the prints, the screen and the
+/// cut-scenes from it.
+namespace ember::crimescene {
+
+struct CasePlace {
+  glm::vec2 carStart;     // the car at the start, facing east
+  glm::vec2 playerStart;  // beside it
+  float playerStartYaw;
+  float firstMarkX;   // the way-point across the road on the way
+  glm::vec2 arrival;  // where the car stops at the scene
+  glm::vec2 parked;   // the car, parked, from the arrival on
+  float parkedYaw;
+  glm::vec2 standAt;  // the player on foot at the scene
+  float standYaw;
+  glm::vec2 door;   // the zone in front of the door
+  glm::vec3 table;  // over the table where the evidence is laid out
+  struct Item {
+    Evidence kind;
+    glm::vec3 at;
+    float yaw;
+    glm::vec3 slot;  // its place on the table
+  };
+  std::vector<Item> items;
+  struct Print {
+    bool hand;
+    glm::vec3 at;
+    float yaw;
+  };
+  std::vector<Print> prints;
+  glm::vec3 screen;  // the middle of the screen the video shows on
+  float screenYaw;   // the way the screen faces
+  Ref<Object> doorClosed, doorOpen;
+  std::vector<stage::Shot> doorShots;    // the door opening and the look inside
+  std::vector<stage::Shot> arrestShots;  // the arrest out in front
+  glm::vec2 arrestCar;                   // where the police car pulls up
+};
+
+/// Level 1: the house on Alder Street, north of the road, with its front door to the south.
+CasePlace BuildAlderHouse(World& world, Object& parent, const std::shared_ptr<Material>& material);
+
+}  // namespace ember::crimescene

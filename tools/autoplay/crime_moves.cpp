@@ -1,0 +1,185 @@
+#include "tools/autoplay/crime_moves.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/world.h"
+#include "engine/ui/button.h"
+#include "game/gameplay/game_manager.h"
+#include "game/levelmodes/crime_scene_level.h"
+#include "kits/firstperson/first_person_controller.h"
+#include "kits/firstperson/hand.h"
+#include "kits/firstperson/interaction_manager.h"
+#include "kits/firstperson/inventory.h"
+#include "kits/firstperson/inventory_item.h"
+#include "kits/firstperson/inventory_screen.h"
+#include "kits/firstperson/put_back_place.h"
+#include "tools/autoplay/moves.h"
+#include "tools/autoplay/touches.h"
+
+namespace emberwood::autoplay {
+using namespace ember;
+
+namespace {
+
+bool Shown(const Ref<Object>& o) { return o && o->ActiveInHierarchy(); }
+
+/// Where to stand to reach `target`: `distance` metres off it on the side of
+/// `from`, at the walker's height.
+glm::vec3 Beside(glm::vec3 target, glm::vec3 from, float distance, float y) {
+  glm::vec3 away = from - target;
+  away.y = 0;
+  if (glm::dot(away, away) < 1e-4f) away = {0, 0, -1};
+  const glm::vec3 at = target + glm::normalize(away) * distance;
+  return {at.x, y, at.z};
+}
+
+/// Looks at a point until `shown` holds, nudging the aim for a few tries.
+Routine LookUntil(Driver& d, kits::FirstPersonController* walker, glm::vec3 target, std::function<bool()> shown,
+                  bool* ok) {
+  *ok = false;
+  for (int attempt = 0; attempt < 4 && !*ok; ++attempt) {
+    bool on = false;
+    const glm::vec3 aim = target + glm::vec3(0, 0.02f * attempt, 0);
+    co_await d.StartRoutine(AimAt(
+        d, walker, [aim] { return aim; }, 1.0f, 90, &on));
+    co_await d.StartRoutine(d.WaitFor(shown, 1.0f, ok));
+  }
+}
+
+}  // namespace
+
+Routine WaitCaseStep(Driver& d, Level* level, int step, float seconds, bool* ok) {
+  co_await d.StartRoutine(d.WaitFor([level, step] { return level->ObjectiveCount >= step; }, seconds, ok));
+  if (!*ok) d.Fail(fmt::format("the case stayed at step {} (waiting for {})", level->ObjectiveCount, step));
+}
+
+Routine TakeMagnifier(Driver& d, bool* ok) {
+  GameManager* hub = GameManager::Instance.Get();
+  co_await d.StartRoutine(TapObject(d, hub->ChangerBtn.Get(), ok));
+  if (!*ok) co_return;
+  co_await Seconds(0.3f);
+  Object* glass = nullptr;
+  if (hub->Changer)
+    for (Object* child : hub->Changer->Children())
+      if (child->ActiveSelf() && child->Name().find("Eye") != std::string::npos) glass = child;
+  if (!glass && hub->Changer && hub->Changer->Children().size() > 1) glass = hub->Changer->Children()[1];
+  co_await d.StartRoutine(TapObject(d, glass, ok));
+  if (!*ok) co_return;
+  co_await d.StartRoutine(d.WaitFor([hub] { return hub->HaveScanner; }, 3, ok));
+  if (!*ok) d.Fail("the magnifier did not come into the hand");
+}
+
+Routine ScanPrint(Driver& d, kits::FirstPersonController* walker, Object& print, bool* ok) {
+  GameManager* hub = GameManager::Instance.Get();
+  Ref<ScanAbles> stain = *print.GetComponent<ScanAbles>();
+  const glm::vec3 at = print.transform.Position();
+  const float y = walker->Owner().transform.Position().y;
+  const bool onWall = stain->Hand;
+  const glm::vec3 facing = print.transform.Forward();
+  const glm::vec3 stand = onWall ? glm::vec3(at.x, y, at.z) - glm::vec3(facing.x, 0, facing.z) * -1.0f
+                                 : Beside(at, walker->Owner().transform.Position(), 1.0f, y);
+  co_await d.StartRoutine(WalkTo(d, walker, stand, 0.3f));
+  Ref<Object> button = hub->ScanBtn;
+  co_await d.StartRoutine(LookUntil(
+      d, walker, at + (onWall ? glm::vec3(0, 0.03f, 0) : glm::vec3(0, 0.01f, 0)), [button] { return Shown(button); },
+      ok));
+  if (!*ok) {
+    d.Fail(fmt::format("no scan offered at the {} at ({:.1f}, {:.1f})", print.Name(), at.x, at.z));
+    co_return;
+  }
+  co_await d.StartRoutine(TapObject(d, button.Get(), ok));
+  if (!*ok) co_return;
+  co_await d.StartRoutine(d.WaitFor([stain] { return stain && stain->Scaned; }, 14, ok));
+  if (!*ok) d.Fail(fmt::format("the scan of the {} did not finish", print.Name()));
+  co_await Seconds(0.5f);
+}
+
+Routine BagEvidence(Driver& d, kits::FirstPersonController* walker, Object& item, bool* ok) {
+  GameManager* hub = GameManager::Instance.Get();
+  kits::Inventory* bag = hub->interactionmanageer->inventory.Get();
+  Ref<kits::InventoryItem> piece = *item.GetComponent<kits::InventoryItem>();
+  const glm::vec3 at = item.transform.Position();
+  const float y = walker->Owner().transform.Position().y;
+  co_await d.StartRoutine(WalkTo(d, walker, Beside(at, walker->Owner().transform.Position(), 0.9f, y), 0.3f));
+  Ref<Object> button = hub->PutInInventoryButton;
+  co_await d.StartRoutine(LookUntil(
+      d, walker, at + glm::vec3(0, 0.02f, 0), [button] { return Shown(button); }, ok));
+  if (!*ok) {
+    d.Fail(fmt::format("the bag was not offered for the {}", item.Name()));
+    co_return;
+  }
+  co_await d.StartRoutine(TapObject(d, button.Get(), ok));
+  if (!*ok) co_return;
+  co_await d.StartRoutine(d.WaitFor([bag, piece] { return piece && bag->Contains(*piece); }, 2, ok));
+  if (!*ok) d.Fail(fmt::format("the {} did not go into the bag", item.Name()));
+}
+
+Routine LayOutEvidence(Driver& d, kits::FirstPersonController* walker, Object& item, bool* ok) {
+  World& world = d.GetWorld();
+  GameManager* hub = GameManager::Instance.Get();
+  kits::Inventory* bag = hub->interactionmanageer->inventory.Get();
+  kits::Hand* hand = hub->interactionmanageer->hand.Get();
+  Ref<kits::InventoryItem> piece = *item.GetComponent<kits::InventoryItem>();
+  kits::InventoryScreen* screen = world.FindObjectOfType<kits::InventoryScreen>(true);
+  if (!screen) {
+    d.Fail("no bag screen");
+    co_return;
+  }
+  co_await d.StartRoutine(TapObject(d, hub->InventoryButton.Get(), ok));
+  if (!*ok) co_return;
+  co_await d.StartRoutine(d.WaitFor([screen] { return screen->IsOpen(); }, 2, ok));
+  if (!*ok) {
+    d.Fail("the bag did not open");
+    co_return;
+  }
+  const std::vector<kits::InventoryItem*> inside = bag->Items();
+  size_t slot = 0;
+  while (slot < inside.size() && inside[slot] != piece.Get()) ++slot;
+  if (slot >= inside.size() || slot >= screen->slots.size()) {
+    d.Fail(fmt::format("the {} is not in the bag", item.Name()));
+    co_return;
+  }
+  co_await d.StartRoutine(TapObject(d, &screen->slots[slot].button->Owner(), ok));
+  if (!*ok) co_return;
+  co_await d.StartRoutine(d.WaitFor([hand, piece] { return hand->Held() == piece.Get(); }, 2, ok));
+  if (!*ok) {
+    d.Fail(fmt::format("the {} did not come out into the hand", item.Name()));
+    co_return;
+  }
+  kits::PutBackPlace& place = *piece->putBackPlace;
+  const glm::vec3 at = place.Owner().transform.Position();
+  const float y = walker->Owner().transform.Position().y;
+  const glm::vec3 stand(at.x, y, at.z - 1.05f);
+  co_await d.StartRoutine(WalkTo(d, walker, stand, 0.25f));
+  Ref<Object> button = hub->PutBackBtn;
+  co_await d.StartRoutine(LookUntil(
+      d, walker, at + glm::vec3(0, 0.02f, 0), [button] { return Shown(button); }, ok));
+  if (!*ok) {
+    d.Fail(fmt::format("the table's place for the {} was not offered", item.Name()));
+    co_return;
+  }
+  co_await d.StartRoutine(TapObject(d, button.Get(), ok));
+  if (!*ok) co_return;
+  co_await d.StartRoutine(d.WaitFor([piece] { return piece && piece->Docked(); }, 3, ok));
+  if (!*ok) d.Fail(fmt::format("the {} did not go to its place", item.Name()));
+}
+
+Routine EarnTool(Driver& d, Button* button, std::function<bool()> given, bool* ok) {
+  *ok = false;
+  if (!button) {
+    d.Fail("no reward button for the tool");
+    co_return;
+  }
+  for (int attempt = 0; attempt < 3 && !given(); ++attempt) {
+    bool tapped = false, shown = false;
+    watchingVideo = true;  // watched to its end, not closed at once
+    co_await d.StartRoutine(TapObject(d, &button->Owner(), &tapped));
+    if (tapped) co_await d.StartRoutine(CloseAd(d, 5, 5.5f, &shown));
+    watchingVideo = false;
+    co_await d.StartRoutine(d.WaitFor(given, 4, ok));
+  }
+  *ok = given();
+  if (!*ok) d.Fail("the video did not give the tool");
+}
+
+}  // namespace emberwood::autoplay
