@@ -13,6 +13,8 @@
 #include "kits/firstperson/inventory_item.h"
 #include "kits/firstperson/inventory_screen.h"
 #include "kits/firstperson/put_back_place.h"
+#include "kits/vehicle/vehicle_controller.h"
+#include "tools/autoplay/checkpoint_moves.h"
 #include "tools/autoplay/moves.h"
 #include "tools/autoplay/touches.h"
 
@@ -180,6 +182,125 @@ Routine EarnTool(Driver& d, Button* button, std::function<bool()> given, bool* o
   }
   *ok = given();
   if (!*ok) d.Fail("the video did not give the tool");
+}
+
+Routine PlayCase(Driver& d, std::vector<TimedTool> tools, bool* ok) {
+  World& world = d.GetWorld();
+  *ok = false;
+  d.StartRoutine(DismissAds(d));  // the ad breaks come every eighty seconds
+  co_await Seconds(2);
+  d.Shot("intro");
+  GameManager* hub = GameManager::Instance.Get();
+  Level* level = world.FindObjectOfType<Level>();
+  auto* walker = world.FindObjectOfType<kits::FirstPersonController>();
+  if (!level || !walker || !hub) {
+    d.Fail("no case or player");
+    co_return;
+  }
+  const bool onFoot = level->Levelno != 1;  // cases 2 and 3 lay the evidence out on a table outside
+  const int film = onFoot ? 8 : 7;
+  co_await d.StartRoutine(d.WaitFor([hub] { return hub->DriveBtn && hub->DriveBtn->ActiveInHierarchy(); }, 12, ok));
+  if (!*ok) {
+    d.Fail("the drive button did not show beside the car");
+    co_return;
+  }
+  d.Shot("start");
+  co_await d.StartRoutine(TapOn(d, "DriveBtn", ok));
+  if (!*ok) co_return;
+  co_await d.StartRoutine(d.WaitFor([hub] { return hub->RCCUi && hub->RCCUi->ActiveSelf(); }, 3, ok));
+  if (!*ok) {
+    d.Fail("the car's controls did not come");
+    co_return;
+  }
+  co_await Seconds(1);
+  d.Shot("drive");
+  const glm::vec3 arrival = world.Find("Zones/Arrival")->transform.Position();
+  const float lane = level->CurrentCar->GetTransform().Position().z;
+  std::vector<glm::vec2> road;
+  road.emplace_back(arrival.x - 20, lane);
+  road.emplace_back(arrival.x + 3, lane);
+  co_await d.StartRoutine(DriveThrough(d, road, 32, ok));
+  co_await d.StartRoutine(WaitCaseStep(d, level, 2, 5, ok));
+  if (!*ok) co_return;
+  co_await Seconds(1);
+  d.Shot("arrived");
+
+  // The door, and the look inside.
+  const float y = walker->Owner().transform.Position().y;
+  const glm::vec3 door = world.Find("Zones/FrontDoor")->transform.Position();
+  const glm::vec3 atDoor(door.x, y, door.z), inside(door.x, y, door.z + 2.2f);
+  co_await d.StartRoutine(WalkTo(d, walker, atDoor, 0.4f));
+  co_await d.StartRoutine(WaitCaseStep(d, level, 3, 3, ok));
+  if (!*ok) co_return;
+  co_await Seconds(3);
+  d.Shot("look-inside");
+  co_await d.StartRoutine(WaitCaseStep(d, level, 4, 12, ok));
+  if (!*ok) co_return;
+  co_await d.StartRoutine(WalkTo(d, walker, inside, 0.4f));
+  d.Shot("search");
+
+  for (TimedTool tool : tools) {
+    Button* button = tool == TimedTool::NightVision  ? hub->NightGoggleBtn.Get()
+                     : tool == TimedTool::FlashLight ? hub->FlashLightADBtn.Get()
+                                                     : hub->FastScannerAdBtn.Get();
+    std::function<bool()> given = [hub, tool] {
+      return tool == TimedTool::NightVision  ? hub->IsNightVision
+             : tool == TimedTool::FlashLight ? hub->IsFlashLight
+                                             : hub->IsFastScan;
+    };
+    co_await d.StartRoutine(EarnTool(d, button, given, ok));
+    if (!*ok) co_return;
+    co_await Seconds(0.5f);
+    d.Shot(tool == TimedTool::NightVision  ? "night-vision"
+           : tool == TimedTool::FlashLight ? "flashlight"
+                                           : "fast-scan");
+  }
+
+  co_await d.StartRoutine(TakeMagnifier(d, ok));
+  if (!*ok) co_return;
+  for (const Ref<Object>& print : level->AllScanAbles) {
+    co_await d.StartRoutine(ScanPrint(d, walker, *print, ok));
+    if (!*ok) co_return;
+  }
+  d.Shot("scanned");
+  co_await d.StartRoutine(WaitCaseStep(d, level, 5, 3, ok));
+  if (!*ok) co_return;
+  co_await Seconds(1.2f);  // the magnifier goes away
+  for (const Ref<Object>& item : level->AllCollectables) {
+    co_await d.StartRoutine(BagEvidence(d, walker, *item, ok));
+    if (!*ok) co_return;
+  }
+  co_await d.StartRoutine(WaitCaseStep(d, level, 6, 3, ok));
+  if (!*ok) co_return;
+  d.Shot("bagged");
+  if (onFoot) {
+    // Out of the door and over to the table the arrow shows.
+    const glm::vec3 table = world.Find("Zones/EvidenceTable")->transform.Position();
+    const glm::vec3 outside(door.x, y, door.z - 1.5f), atTable(table.x, y, table.z);
+    co_await d.StartRoutine(WalkTo(d, walker, inside, 0.4f));
+    co_await d.StartRoutine(WalkTo(d, walker, outside, 0.4f));
+    co_await d.StartRoutine(WalkTo(d, walker, atTable, 0.6f));
+    co_await d.StartRoutine(WaitCaseStep(d, level, 7, 4, ok));
+    if (!*ok) co_return;
+    co_await Seconds(1);
+    d.Shot("table");
+  }
+  for (const Ref<Object>& item : level->AllCollectables) {
+    co_await d.StartRoutine(LayOutEvidence(d, walker, *item, ok));
+    if (!*ok) co_return;
+  }
+  co_await d.StartRoutine(WaitCaseStep(d, level, film, 3, ok));
+  if (!*ok) co_return;
+  co_await Seconds(3);
+  d.Shot("film");
+  co_await d.StartRoutine(WaitCaseStep(d, level, film + 1, 10, ok));
+  if (!*ok) co_return;
+  co_await Seconds(6);
+  d.Shot("suspect");
+  co_await d.StartRoutine(TapOn(d, "CallBtn", ok, 12));
+  if (!*ok) co_return;
+  co_await Seconds(4);
+  d.Shot("arrest");
 }
 
 }  // namespace emberwood::autoplay

@@ -1,4 +1,7 @@
 #pragma once
+#include <functional>
+#include <vector>
+
 #include "engine/core/routine.h"
 #include "tools/autoplay/driver.h"
 
@@ -25,6 +28,14 @@ ember::Routine ScanPrint(Driver& d, ember::kits::FirstPersonController* walker, 
 ember::Routine BagEvidence(Driver& d, ember::kits::FirstPersonController* walker, ember::Object& item, bool* ok);
 /// Takes a piece of evidence out of the bag and puts it back at its place on the table.
 ember::Routine LayOutEvidence(Driver& d, ember::kits::FirstPersonController* walker, ember::Object& item, bool* ok);
+/// The timed tools a case script wins by watching a video.
+enum class TimedTool { NightVision, FlashLight, FastScan };
+
+/// A whole case from the menu's start of the level to the arrest: the drive,
+/// the door, the tools asked for, the prints, the bag, the table (out to it
+/// first in cases 2 and 3), the film and the call. `ok` once the arrest plays.
+ember::Routine PlayCase(Driver& d, std::vector<TimedTool> tools, bool* ok);
+
 /// Wins a timed tool: taps its reward button and watches the video to its end;
 /// `given` tells when the tool is on.
 ember::Routine EarnTool(Driver& d, ember::Button* button, std::function<bool()> given, bool* ok);

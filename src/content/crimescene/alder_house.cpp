@@ -2,6 +2,7 @@
 // starts at the west end of the street; the house stands on the north side.
 #include "content/checkpoint/props.h"
 #include "content/crimescene/case_place.h"
+#include "content/crimescene/room.h"
 #include "content/crimescene/town.h"
 #include "content/models/model.h"
 #include "content/models/shapes.h"
@@ -19,47 +20,18 @@ using models::Model;
 namespace look = checkpoint::look;
 
 // The house: x from kWest to kEast, z from kSouth (the front) to kNorth.
-constexpr float kWest = 19, kEast = 29, kSouth = 9, kNorth = 17, kHeight = 2.8f;
-constexpr float kDoorX = 24, kDoorHalf = 0.65f;
-constexpr float kFloor = 0.12f;  // the floor's top over the pad
+constexpr float kWest = 19, kEast = 29, kSouth = 9, kNorth = 17;
+constexpr float kDoorX = 24;
+constexpr float kFloor = kRoomFloor;
 
-const Color kSiding = Rgb(0xb9c4c9);
-const Color kTrim = Rgb(0xece6da);
-const Color kFloorboards = Rgb(0x8a6445);
 const Color kRug = Rgb(0x7a2f36);
 const Color kSofa = Rgb(0x4a6a58);
 const Color kCounter = Rgb(0xd8d2c4);
 
-MeshData HouseShell() {
-  Model m;
-  const float w = kEast - kWest, d = kNorth - kSouth, cx = (kWest + kEast) / 2, cz = (kSouth + kNorth) / 2;
-  const float t = 0.2f;
-  m.Add(Box({w, kFloor, d}, kFloorboards), {cx, kFloor / 2, cz});
-  m.Add(Box({w, kHeight, t}, kSiding), {cx, kHeight / 2, kNorth});
-  for (float x : {kWest, kEast}) m.Add(Box({t, kHeight, d}, kSiding), {x, kHeight / 2, cz});
-  // The front, open at the door, with two windows.
-  const float left = kDoorX - kDoorHalf - kWest, right = kEast - kDoorX - kDoorHalf;
-  m.Add(Box({left, kHeight, t}, kSiding), {kWest + left / 2, kHeight / 2, kSouth});
-  m.Add(Box({right, kHeight, t}, kSiding), {kEast - right / 2, kHeight / 2, kSouth});
-  m.Add(Box({kDoorHalf * 2, 0.6f, t}, kSiding), {kDoorX, kHeight - 0.3f, kSouth});
-  for (float x : {kWest + 2.2f, kEast - 2.2f}) {
-    m.Add(Box({1.5f, 1.1f, 0.24f}, look::kGlass), {x, 1.5f, kSouth});
-    m.Add(Box({1.7f, 0.12f, 0.3f}, kTrim), {x, 0.92f, kSouth});
-  }
-  m.Add(Box({kDoorHalf * 2 + 0.3f, 0.14f, 0.3f}, kTrim), {kDoorX, kHeight - 0.6f, kSouth});
-  // A gable roof over it all.
-  for (float s : {-1.0f, 1.0f})
-    m.Add(Box({w + 1, 0.18f, d / 2 + 1.2f}, look::kRoof), {cx, kHeight + 1.0f, cz + s * d / 4}, {s * 24, 0, 0});
-  // The step and the porch light's plate.
-  m.Add(Box({2.2f, 0.12f, 1.0f}, look::kConcrete), {kDoorX, 0.06f, kSouth - 0.6f});
-  // A rug in the middle of the living room.
-  m.Add(Box({2.6f, 0.01f, 1.8f}, kRug), {26, kFloor + 0.005f, 12.2f});
-  return m.Finish(0.02f, 821);
-}
-
 MeshData Furniture() {
   Model m;
   const float f = kFloor;
+  m.Add(Box({2.6f, 0.01f, 1.8f}, kRug), {26, f + 0.005f, 12.2f});
   // The sofa against the east wall, the low table in front of it.
   m.Add(Box({0.9f, 0.45f, 2.2f}, kSofa, 0.05f), {28.3f, f + 0.22f, 12.4f});
   m.Add(Box({0.25f, 0.5f, 2.2f}, kSofa, 0.05f), {28.7f, f + 0.6f, 12.4f});
@@ -78,35 +50,26 @@ MeshData Furniture() {
   return m.Finish(0.02f, 822);
 }
 
-MeshData DoorLeaf() {
-  Model m;
-  m.Add(Box({kDoorHalf * 2, 2.15f, 0.06f}, Rgb(0x7b2a22)), {kDoorHalf, 1.08f, 0});
-  m.Add(Cylinder(0.03f, 0.03f, 0.08f, 8, look::kWire), {kDoorHalf * 2 - 0.15f, 1.0f, -0.05f}, {90, 0, 0});
-  return m.Finish(0.01f, 823);
-}
-
-MeshData Laptop() {
-  Model m;
-  m.Add(Box({0.36f, 0.02f, 0.25f}, Rgb(0x3a3d42), 0.005f), {0, 0.01f, 0});
-  m.Add(Box({0.36f, 0.24f, 0.015f}, Rgb(0x3a3d42), 0.005f), {0, 0.13f, 0.125f}, {-12, 0, 0});
-  return m.Finish(0.0f, 824);
-}
-
 }  // namespace
 
 CasePlace BuildAlderHouse(World& world, Object& parent, const std::shared_ptr<Material>& material) {
-  Object& house = world.CreateObject("AlderHouse", &parent);
-  Piece(world, house, "Shell", checkpoint::CachedMesh(world, "AlderHouseShell", HouseShell), material, OnStreet({0, 0}),
-        0);
+  RoomSpec spec;
+  spec.name = "AlderHouse";
+  spec.west = kWest;
+  spec.east = kEast;
+  spec.south = kSouth;
+  spec.north = kNorth;
+  spec.doorX = kDoorX;
+  spec.windows = {kWest + 2.2f, kEast - 2.2f};
+  spec.walls = Rgb(0xb9c4c9);
+  spec.floor = Rgb(0x8a6445);
+  spec.roof = look::kRoof;
+  spec.door = Rgb(0x7b2a22);
+  const Room room = BuildRoom(world, parent, spec, material);
+  Object& house = *room.root;
   Piece(world, house, "Furniture", checkpoint::CachedMesh(world, "AlderFurniture", Furniture), material,
         OnStreet({0, 0}), 0);
-  // What the player cannot walk through: the walls, the sofa, the counter, the table, the shelf.
-  Wall(world, house, {kWest, kSouth}, {kWest, kNorth}, kHeight);
-  Wall(world, house, {kEast, kSouth}, {kEast, kNorth}, kHeight);
-  Wall(world, house, {kWest, kNorth}, {kEast, kNorth}, kHeight);
-  Wall(world, house, {kWest, kSouth}, {kDoorX - kDoorHalf, kSouth}, kHeight);
-  Wall(world, house, {kDoorX + kDoorHalf, kSouth}, {kEast, kSouth}, kHeight);
-  Block(world, house, "Floor", OnStreet({24, 13}), {10, kFloor, 8});
+  // What the player cannot walk through: the sofa, the counter, the table, the shelf.
   for (auto [at, size] : {std::pair{glm::vec2(28.4f, 12.4f), glm::vec3(1.1f, 0.9f, 2.2f)},
                           std::pair{glm::vec2(19.45f, 14.4f), glm::vec3(0.7f, 0.9f, 4.2f)},
                           std::pair{glm::vec2(21.8f, 14.2f), glm::vec3(1.8f, 0.8f, 1.0f)},
@@ -114,8 +77,8 @@ CasePlace BuildAlderHouse(World& world, Object& parent, const std::shared_ptr<Ma
     Block(world, house, "Block", OnStreet(at, kFloor), size);
   }
   // The laptop on the kitchen table, its screen towards the door.
-  Piece(world, house, "Laptop", checkpoint::CachedMesh(world, "AlderLaptop", Laptop), material,
-        OnStreet({21.8f, 14.55f}, kFloor + 0.81f), 180);
+  const glm::vec3 laptop = OnStreet({21.8f, 14.55f}, kFloor + 0.81f);
+  Piece(world, house, "Laptop", checkpoint::CachedMesh(world, "CaseLaptop", LaptopModel), material, laptop, 180);
   // The lights: the ceiling lamp over the room and the porch light.
   for (auto [at, lift, range] :
        {std::tuple{glm::vec2(24.5f, 13), 2.5f, 9.0f}, std::tuple{glm::vec2(24, 8.6f), 2.3f, 5.0f}}) {
@@ -129,24 +92,8 @@ CasePlace BuildAlderHouse(World& world, Object& parent, const std::shared_ptr<Ma
   }
 
   CasePlace out;
-  // The door, shut until the look inside, then open against the wall.
-  Object& closed = world.CreateObject("FrontDoor", &house);
-  closed.transform.SetPosition(OnStreet({kDoorX - kDoorHalf, kSouth}));
-  auto& leaf = closed.AddComponent<MeshRenderer>();
-  leaf.mesh = checkpoint::CachedMesh(world, "AlderDoor", DoorLeaf);
-  leaf.material = material;
-  auto& shut = closed.AddComponent<BoxCollider>();
-  shut.size = {kDoorHalf * 2, 2.2f, 0.1f};
-  shut.center = {kDoorHalf, 1.1f, 0};
-  Object& open = world.CreateObject("FrontDoorOpen", &house);
-  open.transform.SetPosition(OnStreet({kDoorX - kDoorHalf, kSouth}));
-  open.transform.SetEulerAngles({0, -95, 0});
-  auto& swung = open.AddComponent<MeshRenderer>();
-  swung.mesh = leaf.mesh;
-  swung.material = material;
-  open.SetActive(false);
-  out.doorClosed = closed;
-  out.doorOpen = open;
+  out.doorClosed = room.doorClosed;
+  out.doorOpen = room.doorOpen;
 
   const float f = StreetHeight() + kFloor;
   out.carStart = {-58, street::kEastLane};
@@ -172,22 +119,13 @@ CasePlace BuildAlderHouse(World& world, Object& parent, const std::shared_ptr<Ma
       {true, {23.0f, f + 1.25f, kNorth - 0.12f}, 180},
       {true, {kEast - 0.12f, f + 1.1f, 15.4f}, -90},
   };
-  out.screen = {21.8f, top + 0.14f, 14.405f};  // on the lid's face, towards the door
+  out.screen = LaptopScreen(laptop, 180);
   out.screenYaw = 180;
-  const float eye = StreetHeight() + 1.6f;
-  out.doorShots = {
-      {0, {kDoorX + 1.5f, eye, kSouth - 3.5f}, {kDoorX, eye - 0.3f, kSouth}},
-      {2, {kDoorX + 0.3f, eye, kSouth - 1.2f}, {kDoorX, eye - 0.3f, kSouth + 2}},
-      {4.5f, {kDoorX, eye + 0.4f, kSouth + 1.0f}, {25.5f, f, 13}},
-      {7, {kDoorX - 0.5f, eye + 0.6f, kSouth + 1.5f}, {22, f + 0.8f, 14}},
-  };
+  out.doorShots = LookInsideShots({kDoorX, kSouth}, {25.5f, f, 13}, {22, f + 0.8f, 14});
   out.arrestCar = {16, street::kWestLane};
-  const float ground = StreetHeight();
-  out.arrestShots = {
-      {0, {9, ground + 2.2f, 7.5f}, {16, ground + 1, street::kWestLane}},
-      {5, {12, ground + 2.0f, 6.5f}, {18, ground + 1, 3.5f}},
-      {10, {11, ground + 4.5f, 8.5f}, {17, ground + 0.8f, street::kWestLane}},
-  };
+  out.arrestShots = ArrestShots(out.arrestCar);
+  out.tableStand = {21.8f, 12.9f};
+  out.sky = forest::SkyTime::Dusk;
   return out;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/crimescene/case_pieces.h"
+#include "content/forest/sky.h"
 #include "content/stage/stage.h"
 #include "engine/core/ref.h"
 
@@ -22,8 +23,9 @@ struct CasePlace {
   float parkedYaw;
   glm::vec2 standAt;  // the player on foot at the scene
   float standYaw;
-  glm::vec2 door;   // the zone in front of the door
-  glm::vec3 table;  // over the table where the evidence is laid out
+  glm::vec2 door;        // the zone in front of the door
+  glm::vec3 table;       // over the table where the evidence is laid out
+  glm::vec2 tableStand;  // in front of it, facing north
   struct Item {
     Evidence kind;
     glm::vec3 at;
@@ -43,9 +45,20 @@ struct CasePlace {
   std::vector<stage::Shot> doorShots;    // the door opening and the look inside
   std::vector<stage::Shot> arrestShots;  // the arrest out in front
   glm::vec2 arrestCar;                   // where the police car pulls up
+  forest::SkyTime sky = forest::SkyTime::Afternoon;
 };
+
+/// The look inside through a front door at `door`: up to it, through it onto
+/// `first`, then round to `last`; 7 s.
+std::vector<stage::Shot> LookInsideShots(glm::vec2 door, glm::vec3 first, glm::vec3 last);
+/// The arrest seen from the north pavement as the police car pulls up at `car`; 10 s.
+std::vector<stage::Shot> ArrestShots(glm::vec2 car);
 
 /// Level 1: the house on Alder Street, north of the road, with its front door to the south.
 CasePlace BuildAlderHouse(World& world, Object& parent, const std::shared_ptr<Material>& material);
+/// Level 2: the jeweller's on the corner, its window smashed in the afternoon.
+CasePlace BuildJeweller(World& world, Object& parent, const std::shared_ptr<Material>& material);
+/// Level 3: room 3 of the motel at the east end of the street, at night.
+CasePlace BuildMotel(World& world, Object& parent, const std::shared_ptr<Material>& material);
 
 }  // namespace ember::crimescene

@@ -5,7 +5,7 @@
 /// the task list. The scene builder reads the row of the level in play.
 namespace ember::crimescene {
 
-inline constexpr int kLevelCount = 1;
+inline constexpr int kLevelCount = 3;
 
 struct LevelRow {
   const char* title;

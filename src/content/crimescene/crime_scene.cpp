@@ -318,11 +318,16 @@ void BuildCrimeSceneGamePlay(World& world) {
   Ref<::Level> lv = level;
   Ref<GameManager> g = hub;
 
-  Town town = BuildTown(world, {{24, 13, 9}});
+  // Where each case's place stands, kept free of the street's own houses.
+  const glm::vec3 clear[kLevelCount] = {{24, 13, 9}, {6, 12.5f, 10}, {40, 12, 16}};
+  Town town = BuildTown(world, {clear[index]});
   hub.Env = town.root;
   hub.Carai = town.traffic;
-  const CasePlace place = BuildAlderHouse(world, *town.root, town.props);
-  forest::SetSkyTime(world, forest::SkyTime::Dusk);
+  using Builder = CasePlace (*)(World&, Object&, const std::shared_ptr<Material>&);
+  const Builder builders[kLevelCount] = {BuildAlderHouse, BuildJeweller, BuildMotel};
+  const CasePlace place = builders[index](world, *town.root, town.props);
+  forest::SetSkyTime(world, place.sky);
+  const bool onFoot = level.Levelno != 1;  // levels 2 and 3: the car is parked, the table is outside
 
   // The player, beside the car, with the tools and the HUD.
   const player::PlayerRig rig = player::BuildPlayerRig(world, OnStreet(place.playerStart), place.playerStartYaw);
@@ -408,12 +413,16 @@ void BuildCrimeSceneGamePlay(World& world) {
   controls.SetActive(false);
   hub.Carcam = follow;
   hub.RCCUi = controls;
-  vehicle::Car parked = vehicle::BuildCar(world, 0, OnStreet(place.parked, 0.1f), place.parkedYaw);
-  Object& parkedBody = parked.controller->Owner();
-  parkedBody.SetName("DummyCar");
-  if (auto* rb = parkedBody.GetComponent<Rigidbody>()) rb->isKinematic = true;
-  parkedBody.SetActive(false);
-  level.DummyCar = parkedBody;
+  if (onFoot) {
+    level.CarPos = Spot(world, scene, "CarPos", OnStreet(place.parked, 0.1f), place.parkedYaw);
+  } else {
+    vehicle::Car parked = vehicle::BuildCar(world, 0, OnStreet(place.parked, 0.1f), place.parkedYaw);
+    Object& parkedBody = parked.controller->Owner();
+    parkedBody.SetName("DummyCar");
+    if (auto* rb = parkedBody.GetComponent<Rigidbody>()) rb->isKinematic = true;
+    parkedBody.SetActive(false);
+    level.DummyCar = parkedBody;
+  }
 
   ButtonWidget drive = AddButton(
       canvas, "Drive", Icon::Car, [g] { g->GetInCar(); }, Key::E);
@@ -425,7 +434,8 @@ void BuildCrimeSceneGamePlay(World& world) {
   // Where the player is put, and the arrows that lead on.
   Object& marks = world.CreateObject("PlayerPositions");
   level.PlayerPos = {Spot(world, marks, "Start", OnStreet(place.playerStart), place.playerStartYaw),
-                     Spot(world, marks, "AtTheScene", OnStreet(place.standAt), place.standYaw)};
+                     Spot(world, marks, "AtTheScene", OnStreet(place.standAt), place.standYaw),
+                     Spot(world, marks, "AtTheTable", OnStreet(place.tableStand), 0)};
   Object& arrows = world.CreateObject("WayPoints");
   std::vector<glm::vec3> overItems;
   for (const CasePlace::Item& it : place.items) overItems.push_back(it.at + glm::vec3(0, 0.9f, 0));
@@ -436,6 +446,7 @@ void BuildCrimeSceneGamePlay(World& world) {
       Arrows(world, arrows, "WayPoint 3", overItems),
       Arrows(world, arrows, "WayPoint 4", {place.table}),
   };
+  if (onFoot) level.WayPoints.push_back(Arrows(world, arrows, "WayPoint 5", {place.table}));
 
   // The zones, each there only at its step.
   Object& zones = world.CreateObject("Zones");
@@ -462,6 +473,12 @@ void BuildCrimeSceneGamePlay(World& world) {
   watch.bag = rig.inventory;
   watch.bagStep = 5;
   watch.gates = {{getIn, 0, 2}, {onTheWay.Owner(), 0, 1}, {arrival.Owner(), 0, 2}, {door.Owner(), 2, 3}};
+  if (onFoot) {
+    // Levels 2 and 3: the evidence goes out to the table, where the case takes the player.
+    CaseZone& table = StepZone(world, zones, "EvidenceTable", place.tableStand, {3.5f, 2.5f, 2.5f}, level, 6,
+                               [lv] { lv->ObjectiveCheck(); });
+    watch.gates.push_back({table.Owner(), 6, 7});
+  }
 
   // The look inside: the door swings open and the prints show.
   Ref<Timeline> inside = checkpoint::CutScene(world, "LookInside", place.doorShots);
@@ -498,8 +515,9 @@ void BuildCrimeSceneGamePlay(World& world) {
   Object& player = world.CreateObject("Laptop", &scene);
   auto& video = player.AddComponent<VideoPlayer>();
   video.targetRenderer = picture;
-  video.loopPointReached.AddListener([lv] {
-    if (lv && lv->ObjectiveCount == 7) lv->ObjectiveCheck();
+  const int filmStep = onFoot ? 8 : 7;
+  video.loopPointReached.AddListener([lv, filmStep] {
+    if (lv && lv->ObjectiveCount == filmStep) lv->ObjectiveCheck();
   });
   level.ScanninngVideo = film;
   level.videoPlayer = video;
@@ -508,6 +526,12 @@ void BuildCrimeSceneGamePlay(World& world) {
   level.VideoSound = Clip(world, "Click");
   level.cutscenForCriminal = AddForcedLook(world, scene, "WatchTheFilm", place.screen).Owner();
 
+  if (onFoot) {
+    Object& hint = hud::AddNoticeBox(canvas, "TutorialTexts",
+                                     "Take each piece out of the bag and put it on its outline", Icon::Backpack);
+    hint.SetActive(false);
+    level.TutorialTexts = hint;
+  }
   level.LastScene = ArrestScene(world, place);
   // The street is closed for the arrest: the traffic stops coming.
   level.LastScene->Owner().AddComponent<stage::WhenShown>().action = [g] {
