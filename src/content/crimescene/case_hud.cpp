@@ -58,16 +58,18 @@ ButtonWidget Round(Object& hud, const char* name, Icon icon, std::function<void(
   return b;
 }
 
-/// A line of the task list: its words and the count beside them.
-Object& TaskLine(Object& list, const char* name, const std::string& words, float y, Ref<Text>& counter) {
-  UiRect& line = AddBox(list, name).Anchor({0, 0}, {0, y}, {480, 56});
+/// A line of the task list: its words, the count so far and the count needed.
+Object& TaskLine(Object& list, const char* name, const char* words, int needed, float y, Ref<Text>& counter) {
+  UiRect& line = AddBox(list, name).Anchor({0, 0}, {0, y}, {380, 48});
   line.pivot = {0, 0};
-  line.anchoredPosition = {30, y};
-  Text& label = AddLabel(line.Owner(), words, 36, FontStyle::Medium, palette::kText);
+  line.anchoredPosition = {26, y};
+  Text& label = AddLabel(line.Owner(), words, 32, FontStyle::Medium, palette::kText);
   label.align = TextAlign::Left;
-  label.Owner().GetComponent<UiRect>()->Stretch(0, 0, 110, 0);
-  UiRect& count = AddBox(line.Owner(), "Count").Anchor({1, 0.5f}, {-50, 0}, {100, 56});
-  counter = AddLabel(count.Owner(), "0", 38, FontStyle::Bold, palette::kAccentGlow);
+  label.Owner().GetComponent<UiRect>()->Stretch(0, 0, 130, 0);
+  UiRect& count = AddBox(line.Owner(), "Count").Anchor({1, 0.5f}, {-95, 0}, {60, 48});
+  counter = AddLabel(count.Owner(), "0", 34, FontStyle::Bold, palette::kAccentGlow);
+  UiRect& of = AddBox(line.Owner(), "Needed").Anchor({1, 0.5f}, {-35, 0}, {70, 48});
+  AddLabel(of.Owner(), fmt::format("/ {}", needed), 34, FontStyle::Bold, palette::kText);
   return line.Owner();
 }
 
@@ -137,24 +139,26 @@ void BuildCaseHud(World& world, GameManager& hub, Level& level, const player::Pl
   ui.IntereactionLable = label;
   hub.Pu = ui;
 
-  // The task list, beside the objective panel.
-  UiRect& list = AddBox(hud, "TaskList").Anchor({0, 0}, {760, 250}, {540, 190});
+  // The task list under the objective panel, above where the stick rests; a
+  // touch on it still reaches the stick.
+  UiRect& list = AddBox(hud, "TaskList").Anchor({0, 0}, {36, 468}, {430, 165});
   list.pivot = {0, 0};
-  list.anchoredPosition = {760, 250};
+  list.anchoredPosition = {36, 468};
   Image& face = list.Owner().AddComponent<Image>();
   face.color = palette::kPanel;
   face.cornerRadius = 28;
   face.outlineWidth = 3;
   face.outlineColor = palette::kPanelEdge;
-  UiRect& heading = AddBox(list.Owner(), "Heading").Anchor({0, 0}, {30, 14}, {480, 44});
+  face.raycastTarget = false;
+  UiRect& heading = AddBox(list.Owner(), "Heading").Anchor({0, 0}, {26, 10}, {380, 40});
   heading.pivot = {0, 0};
-  heading.anchoredPosition = {30, 14};
-  Text& title = AddLabel(heading.Owner(), "TASKS", 30, FontStyle::Bold, palette::kAccentGlow);
+  heading.anchoredPosition = {26, 10};
+  Text& title = AddLabel(heading.Owner(), "TASKS", 28, FontStyle::Bold, palette::kAccentGlow);
   title.align = TextAlign::Left;
-  level.CompleteHandtxt = TaskLine(list.Owner(), "HandLine",
-                                   fmt::format("Hand prints, {} to scan", level.TotalHandCount), 64, level.HandCounter);
-  level.CompleteFoottxt = TaskLine(
-      list.Owner(), "FootLine", fmt::format("Foot prints, {} to scan", level.TotalFootCount), 120, level.FootCounter);
+  level.CompleteHandtxt =
+      TaskLine(list.Owner(), "HandLine", "Hand prints", level.TotalHandCount, 56, level.HandCounter);
+  level.CompleteFoottxt =
+      TaskLine(list.Owner(), "FootLine", "Foot prints", level.TotalFootCount, 106, level.FootCounter);
   list.Owner().SetActive(false);
   level.TaskList = list.Owner();
 }

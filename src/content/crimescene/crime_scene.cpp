@@ -126,6 +126,34 @@ class CaseWatch : public Component {
   }
 };
 
+/// Keeps its object beside the car, wherever the car was left. It moves only
+/// when the car has: a zone moved on the spot would lose who stands in it.
+class BesideCar : public Component {
+ public:
+  Ref<Object> car;
+  glm::vec3 offset{0};  // in the car's own space
+  void LateUpdate() override {
+    if (!car) return;
+    const glm::vec3 at = car->transform.TransformPoint(offset);
+    if (glm::distance(at, Owner().transform.Position()) < 0.5f) return;
+    Owner().transform.SetPosition(at);
+    Owner().transform.SetRotation(car->transform.Rotation());
+  }
+};
+
+/// Out of the car: getting out gives nothing back by itself, so the player
+/// comes back beside it with the HUD and the hands.
+void LeaveCar(GameManager& hub, bool placeBeside) {
+  hub.GetOutOfCar();
+  if (placeBeside && hub.Player && hub.PlayerCar) {
+    const Transform& car = hub.PlayerCar->GetTransform();
+    hub.Player->transform.SetPosition(car.TransformPoint({2.2f, 0, 0}));
+  }
+  if (hub.Player) hub.Player->SetActive(true);
+  if (hub.PlayerUiCanvas) hub.PlayerUiCanvas->SetActive(true);
+  if (hub.InteeractionManager) hub.InteeractionManager->SetActive(true);
+}
+
 Ref<Object> Spot(World& world, Object& parent, const std::string& name, glm::vec3 at, float yaw) {
   Object& o = world.CreateObject(name, &parent);
   o.transform.SetPosition(at);
@@ -391,7 +419,7 @@ void BuildCrimeSceneGamePlay(World& world) {
   // The car at the west end, the camera that follows it and its controls.
   vehicle::Car car = vehicle::BuildCar(world, 0, OnStreet(place.carStart, 0.1f), 90);
   Object& body = car.controller->Owner();
-  body.tag = "Player";  // the zones know the driven car as the player
+  // Untagged: the car is known to the zones by where it is, and its own door zone does not see it.
   models::HumanLook driverLook;
   driverLook.rest = "Sit";
   driverLook.shirt = Rgb(0x6b5a45);
@@ -450,22 +478,29 @@ void BuildCrimeSceneGamePlay(World& world) {
 
   // The zones, each there only at its step.
   Object& zones = world.CreateObject("Zones");
-  Object& getIn = Zone(world, zones, "GetInCar", place.carStart + glm::vec2(0, -2.2f), {5, 2.5f, 2.5f});
+  // The car's door side, which goes where the car goes.
+  Object& getIn = Zone(world, zones, "GetInCar", place.carStart + glm::vec2(0, -2.2f), {2.5f, 2.5f, 5});
   getIn.AddComponent<ObjectTrigger>().GetIncar = true;
-  CaseZone& onTheWay = StepZone(world, zones, "OnTheWay", {place.firstMarkX, 0}, {2.5f, 3, 2 * street::kRoadHalf + 6},
-                                level, 0, [lv] { lv->ObjectiveCheck(); });
-  // Across the whole street: the car stops here wherever it is driven.
-  CaseZone& arrival =
-      StepZone(world, zones, "Arrival", place.arrival, {5, 3, 2 * street::kRoadHalf + 6}, level, 1, [lv, g] {
-        const bool driving = g->RCCUi && g->RCCUi->ActiveSelf();
-        if (driving) g->GetOutOfCar();
-        lv->ObjectiveCheck();
-        if (driving) {
-          // Getting out gives nothing back: the player's HUD and hands come back here.
-          if (g->PlayerUiCanvas) g->PlayerUiCanvas->SetActive(true);
-          if (g->InteeractionManager) g->InteeractionManager->SetActive(true);
-        }
-      });
+  auto& side = getIn.AddComponent<BesideCar>();
+  side.car = body;
+  side.offset = {2.2f, 0, 0};
+  // Out of the car on the way, to walk or to get back in.
+  ButtonWidget out = AddIconButton(
+      controls, Icon::Exit, [g] { LeaveCar(*g, true); }, Key::X);
+  out.root->SetName("GetOutBtn");
+  out.root->GetComponent<UiRect>()->Anchor({0, 0}, {110, 170}, {120, 120});
+  // The way-point and the scene's zones reach over the whole town from north to
+  // south, so no way round them, by road or on foot, leaves the case behind.
+  const float across = 400;
+  CaseZone& onTheWay = StepZone(world, zones, "OnTheWay", {place.firstMarkX, 0}, {2.5f, 3, across}, level, 0,
+                                [lv] { lv->ObjectiveCheck(); });
+  CaseZone& arrival = StepZone(world, zones, "Arrival", place.arrival, {5, 3, across}, level, 1, [lv, g] {
+    const bool driving = g->RCCUi && g->RCCUi->ActiveSelf();
+    lv->ObjectiveCheck();
+    if (driving) LeaveCar(*g, false);  // the step has put the player at the scene
+    // The car is done with: its zone goes, and the button it may have offered with it.
+    if (g->DriveBtn) g->DriveBtn->SetActive(false);
+  });
   CaseZone& door =
       StepZone(world, zones, "FrontDoor", place.door, {2.6f, 2.5f, 1.6f}, level, 2, [lv] { lv->PlayCutscene(0); });
   auto& watch = levelObject.AddComponent<CaseWatch>();

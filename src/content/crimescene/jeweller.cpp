@@ -87,8 +87,8 @@ CasePlace BuildJeweller(World& world, Object& parent, const std::shared_ptr<Mate
   // The tape across the front and the folding table on the lawn.
   for (float x : {-1.0f, 3.0f, 9.0f, 13.0f})
     checkpoint::PlaceProp(world, shop, "TapePost", {x, 7.2f}, 0, material).transform.SetPosition(OnStreet({x, 7.2f}));
-  const glm::vec2 table{10.5f, 7.0f};
-  Piece(world, shop, "EvidenceTable", checkpoint::CachedMesh(world, "FoldingTable", FoldingTableModel), material,
+  const glm::vec2 table{3.0f, 6.4f};  // on the lawn, clear of the next house's hedge
+  Piece(world, shop, "FoldingTable", checkpoint::CachedMesh(world, "FoldingTable", FoldingTableModel), material,
         OnStreet(table), 0, {1.8f, 0.8f, 0.8f}, {0, 0.4f, 0});
   const float top = StreetHeight() + 0.805f;
   const glm::vec3 laptop = OnStreet({table.x, table.y + 0.25f}, 0.805f);

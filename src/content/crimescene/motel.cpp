@@ -106,7 +106,7 @@ CasePlace BuildMotel(World& world, Object& parent, const std::shared_ptr<Materia
     light.range = range;
   }
   const glm::vec2 table{35.5f, 6.6f};
-  Piece(world, motel, "EvidenceTable", checkpoint::CachedMesh(world, "FoldingTable", FoldingTableModel), material,
+  Piece(world, motel, "FoldingTable", checkpoint::CachedMesh(world, "FoldingTable", FoldingTableModel), material,
         OnStreet(table), 0, {1.8f, 0.8f, 0.8f}, {0, 0.4f, 0});
   const float top = StreetHeight() + 0.805f;
   const glm::vec3 laptop = OnStreet({table.x, table.y + 0.25f}, 0.805f);
