@@ -8,7 +8,6 @@
 #include "content/models/shapes.h"
 #include "content/palette.h"
 #include "engine/physics/collider.h"
-#include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace ember::crimescene {
@@ -82,13 +81,7 @@ CasePlace BuildAlderHouse(World& world, Object& parent, const std::shared_ptr<Ma
   // The lights: the ceiling lamp over the room and the porch light.
   for (auto [at, lift, range] :
        {std::tuple{glm::vec2(24.5f, 13), 2.5f, 9.0f}, std::tuple{glm::vec2(24, 8.6f), 2.3f, 5.0f}}) {
-    Object& lamp = world.CreateObject("Lamp", &house);
-    lamp.transform.SetPosition(OnStreet(at, lift));
-    auto& light = lamp.AddComponent<Light>();
-    light.type = Light::Type::Point;
-    light.color = Rgb(0xffe0b0);
-    light.intensity = 0.9f;
-    light.range = range;
+    AddLamp(world, house, at, lift, Rgb(0xffe0b0), 0.9f, range);
   }
 
   CasePlace out;

@@ -14,6 +14,8 @@ struct LevelRow {
   /// [0] the search, [1] the evidence into the bag, [2] laying it out, [3] after the video.
   std::vector<const char*> objectives;
   const char* arrival;  // the dispatcher's words as the player gets out
+  const char* drive;    // on the panel at the start
+  const char* door;     // on the panel once at the scene
 };
 
 /// Rows 0 to kLevelCount - 1 are levels 1 on.

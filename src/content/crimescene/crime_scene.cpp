@@ -107,8 +107,17 @@ class CaseWatch : public Component {
   Ref<kits::Inventory> bag;
   int bagStep = 5;
   std::vector<Gate> gates;
+  /// Words for the objective panel at the steps the level itself says nothing.
+  std::vector<std::pair<int, std::string>> notes;
   void Update() override {
     if (!level) return;
+    GameManager* hub = GameManager::Instance.Get();
+    for (const auto& [step, words] : notes)
+      if (step == level->ObjectiveCount && told_ != step && hub && hub->PlayerUiCanvas &&
+          hub->PlayerUiCanvas->ActiveInHierarchy()) {
+        told_ = step;
+        hub->ShowObjectiveePanalWithTxt(words);
+      }
     if (level->ObjectiveCount == bagStep && bag && AllBagged()) level->ObjectiveCheck();
     for (Gate& g : gates) {
       const bool on = level->ObjectiveCount >= g.from && level->ObjectiveCount < g.until;
@@ -124,6 +133,7 @@ class CaseWatch : public Component {
     }
     return true;
   }
+  int told_ = -1;
 };
 
 /// Keeps its object beside the car, wherever the car was left. It moves only
@@ -507,6 +517,7 @@ void BuildCrimeSceneGamePlay(World& world) {
   watch.level = level;
   watch.bag = rig.inventory;
   watch.bagStep = 5;
+  watch.notes = {{0, row.drive}, {2, row.door}};
   watch.gates = {{getIn, 0, 2}, {onTheWay.Owner(), 0, 1}, {arrival.Owner(), 0, 2}, {door.Owner(), 2, 3}};
   if (onFoot) {
     // Levels 2 and 3: the evidence goes out to the table, where the case takes the player.

@@ -48,9 +48,9 @@ void BuildInvestigationHud(World& world, GameManager& hub) {
   panel.AddComponent<UiRect>().Anchor({1, 1}, {-110, -530}, {140, 260});
   panel.AddComponent<Image>().color = palette::kPanel;
   Round(
-      panel, Icon::Hand, [self] { self->TakeHand(); }, Key::None, {0.5f, 1}, {0, -15}, 110);
+      panel, Icon::Hand, [self] { self->TakeHand(); }, Key::Num1, {0.5f, 1}, {0, -15}, 110);
   Round(
-      panel, Icon::Eye, [self] { self->EquipMagnifier(); }, Key::None, {0.5f, 0}, {0, 15}, 110);
+      panel, Icon::Eye, [self] { self->EquipMagnifier(); }, Key::Num2, {0.5f, 0}, {0, 15}, 110);
   panel.SetActive(false);
   hub.Changer = panel;
 
@@ -65,16 +65,18 @@ void BuildInvestigationHud(World& world, GameManager& hub) {
     Icon icon;
     const char* purpose;
     float x;
+    Key key;
   };
-  const Reward rewards[] = {
-      {Icon::Timer, "FastScanAd", 90}, {Icon::Flashlight, "FlashLightAd", 230}, {Icon::Moon, "NightVisionAd", 370}};
+  const Reward rewards[] = {{Icon::Timer, "FastScanAd", 90, Key::Num3},
+                            {Icon::Flashlight, "FlashLightAd", 230, Key::Num4},
+                            {Icon::Moon, "NightVisionAd", 370, Key::Num5}};
   Ref<Button>* buttons[] = {&hub.FastScannerAdBtn, &hub.FlashLightADBtn, &hub.NightGoggleBtn};
   Ref<Object>* panels[] = {&hub.FastScanTimer, &hub.FlashLightTimerObj, &hub.NightVisionTimer};
   Ref<Text>* labels[] = {&hub.ScanTimer, &hub.FlashLightTimetxt, &hub.NVCounter};
   for (size_t i = 0; i < 3; ++i) {
     const std::string purpose = rewards[i].purpose;
     ButtonWidget b = Round(
-        tools, rewards[i].icon, [self, purpose] { self->ShowRewardedAdFor(purpose); }, Key::None, {0, 0},
+        tools, rewards[i].icon, [self, purpose] { self->ShowRewardedAdFor(purpose); }, rewards[i].key, {0, 0},
         {rewards[i].x, 95}, 120);
     *buttons[i] = b.button;
     *panels[i] = TimerPanel(tools, {0, 0}, {rewards[i].x, 200}, *labels[i]);

@@ -8,7 +8,6 @@
 #include "content/models/model.h"
 #include "content/models/shapes.h"
 #include "content/palette.h"
-#include "engine/render/light.h"
 
 namespace ember::crimescene {
 namespace {
@@ -76,23 +75,14 @@ CasePlace BuildJeweller(World& world, Object& parent, const std::shared_ptr<Mate
                           std::pair{glm::vec2(6, 15.4f), glm::vec3(5, 1, 0.7f)},
                           std::pair{glm::vec2(11.2f, 15.3f), glm::vec3(0.9f, 1.1f, 0.8f)}})
     Block(world, shop, "Block", OnStreet(at, kRoomFloor), size);
-  Object& lamp = world.CreateObject("Lamp", &shop);
-  lamp.transform.SetPosition(OnStreet({6, 12.5f}, 2.9f));
-  auto& light = lamp.AddComponent<Light>();
-  light.type = Light::Type::Point;
-  light.color = Rgb(0xfff4e0);
-  light.intensity = 1.0f;
-  light.range = 10;
+  AddLamp(world, shop, {6, 12.5f}, 2.9f, Rgb(0xfff4e0), 1.0f, 10);
 
   // The tape across the front and the folding table on the lawn.
   for (float x : {-1.0f, 3.0f, 9.0f, 13.0f})
     checkpoint::PlaceProp(world, shop, "TapePost", {x, 7.2f}, 0, material).transform.SetPosition(OnStreet({x, 7.2f}));
   const glm::vec2 table{3.0f, 6.4f};  // on the lawn, clear of the next house's hedge
-  Piece(world, shop, "FoldingTable", checkpoint::CachedMesh(world, "FoldingTable", FoldingTableModel), material,
-        OnStreet(table), 0, {1.8f, 0.8f, 0.8f}, {0, 0.4f, 0});
-  const float top = StreetHeight() + 0.805f;
-  const glm::vec3 laptop = OnStreet({table.x, table.y + 0.25f}, 0.805f);
-  Piece(world, shop, "Laptop", checkpoint::CachedMesh(world, "CaseLaptop", LaptopModel), material, laptop, 180);
+  const float top = StreetHeight() + kTableTop;
+  const glm::vec3 laptop = PlaceOutdoorTable(world, shop, table, material);
 
   CasePlace out;
   out.doorClosed = room.doorClosed;

@@ -8,7 +8,6 @@
 #include "content/models/model.h"
 #include "content/models/shapes.h"
 #include "content/palette.h"
-#include "engine/render/light.h"
 #include "engine/render/material.h"
 
 namespace ember::crimescene {
@@ -97,20 +96,11 @@ CasePlace BuildMotel(World& world, Object& parent, const std::shared_ptr<Materia
   for (auto [at, lift, colour, range] : {std::tuple{glm::vec2(40.5f, 12), 2.5f, Rgb(0xffd8a0), 6.0f},
                                          std::tuple{glm::vec2(27, 6.2f), 5.6f, Rgb(0xff5e7a), 9.0f},
                                          std::tuple{glm::vec2(36, 8.0f), 2.6f, Rgb(0xffe0b0), 7.0f}}) {
-    Object& lamp = world.CreateObject("Lamp", &motel);
-    lamp.transform.SetPosition(OnStreet(at, lift));
-    auto& light = lamp.AddComponent<Light>();
-    light.type = Light::Type::Point;
-    light.color = colour;
-    light.intensity = 0.7f;
-    light.range = range;
+    AddLamp(world, motel, at, lift, colour, 0.7f, range);
   }
   const glm::vec2 table{35.5f, 6.6f};
-  Piece(world, motel, "FoldingTable", checkpoint::CachedMesh(world, "FoldingTable", FoldingTableModel), material,
-        OnStreet(table), 0, {1.8f, 0.8f, 0.8f}, {0, 0.4f, 0});
-  const float top = StreetHeight() + 0.805f;
-  const glm::vec3 laptop = OnStreet({table.x, table.y + 0.25f}, 0.805f);
-  Piece(world, motel, "Laptop", checkpoint::CachedMesh(world, "CaseLaptop", LaptopModel), material, laptop, 180);
+  const float top = StreetHeight() + kTableTop;
+  const glm::vec3 laptop = PlaceOutdoorTable(world, motel, table, material);
 
   CasePlace out;
   out.doorClosed = room.doorClosed;

@@ -9,6 +9,7 @@
 #include "content/models/model.h"
 #include "content/models/shapes.h"
 #include "engine/physics/collider.h"
+#include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace ember::crimescene {
@@ -93,6 +94,24 @@ Room BuildRoom(World& world, Object& parent, const RoomSpec& s, const std::share
   out.doorClosed = closed;
   out.doorOpen = open;
   return out;
+}
+
+void AddLamp(World& world, Object& parent, glm::vec2 at, float lift, Color colour, float intensity, float range) {
+  Object& lamp = world.CreateObject("Lamp", &parent);
+  lamp.transform.SetPosition(OnStreet(at, lift));
+  auto& light = lamp.AddComponent<Light>();
+  light.type = Light::Type::Point;
+  light.color = colour;
+  light.intensity = intensity;
+  light.range = range;
+}
+
+glm::vec3 PlaceOutdoorTable(World& world, Object& parent, glm::vec2 at, const std::shared_ptr<Material>& material) {
+  Piece(world, parent, "FoldingTable", checkpoint::CachedMesh(world, "FoldingTable", FoldingTableModel), material,
+        OnStreet(at), 0, {1.8f, 0.8f, 0.8f}, {0, 0.4f, 0});
+  const glm::vec3 laptop = OnStreet({at.x, at.y + 0.25f}, kTableTop);
+  Piece(world, parent, "Laptop", checkpoint::CachedMesh(world, "CaseLaptop", LaptopModel), material, laptop, 180);
+  return laptop;
 }
 
 MeshData FoldingTableModel() {
