@@ -305,7 +305,8 @@ void RegisterMarker(World& world) {
   });
 }
 
-Object& BuildSuspect(World& world, Object* parent, const std::string& name, bool walking) {
+Object& BuildSuspect(World& world, Object* parent, const std::string& name, bool walking,
+                     std::shared_ptr<Material> material) {
   models::HumanLook look;
   look.shirt = Rgb(0x26282c);
   look.trousers = Rgb(0x34476a);
@@ -313,7 +314,7 @@ Object& BuildSuspect(World& world, Object* parent, const std::string& name, bool
   look.cap = true;  // the hood, drawn up
   look.seed = 91;
   look.rest = walking ? "Walk" : "Idle";
-  return models::BuildHuman(world, parent, name, look, std::make_shared<Material>());
+  return models::BuildHuman(world, parent, name, look, material ? material : std::make_shared<Material>());
 }
 
 Object& BuildOfficer(World& world, Object* parent, const std::string& name, bool walking) {

@@ -109,6 +109,8 @@ class CaseWatch : public Component {
   std::vector<Gate> gates;
   /// Words for the objective panel at the steps the level itself says nothing.
   std::vector<std::pair<int, std::string>> notes;
+  /// Objects the level shows and never hides again, put away from a step on.
+  std::vector<std::pair<Ref<Object>, int>> retire;
   void Update() override {
     if (!level) return;
     GameManager* hub = GameManager::Instance.Get();
@@ -119,6 +121,8 @@ class CaseWatch : public Component {
         hub->ShowObjectiveePanalWithTxt(words);
       }
     if (level->ObjectiveCount == bagStep && bag && AllBagged()) level->ObjectiveCheck();
+    for (auto& [object, from] : retire)
+      if (object && level->ObjectiveCount >= from && object->ActiveSelf()) object->SetActive(false);
     for (Gate& g : gates) {
       const bool on = level->ObjectiveCount >= g.from && level->ObjectiveCount < g.until;
       if (g.object && g.object->ActiveSelf() != on) g.object->SetActive(on);
@@ -249,6 +253,15 @@ std::shared_ptr<Texture> SuspectStill() {
   return picture;
 }
 
+/// The laptop's dark screen before the film.
+std::shared_ptr<Texture> Standby() {
+  auto picture = std::make_shared<Texture>(4, 4, "Standby");
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) picture->SetPixel(x, y, Rgb(0x10161c));
+  picture->Apply();
+  return picture;
+}
+
 std::shared_ptr<Material> Unlit(const char* name) {
   auto m = std::make_shared<Material>();
   m->name = name;
@@ -258,8 +271,10 @@ std::shared_ptr<Material> Unlit(const char* name) {
 }
 
 /// The doorbell camera's film: the one who did it walks up to a door at
-/// night, staged far under the town where no one else sees it.
-std::shared_ptr<VideoClip> DoorbellFilm(World& world, const std::shared_ptr<Material>& material) {
+/// night, staged far under the town where no one else sees it. It is drawn
+/// flat, as the camera's own light shows it: no sun or lamp of the town reaches down there.
+std::shared_ptr<VideoClip> DoorbellFilm(World& world) {
+  const auto material = Unlit("FilmSet");
   const glm::vec3 o{0, StreetHeight() - 80, 0};
   Object& stageRoot = world.CreateObject("DoorbellFilm");
   stageRoot.transform.SetPosition(o);
@@ -278,7 +293,7 @@ std::shared_ptr<VideoClip> DoorbellFilm(World& world, const std::shared_ptr<Mate
   light.intensity = 2;
   light.range = 9;
 
-  Object& walker = BuildSuspect(world, &stageRoot, "Suspect", true);
+  Object& walker = BuildSuspect(world, &stageRoot, "Suspect", true, Unlit("FilmSuspect"));
   auto& stroll = walker.AddComponent<Stroll>();
   stroll.from = o + glm::vec3(-3.2f, 0.05f, -5.5f);
   stroll.to = o + glm::vec3(-0.2f, 0.05f, -0.9f);
@@ -291,6 +306,7 @@ std::shared_ptr<VideoClip> DoorbellFilm(World& world, const std::shared_ptr<Mate
   auto& camera = eye.AddComponent<Camera>();
   camera.fieldOfView = 78;
   camera.farClip = 30;
+  camera.depth = -10;  // drawn into its picture before the player's view
   camera.SetEnabled(false);
 
   auto& film = stageRoot.AddComponent<Timeline>();
@@ -541,7 +557,7 @@ void BuildCrimeSceneGamePlay(World& world) {
                                          {7, carAt + glm::vec3(4, 2.2f, -6), carAt + glm::vec3(0, 0.8f, 0)}});
 
   // The laptop's film, the still that follows and the forced look at them.
-  auto film = DoorbellFilm(world, town.props);
+  auto film = DoorbellFilm(world);
   const auto screenMesh = std::make_shared<Mesh>(Screen(0.32f, 0.2f), "LaptopScreen");
   Object& screen = world.CreateObject("VideoScreen", &scene);
   screen.transform.SetPosition(place.screen);
@@ -549,7 +565,7 @@ void BuildCrimeSceneGamePlay(World& world) {
   auto& picture = screen.AddComponent<MeshRenderer>();
   picture.mesh = screenMesh;
   picture.material = Unlit("LaptopScreen");
-  picture.material->color = Rgb(0x10161c);
+  picture.material->texture = Standby();
   Object& still = world.CreateObject("CriminalImage", &scene);
   still.transform.SetPosition(place.screen);
   still.transform.SetEulerAngles({-12, place.screenYaw, 0});
@@ -562,6 +578,7 @@ void BuildCrimeSceneGamePlay(World& world) {
   auto& video = player.AddComponent<VideoPlayer>();
   video.targetRenderer = picture;
   const int filmStep = onFoot ? 8 : 7;
+  watch.retire.push_back({level.WayPoints.back(), filmStep});  // the table's arrow, once all is laid out
   video.loopPointReached.AddListener([lv, filmStep] {
     if (lv && lv->ObjectiveCount == filmStep) lv->ObjectiveCheck();
   });
