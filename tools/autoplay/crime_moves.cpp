@@ -292,6 +292,8 @@ Routine PlayCase(Driver& d, std::vector<TimedTool> tools, bool* ok) {
   co_await d.StartRoutine(WaitCaseStep(d, level, film, 3, ok));
   if (!*ok) co_return;
   co_await Seconds(3);
+  d.Shot("film-starts");  // the film's first picture is drawn with this one
+  co_await Seconds(0.3f);
   d.Shot("film");
   co_await d.StartRoutine(WaitCaseStep(d, level, film + 1, 10, ok));
   if (!*ok) co_return;
