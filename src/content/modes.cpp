@@ -4,6 +4,7 @@
 
 #include "content/ads/ads_content.h"
 #include "content/checkpoint/checkpoint_scene.h"
+#include "content/crimescene/crime_scene.h"
 #include "content/forest/forest_scene.h"
 #include "content/forest/forest_world.h"
 #include "content/frontend/frontend_scenes.h"
@@ -21,7 +22,7 @@ bool KnownMode(const std::string& mode) {
 }
 
 bool ModeInBuild(const std::string& mode) {
-  return mode == "forest" || mode == "checkpoint" || mode == "garage" || mode == "ads-panel";
+  return mode == "forest" || mode == "checkpoint" || mode == "crime-scene" || mode == "garage" || mode == "ads-panel";
 }
 
 bool InstallMode(World& world, const std::string& mode) {
@@ -41,6 +42,13 @@ bool InstallMode(World& world, const std::string& mode) {
     world.scenes.Add("MainMenu", checkpoint::BuildCheckpointMenu);
     world.scenes.Add("Loading", frontend::BuildLoadingScene);
     world.scenes.Add("GamePlay", checkpoint::BuildCheckpointGamePlay);
+    return true;
+  }
+  if (mode == "crime-scene") {
+    world.scenes.Add("Splash", frontend::BuildSplashScene);
+    world.scenes.Add("MainMenu", crimescene::BuildCrimeSceneMenu);
+    world.scenes.Add("Loading", frontend::BuildLoadingScene);
+    world.scenes.Add("GamePlay", crimescene::BuildCrimeSceneGamePlay);
     return true;
   }
   if (mode == "garage") {

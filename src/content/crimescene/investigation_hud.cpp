@@ -22,9 +22,10 @@ ButtonWidget Round(Object& parent, Icon icon, std::function<void()> action, Key 
 /// A small dark pill beside a reward button: the seconds the tool has left.
 Object& TimerPanel(Object& parent, glm::vec2 anchor, glm::vec2 at, Ref<Text>& label) {
   Object& panel = parent.GetWorld().CreateObject("Timer", &parent);
-  panel.AddComponent<UiRect>().Anchor(anchor, at, {120, 64});
+  panel.AddComponent<UiRect>().Anchor(anchor, at, {110, 52});
   panel.AddComponent<Image>().color = palette::kPanel;
-  label = AddLabel(panel, "30", 40, FontStyle::Bold);
+  panel.GetComponent<Image>()->cornerRadius = 26;
+  label = AddLabel(panel, "30", 34, FontStyle::Bold);
   label->Owner().GetComponent<UiRect>()->Stretch();
   panel.SetActive(false);
   return panel;
@@ -47,9 +48,9 @@ void BuildInvestigationHud(World& world, GameManager& hub) {
   panel.AddComponent<UiRect>().Anchor({1, 1}, {-110, -530}, {140, 260});
   panel.AddComponent<Image>().color = palette::kPanel;
   Round(
-      panel, Icon::Hand, [self] { self->TakeHand(); }, Key::None, {0.5f, 1}, {0, -15}, 110);
+      panel, Icon::Hand, [self] { self->TakeHand(); }, Key::Num1, {0.5f, 1}, {0, -15}, 110);
   Round(
-      panel, Icon::Eye, [self] { self->EquipMagnifier(); }, Key::None, {0.5f, 0}, {0, 15}, 110);
+      panel, Icon::Eye, [self] { self->EquipMagnifier(); }, Key::Num2, {0.5f, 0}, {0, 15}, 110);
   panel.SetActive(false);
   hub.Changer = panel;
 
@@ -58,24 +59,27 @@ void BuildInvestigationHud(World& world, GameManager& hub) {
   scan.root->SetActive(false);
   hub.ScanBtn = scan.root;
 
-  // The timed tools, each won by a rewarded ad, down the left side.
+  // The timed tools, each won by a rewarded ad, in a row along the top left
+  // (clear of the banner in the middle), each with its seconds under it.
   struct Reward {
     Icon icon;
     const char* purpose;
-    float y;
+    float x;
+    Key key;
   };
-  const Reward rewards[] = {
-      {Icon::Timer, "FastScanAd", -150}, {Icon::Flashlight, "FlashLightAd", 0}, {Icon::Moon, "NightVisionAd", 150}};
+  const Reward rewards[] = {{Icon::Timer, "FastScanAd", 90, Key::Num3},
+                            {Icon::Flashlight, "FlashLightAd", 230, Key::Num4},
+                            {Icon::Moon, "NightVisionAd", 370, Key::Num5}};
   Ref<Button>* buttons[] = {&hub.FastScannerAdBtn, &hub.FlashLightADBtn, &hub.NightGoggleBtn};
   Ref<Object>* panels[] = {&hub.FastScanTimer, &hub.FlashLightTimerObj, &hub.NightVisionTimer};
   Ref<Text>* labels[] = {&hub.ScanTimer, &hub.FlashLightTimetxt, &hub.NVCounter};
   for (size_t i = 0; i < 3; ++i) {
     const std::string purpose = rewards[i].purpose;
     ButtonWidget b = Round(
-        tools, rewards[i].icon, [self, purpose] { self->ShowRewardedAdFor(purpose); }, Key::None, {0, 0.5f},
-        {60, rewards[i].y}, 120);
+        tools, rewards[i].icon, [self, purpose] { self->ShowRewardedAdFor(purpose); }, rewards[i].key, {0, 0},
+        {rewards[i].x, 95}, 120);
     *buttons[i] = b.button;
-    *panels[i] = TimerPanel(tools, {0, 0.5f}, {200, rewards[i].y}, *labels[i]);
+    *panels[i] = TimerPanel(tools, {0, 0}, {rewards[i].x, 200}, *labels[i]);
   }
 }
 

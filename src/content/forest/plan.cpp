@@ -3,6 +3,9 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include <algorithm>
+#include <cmath>
+
 #include <limits>
 
 namespace ember::forest {
@@ -67,6 +70,28 @@ ForestPlan MakePlan(uint32_t seed) {
 const ForestPlan& DefaultPlan() {
   static const ForestPlan plan = MakePlan(kForestSeed);
   return plan;
+}
+
+ForestPlan PlanWithPad(float west, float east, float south, float north, glm::vec2 levelAt, float blend,
+                       float treeMargin) {
+  ForestPlan p = DefaultPlan();
+  auto ground = std::make_shared<HeightField>(*p.ground);
+  const float level = p.GroundHeight(levelAt.x, levelAt.y) - ground->origin.y;
+  for (int iz = 0; iz < ground->depth; ++iz)
+    for (int ix = 0; ix < ground->width; ++ix) {
+      const float x = ground->origin.x + ix * ground->cellSize, z = ground->origin.z + iz * ground->cellSize;
+      const float dx = std::max({west - x, x - east, 0.0f}), dz = std::max({south - z, z - north, 0.0f});
+      float& h = ground->heights[static_cast<size_t>(iz) * ground->width + ix];
+      h = glm::mix(level, h, glm::smoothstep(1.0f, blend, std::sqrt(dx * dx + dz * dz)));
+    }
+  p.ground = ground;
+  std::erase_if(p.placements, [&](const Placement& pl) {
+    const float margin = pl.kind >= Kind::Fern ? 0.5f : treeMargin;
+    return pl.position.x > west - margin && pl.position.x < east + margin && pl.position.z > south - margin &&
+           pl.position.z < north + margin;
+  });
+  for (Placement& pl : p.placements) pl.position.y = p.GroundHeight(pl.position.x, pl.position.z);
+  return p;
 }
 
 }  // namespace ember::forest

@@ -96,6 +96,13 @@ ForestPlan MakePlan(uint32_t seed = kForestSeed);
 /// The shipped forest, built once.
 const ForestPlan& DefaultPlan();
 
+/// The shipped forest with a level pad from (west, south) to (east, north),
+/// at the height of the ground at `levelAt`; the ground blends back to the
+/// forest's within `blend` metres, and nothing grows on the pad (trees keep
+/// `treeMargin` metres off it).
+ForestPlan PlanWithPad(float west, float east, float south, float north, glm::vec2 levelAt, float blend,
+                       float treeMargin);
+
 float DistanceToPath(const Path& path, glm::vec2 xz);
 /// Fills the height field of a plan whose landmarks and paths are set.
 std::shared_ptr<HeightField> ShapeGround(const ForestPlan& plan);

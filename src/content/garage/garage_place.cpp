@@ -13,7 +13,6 @@
 #include "content/palette.h"
 #include "content/vehicle/car.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/height_field.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 
@@ -39,28 +38,7 @@ const Color kPegboard = Rgb(0x9b7b55);
 const Color kRubber = Rgb(0x1e1e20);
 
 const forest::ForestPlan& GaragePlan() {
-  static const forest::ForestPlan plan = [] {
-    forest::ForestPlan p = forest::DefaultPlan();
-    auto ground = std::make_shared<HeightField>(*p.ground);
-    const float level = p.GroundHeight(0, 8) - ground->origin.y;
-    for (int iz = 0; iz < ground->depth; ++iz)
-      for (int ix = 0; ix < ground->width; ++ix) {
-        const float x = ground->origin.x + ix * ground->cellSize, z = ground->origin.z + iz * ground->cellSize;
-        const float dx = std::max({kPadWest - x, x - kPadEast, 0.0f}),
-                    dz = std::max({kPadSouth - z, z - kPadNorth, 0.0f});
-        const float out = std::sqrt(dx * dx + dz * dz);
-        float& h = ground->heights[static_cast<size_t>(iz) * ground->width + ix];
-        h = glm::mix(level, h, glm::smoothstep(1.0f, 14.0f, out));
-      }
-    p.ground = ground;
-    std::erase_if(p.placements, [](const forest::Placement& pl) {
-      const float margin = pl.kind >= forest::Kind::Fern ? 0.5f : 6.0f;
-      return pl.position.x > kPadWest - margin && pl.position.x < kPadEast + margin &&
-             pl.position.z > kPadSouth - margin && pl.position.z < kPadNorth + margin;
-    });
-    for (forest::Placement& pl : p.placements) pl.position.y = p.GroundHeight(pl.position.x, pl.position.z);
-    return p;
-  }();
+  static const forest::ForestPlan plan = forest::PlanWithPad(kPadWest, kPadEast, kPadSouth, kPadNorth, {0, 8}, 14, 6);
   return plan;
 }
 

@@ -1,0 +1,57 @@
+#pragma once
+#include <glm/glm.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/world.h"
+#include "engine/render/color.h"
+#include "engine/render/mesh.h"
+
+namespace ember {
+class Material;
+}
+
+/// The one room of a case's building that the player walks into: its walls,
+/// its floor, its roof and the door in its front (south) wall, with what
+/// blocks the player; the furniture is the place's own.
+namespace ember::crimescene {
+
+struct RoomSpec {
+  std::string name;
+  float west, east, south, north;  // the walls' lines on the pad
+  float height = 2.8f;
+  float doorX;                 // the middle of the door in the front wall
+  float doorHalf = 0.65f;      // half its width
+  std::vector<float> windows;  // the middles of the front windows
+  Color walls, floor, roof, door;
+  bool gable = true;  // a pitched roof; a flat one with an eave otherwise
+};
+
+struct Room {
+  Ref<Object> root;
+  Ref<Object> doorClosed, doorOpen;  // the leaf, shut and swung in against the wall
+  float floorTop;                    // world height of the floor
+};
+
+inline constexpr float kRoomFloor = 0.12f;  // the floor's top over the pad
+
+Room BuildRoom(World& world, Object& parent, const RoomSpec& spec, const std::shared_ptr<Material>& material);
+
+/// A lamp: a point light `lift` metres over (x, z) of the pad.
+void AddLamp(World& world, Object& parent, glm::vec2 at, float lift, Color colour, float intensity, float range);
+
+/// The folding table the evidence is laid out on outdoors, its top 0.805 m up.
+MeshData FoldingTableModel();
+/// The folding table standing at `at`, with the laptop at its back edge
+/// facing the player in front of it (to -z); returns where the laptop stands.
+glm::vec3 PlaceOutdoorTable(World& world, Object& parent, glm::vec2 at, const std::shared_ptr<Material>& material);
+inline constexpr float kTableTop = 0.805f;
+/// A laptop, open, its screen to -z; the film and the still go on its lid.
+MeshData LaptopModel();
+/// Where the screen's picture sits on a laptop standing at `at` facing `yaw`, and its turn.
+glm::vec3 LaptopScreen(glm::vec3 at, float yaw);
+inline constexpr float kLaptopTilt = -12;
+
+}  // namespace ember::crimescene
