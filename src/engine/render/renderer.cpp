@@ -40,6 +40,12 @@ std::array<ProgramRecipe, kProgramCount> Recipes() {
       {"foliage shadow caster", "#define SHADOW_CASTER\n#define FOLIAGE\n", kSurfaceVertex, kCasterFragment},
       {"outline", "#define UNLIT\n#define OUTLINE\n", kSurfaceVertex, kSurfaceFragment},
       {"sky", "", kSkyVertex, kSkyFragment},
+      {"lit shadowed", "#define LIT\n#define SHADOW_TAPS 1\n", kSurfaceVertex, kSurfaceFragment},
+      {"water shadowed", "#define WATER\n#define SHADOW_TAPS 1\n", kSurfaceVertex, kSurfaceFragment},
+      {"foliage shadowed", "#define FOLIAGE\n#define SHADOW_TAPS 1\n", kSurfaceVertex, kSurfaceFragment},
+      {"lit softly shadowed", "#define LIT\n#define SHADOW_TAPS 4\n", kSurfaceVertex, kSurfaceFragment},
+      {"water softly shadowed", "#define WATER\n#define SHADOW_TAPS 4\n", kSurfaceVertex, kSurfaceFragment},
+      {"foliage softly shadowed", "#define FOLIAGE\n#define SHADOW_TAPS 4\n", kSurfaceVertex, kSurfaceFragment},
   }};
 }
 
@@ -59,6 +65,20 @@ int ProgramFor(const Material& material) {
       return kSky;
   }
   return kLit;
+}
+
+int ShadowedProgram(int program, int taps) {
+  const bool soft = taps > 1;
+  switch (program) {
+    case kLit:
+      return soft ? kLitShadow4 : kLitShadow1;
+    case kWater:
+      return soft ? kWaterShadow4 : kWaterShadow1;
+    case kFoliage:
+      return soft ? kFoliageShadow4 : kFoliageShadow1;
+    default:
+      return program;
+  }
 }
 
 Renderer::Renderer(World& world) : System(world), batches_(std::make_unique<StaticBatches>()) {}
@@ -98,6 +118,14 @@ void Renderer::Add(Camera& c) {
   if (std::find(cameras_.begin(), cameras_.end(), &c) == cameras_.end()) cameras_.push_back(&c);
 }
 void Renderer::Remove(Camera& c) { std::erase(cameras_, &c); }
+
+Camera* Renderer::SoleMainCamera() const {
+  Camera* chosen = nullptr;
+  int mains = 0;
+  for (Camera* camera : cameras_)
+    if (camera->IsActiveAndEnabled() && camera->Owner().CompareTag("MainCamera") && ++mains == 1) chosen = camera;
+  return mains == 1 ? chosen : nullptr;
+}
 
 void Renderer::Add(Light& l) {
   if (std::find(lights_.begin(), lights_.end(), &l) == lights_.end()) lights_.push_back(&l);
