@@ -158,8 +158,10 @@ double LevelFrameMs(Window& window, const std::filesystem::path& dataDir) {
       world.Get<Prefs>().SetInt("CurrentLevel", level);
       world.LoadSceneNow(world.scenes.IndexOf("GamePlay"));
       const double ms = DrawnFrameMs(world, window, RenderSettings::kQualityLevels - 1);
+      const RenderStats stats = world.Get<Renderer>().Stats();
       content::EndSession(world);
-      std::fprintf(stderr, "bench: %s level %d %.2f ms\n", mode, level + 1, ms);
+      std::fprintf(stderr, "bench: %s level %d %.2f ms, %d draws, %ld triangles, %d lights\n", mode, level + 1, ms,
+                   stats.draws, stats.triangles, stats.lights);
       worst = std::max(worst, ms);
     }
   }

@@ -3,14 +3,32 @@
 #include <AL/al.h>
 #include <AL/alext.h>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/audio/al_device.h"
+#include "engine/core/registry.h"
 
 namespace ember {
 
-AudioClip::AudioClip(std::string name, std::vector<float> samples, int sampleRate, int channels)
-    : name_(std::move(name)), samples_(std::move(samples)), sampleRate_(sampleRate), channels_(channels == 2 ? 2 : 1) {}
+namespace {
+constexpr float kFullScale = 32767;
+}
+
+AudioClip::AudioClip(std::string name, const std::vector<float>& samples, int sampleRate, int channels)
+    : name_(std::move(name)), samples_(samples.size()), sampleRate_(sampleRate), channels_(channels == 2 ? 2 : 1) {
+  for (size_t i = 0; i < samples.size(); ++i) {
+    if (!std::isfinite(samples[i])) throw ResourceError("the sound '" + name_ + "' has a sample that is not a number");
+    samples_[i] = static_cast<int16_t>(std::lround(std::clamp(samples[i], -1.0f, 1.0f) * kFullScale));
+  }
+}
+
+std::vector<float> AudioClip::Samples() const {
+  std::vector<float> out(samples_.size());
+  for (size_t i = 0; i < out.size(); ++i) out[i] = static_cast<float>(samples_[i]) / kFullScale;
+  return out;
+}
 
 AudioClip::~AudioClip() { Release(); }
 
@@ -52,8 +70,8 @@ unsigned AudioClip::BufferOn(const std::shared_ptr<AlDevice>& device) const {
   device->MakeCurrent();
   ALuint id = 0;
   alGenBuffers(1, &id);
-  const ALenum format = channels_ == 2 ? AL_FORMAT_STEREO_FLOAT32 : AL_FORMAT_MONO_FLOAT32;
-  alBufferData(id, format, samples_.data(), static_cast<ALsizei>(samples_.size() * sizeof(float)), sampleRate_);
+  const ALenum format = channels_ == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
+  alBufferData(id, format, samples_.data(), static_cast<ALsizei>(samples_.size() * sizeof(int16_t)), sampleRate_);
   if (alGetError() != AL_NO_ERROR) {
     alDeleteBuffers(1, &id);
     return 0;
