@@ -1,6 +1,9 @@
 #include "content/sound/catalogue.h"
 
 #include <atomic>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <mutex>
 #include <thread>
 
@@ -20,7 +23,10 @@ std::function<std::shared_ptr<AudioClip>()> MonoClip(std::string name, std::func
 }
 
 std::function<std::shared_ptr<AudioClip>()> StereoClip(std::string name, sound::Stereo (*make)()) {
-  return [name, make] { return std::make_shared<AudioClip>(name, make().Interleaved(), sound::kRate, 2); };
+  return [name, make] {
+    const sound::Stereo sound = make();
+    return std::make_shared<AudioClip>(name, sound.left, sound.right, sound::kRate);
+  };
 }
 
 std::function<std::shared_ptr<AudioClip>()> Spoken(std::string name, std::string text) {
@@ -125,6 +131,9 @@ class SoundBank {
         std::unique_lock lock(entry.mutex, std::try_to_lock);  // one the game asked for is being made already
         if (lock.owns_lock() && !entry.clip) entry.clip = SoundCatalogue()[i].make();
       }
+#ifdef __GLIBC__
+      malloc_trim(0);  // the working buffers of synthesis go back to the system, not to a spare arena
+#endif
     });
   }
 

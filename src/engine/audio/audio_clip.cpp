@@ -16,11 +16,21 @@ namespace {
 constexpr float kFullScale = 32767;
 }
 
+int16_t AudioClip::Quantise(float sample) const {
+  if (!std::isfinite(sample)) throw ResourceError("the sound '" + name_ + "' has a sample that is not a number");
+  return static_cast<int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * kFullScale));
+}
+
 AudioClip::AudioClip(std::string name, const std::vector<float>& samples, int sampleRate, int channels)
     : name_(std::move(name)), samples_(samples.size()), sampleRate_(sampleRate), channels_(channels == 2 ? 2 : 1) {
-  for (size_t i = 0; i < samples.size(); ++i) {
-    if (!std::isfinite(samples[i])) throw ResourceError("the sound '" + name_ + "' has a sample that is not a number");
-    samples_[i] = static_cast<int16_t>(std::lround(std::clamp(samples[i], -1.0f, 1.0f) * kFullScale));
+  for (size_t i = 0; i < samples.size(); ++i) samples_[i] = Quantise(samples[i]);
+}
+
+AudioClip::AudioClip(std::string name, const std::vector<float>& left, const std::vector<float>& right, int sampleRate)
+    : name_(std::move(name)), samples_(2 * std::min(left.size(), right.size())), sampleRate_(sampleRate), channels_(2) {
+  for (size_t i = 0; i < samples_.size() / 2; ++i) {
+    samples_[2 * i] = Quantise(left[i]);
+    samples_[2 * i + 1] = Quantise(right[i]);
   }
 }
 

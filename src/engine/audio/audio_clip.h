@@ -17,6 +17,8 @@ class AudioClip {
   /// `samples` are in [-1, 1]; louder ones are clipped there. Throws
   /// ResourceError, by name, for a sample that is not a number.
   AudioClip(std::string name, const std::vector<float>& samples, int sampleRate, int channels = 1);
+  /// Two channels of the same length, interleaved here without a float copy of both.
+  AudioClip(std::string name, const std::vector<float>& left, const std::vector<float>& right, int sampleRate);
   ~AudioClip();
   AudioClip(AudioClip&& other) noexcept;
   AudioClip& operator=(AudioClip&& other) noexcept;
@@ -38,6 +40,7 @@ class AudioClip {
 
  private:
   void Release();
+  int16_t Quantise(float sample) const;
 
   std::string name_;
   std::vector<int16_t> samples_;

@@ -22,6 +22,16 @@ TEST(AudioClip, KeepsSamplesWithinAStepOfSixteenBitsAndClipsTheLoudOnes) {
   const std::vector<float> kept = clip.Samples();
   ASSERT_EQ(kept.size(), samples.size());
   for (size_t i = 0; i < kept.size(); ++i) EXPECT_NEAR(kept[i], cases[i].out, 1.0f / 32767) << "sample " << i;
+  // Two channels given apart come out interleaved, left first.
+  const AudioClip stereo("apart", {0.5f, 0.25f}, {-0.5f, -0.25f}, 44100);
+  EXPECT_EQ(stereo.Channels(), 2);
+  EXPECT_EQ(stereo.Frames(), 2u);
+  const std::vector<float> both = stereo.Samples();
+  ASSERT_EQ(both.size(), 4u);
+  EXPECT_NEAR(both[0], 0.5f, 1e-4f);
+  EXPECT_NEAR(both[1], -0.5f, 1e-4f);
+  EXPECT_NEAR(both[2], 0.25f, 1e-4f);
+  EXPECT_NEAR(both[3], -0.25f, 1e-4f);
 }
 
 TEST(AudioClip, ASampleThatIsNotANumberFailsByName) {
