@@ -1,9 +1,6 @@
 #include "content/sound/catalogue.h"
 
 #include <atomic>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 #include <mutex>
 #include <thread>
 
@@ -131,9 +128,6 @@ class SoundBank {
         std::unique_lock lock(entry.mutex, std::try_to_lock);  // one the game asked for is being made already
         if (lock.owns_lock() && !entry.clip) entry.clip = SoundCatalogue()[i].make();
       }
-#ifdef __GLIBC__
-      malloc_trim(0);  // the working buffers of synthesis go back to the system, not to a spare arena
-#endif
     });
   }
 
