@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/log.h"
 #include "engine/render/gpu_texture.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
@@ -36,6 +37,21 @@ const GlProgram& Use(const std::array<GlProgram, kProgramCount>& programs, Rende
   glUniform2f(p[U::ShadowFade], fadeStart, 1.0f / std::max(v.tier->shadowDistance - fadeStart, 0.01f));
   glUniform2f(p[U::Shadow], v.shadowTexel, v.shadowStrength);
   return p;
+}
+
+/// Compiles a shadowed program on first use. One that does not compile is
+/// said once and its unshadowed kind drawn instead: shade without shadows
+/// beats no picture.
+bool BuildShadowed(Renderer::Gpu& gpu, int index) {
+  if (gpu.failedPrograms & (1u << index)) return false;
+  try {
+    BuildProgram(gpu, index);
+    return true;
+  } catch (const std::exception& error) {
+    Log::Error("The sun's shadow is not drawn: {}", error.what());
+    gpu.failedPrograms |= 1u << index;
+    return false;
+  }
 }
 
 /// Gives the program the view's lights that `bits` names; the shader's loop
@@ -119,7 +135,8 @@ void Renderer::DrawList(View& v, int list) {
   for (const DrawItem& item : v.lists[list]) {
     // Beyond the shadow's reach its fade has taken it away entirely.
     const bool shadowed = v.shadowOn && item.receiveShadows && item.nearest < v.tier->shadowDistance;
-    const int program = shadowed ? ShadowedProgram(item.program, v.tier->shadowTaps) : item.program;
+    int program = shadowed ? ShadowedProgram(item.program, v.tier->shadowTaps) : item.program;
+    if (!gpu_->programs[program].Id() && !BuildShadowed(*gpu_, program)) program = item.program;
     if (program != current) {
       p = &Use(gpu_->programs, v, program, time);
       current = program;

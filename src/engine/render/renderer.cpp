@@ -67,6 +67,15 @@ int ProgramFor(const Material& material) {
   return kLit;
 }
 
+void BuildProgram(Renderer::Gpu& gpu, int index) {
+  static const std::array<ProgramRecipe, kProgramCount> recipes = Recipes();
+  const ProgramRecipe& recipe = recipes[index];
+  gpu.programs[index] = GlProgram(recipe.name, recipe.defines, recipe.vertex, recipe.fragment);
+  glUseProgram(gpu.programs[index].Id());
+  glUniform1i(gpu.programs[index][U::Texture], 0);
+  glUniform1i(gpu.programs[index][U::ShadowMap], 1);
+}
+
 int ShadowedProgram(int program, int taps) {
   const bool soft = taps > 1;
   switch (program) {
@@ -138,13 +147,9 @@ bool Renderer::EnsureGpu() {
   DropGpu();
   try {
     auto gpu = std::make_unique<Gpu>();
-    const auto recipes = Recipes();
-    for (int i = 0; i < kProgramCount; ++i) {
-      gpu->programs[i] = GlProgram(recipes[i].name, recipes[i].defines, recipes[i].vertex, recipes[i].fragment);
-      glUseProgram(gpu->programs[i].Id());
-      glUniform1i(gpu->programs[i][U::Texture], 0);
-      glUniform1i(gpu->programs[i][U::ShadowMap], 1);
-    }
+    // The shadowed programs wait for the first thing in the sun: the first
+    // picture (a splash, a menu) needs none of them.
+    for (int i = 0; i < kLitShadow1; ++i) BuildProgram(*gpu, i);
     glUseProgram(0);
     glGenVertexArrays(1, &gpu->emptyVao);
     const char* device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));

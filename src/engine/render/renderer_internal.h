@@ -60,6 +60,7 @@ struct Renderer::Gpu {
   /// tiling GPU (phones) a flush mid-frame would cost dearly, so 0 there.
   long flushEvery = 0;
   long sinceFlush = 0;
+  uint32_t failedPrograms = 0;  // a bit for each program that would not compile
 };
 
 /// One mesh to draw in a camera pass.
@@ -104,6 +105,8 @@ struct Renderer::View {
 };
 
 int ProgramFor(const Material& material);
+/// Compiles one of the programs into `gpu`, leaving it in use; throws what GlProgram throws.
+void BuildProgram(Renderer::Gpu& gpu, int index);
 /// The program that also looks up the sun's shadow, with `taps` lookups;
 /// `program` itself for a kind that is not lit.
 int ShadowedProgram(int program, int taps);
