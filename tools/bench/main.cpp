@@ -160,8 +160,9 @@ double LevelFrameMs(Window& window, const std::filesystem::path& dataDir) {
       const double ms = DrawnFrameMs(world, window, RenderSettings::kQualityLevels - 1);
       const RenderStats stats = world.Get<Renderer>().Stats();
       content::EndSession(world);
-      std::fprintf(stderr, "bench: %s level %d %.2f ms, %d draws, %ld triangles, %d lights\n", mode, level + 1, ms,
-                   stats.draws, stats.triangles, stats.lights);
+      std::fprintf(stderr,
+                   "bench: %s level %d %.2f ms, %d cameras, %d draws, %ld triangles, %d lights, %d shadow draws\n",
+                   mode, level + 1, ms, stats.cameras, stats.draws, stats.triangles, stats.lights, stats.shadowDraws);
       worst = std::max(worst, ms);
     }
   }
