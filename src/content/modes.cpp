@@ -4,10 +4,13 @@
 
 #include "content/ads/ads_content.h"
 #include "content/checkpoint/checkpoint_scene.h"
+#include "content/checkpoint/levels.h"
+#include "content/crimescene/crime_levels.h"
 #include "content/crimescene/crime_scene.h"
 #include "content/forest/forest_scene.h"
 #include "content/forest/forest_world.h"
 #include "content/frontend/frontend_scenes.h"
+#include "content/garage/garage_levels.h"
 #include "content/garage/garage_scene.h"
 #include "content/sound/catalogue.h"
 #include "content/vehicle/drive_yard.h"
@@ -65,6 +68,14 @@ bool InstallMode(World& world, const std::string& mode) {
   world.scenes.Add("GamePlay", forest::BuildGamePlayScene);
   world.scenes.Add("DriveYard", vehicle::BuildDriveYard);  // loaded by nothing in the game: the car's proving ground
   return true;
+}
+
+int LevelCount(const std::string& mode) {
+  if (!ModeInBuild(mode)) return 0;
+  if (mode == "checkpoint") return checkpoint::kLevelCount;
+  if (mode == "crime-scene") return crimescene::kLevelCount;
+  if (mode == "garage") return garage::kLevelCount;
+  return 0;
 }
 
 }  // namespace ember::content

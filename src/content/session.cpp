@@ -2,6 +2,7 @@
 
 #include "content/deployment/deployment_settings.h"
 #include "content/modes.h"
+#include "content/sound/catalogue.h"
 #include "engine/input/input.h"
 #include "engine/input/platform.h"
 #include "engine/prefs/prefs.h"
@@ -24,6 +25,7 @@ void StartSession(World& world, Window& window, const SessionOptions& options) {
   // of the ads service's start is not this launch's.
   GpAppTrackingg::GoogleAppTracking::_isInitialized.reset();
   InstallMode(world, options.mode);
+  BakeSounds();
   world.Get<Renderer>().SetWindow(&window);
   world.Get<UiRenderer>();
   Input& input = world.Get<Input>();

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "content/modes.h"
 #include "content/session.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -43,6 +44,21 @@ double Median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
+/// The median of drawn frames of the world's scene at a quality level, after a few to warm up.
+double DrawnFrameMs(World& world, Window& window, int quality) {
+  world.Get<RenderSettings>().qualityLevel = quality;
+  std::vector<double> times;
+  for (int i = 0; i < kWarmFrames + kMeasuredFrames; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    world.Frame(1.0f / 30);
+    world.Get<Renderer>().WaitForGpu();
+    const auto end = std::chrono::steady_clock::now();
+    window.Swap();
+    if (i >= kWarmFrames) times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+  }
+  return Median(times);
+}
+
 /// The gameplay scene, the whole camp and its HUD, with the player at the
 /// spawn looking out through the gate at the trees: a returning player's, or
 /// a first play's, whose opening fly-over draws over the player's own view.
@@ -63,19 +79,7 @@ struct ForestBench {
   }
   ~ForestBench() { content::EndSession(world); }
 
-  double FrameMs(Window& window, int quality) {
-    world.Get<RenderSettings>().qualityLevel = quality;
-    std::vector<double> times;
-    for (int i = 0; i < kWarmFrames + kMeasuredFrames; ++i) {
-      const auto start = std::chrono::steady_clock::now();
-      world.Frame(1.0f / 30);
-      world.Get<Renderer>().WaitForGpu();
-      const auto end = std::chrono::steady_clock::now();
-      window.Swap();
-      if (i >= kWarmFrames) times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
-    }
-    return Median(times);
-  }
+  double FrameMs(Window& window, int quality) { return DrawnFrameMs(world, window, quality); }
 };
 
 /// The gameplay scene at one in the morning: the camp's fire burning behind a
@@ -142,6 +146,29 @@ double SimFrameMs(Window& window, const std::filesystem::path& dataDir, int anim
   return Median(times);
 }
 
+/// The slowest of the level modes' levels: each level's game scene from its
+/// start, as a player who picked it in the menu sees it, drawn at the highest
+/// quality; -1 when a mode has no level to play.
+double LevelFrameMs(Window& window, const std::filesystem::path& dataDir) {
+  double worst = -1;
+  for (const char* mode : {"checkpoint", "crime-scene", "garage"}) {
+    for (int level = 0; level < content::LevelCount(mode); ++level) {
+      World world{WorldOptions{5, std::make_shared<ManualWallClock>()}};
+      content::StartSession(world, window, {mode, dataDir / fmt::format("{}-{}", mode, level), AudioOutput::Silent});
+      world.Get<Prefs>().SetInt("CurrentLevel", level);
+      world.LoadSceneNow(world.scenes.IndexOf("GamePlay"));
+      const double ms = DrawnFrameMs(world, window, RenderSettings::kQualityLevels - 1);
+      const RenderStats stats = world.Get<Renderer>().Stats();
+      content::EndSession(world);
+      std::fprintf(stderr,
+                   "bench: %s level %d %.2f ms, %d cameras, %d draws, %ld triangles, %d lights, %d shadow draws\n",
+                   mode, level + 1, ms, stats.cameras, stats.draws, stats.triangles, stats.lights, stats.shadowDraws);
+      worst = std::max(worst, ms);
+    }
+  }
+  return worst;
+}
+
 /// A player's start: the window, the session, and the first scene's first picture.
 double FirstFrameMs(std::chrono::steady_clock::time_point launched, Window& window,
                     const std::filesystem::path& dataDir) {
@@ -183,9 +210,15 @@ double WorstSimFrameMs(const std::filesystem::path& dataDir) {
 
 int main(int argc, char** argv) {
   const auto launched = std::chrono::steady_clock::now();
-  // With names on the command line, only those groups run: start, forest, opening, night, sim,
-  // sim10, worst.
+  // With names on the command line, only those groups run: start, forest, opening, night, levels,
+  // sim, sim10, worst.
   const std::vector<std::string> only(argv + 1, argv + argc);
+  if (std::find(only.begin(), only.end(), "--help") != only.end()) {
+    std::printf(
+        "usage: bench [start|forest|opening|night|levels|sim|sim10|worst]...\n"
+        "Prints one 'name value unit' line per figure; with no group named, all run.\n");
+    return 0;
+  }
   const auto wanted = [&only](const char* group) {
     return only.empty() || std::find(only.begin(), only.end(), group) != only.end();
   };
@@ -225,6 +258,7 @@ int main(int argc, char** argv) {
     ForestNightBench night(*window, dataDir);
     std::printf("forest_night_frame_ms %.2f ms\n", night.FrameMs(*window, RenderSettings::kQualityLevels - 1));
   }
+  if (wanted("levels")) std::printf("level_frame_ms %.2f ms\n", LevelFrameMs(*window, dataDir / "levels"));
   if (wanted("sim")) std::printf("sim_frame_ms %.3f ms\n", SimFrameMs(*window, dataDir / "sim", 1));
   if (wanted("sim10")) std::printf("sim_frame_10x_animals_ms %.3f ms\n", SimFrameMs(*window, dataDir / "sim10", 10));
   if (wanted("worst")) std::printf("worst_sim_frame_ms %.2f ms\n", WorstSimFrameMs(dataDir / "worst"));

@@ -66,7 +66,13 @@ const MeshData& ModelData(std::string_view name) {
   std::lock_guard lock(mutex);
   if (auto it = built.find(name); it != built.end()) return it->second;
   for (const ModelInfo& info : kModels)
-    if (info.name == name) return built.emplace(std::string(name), info.build()).first->second;
+    if (info.name == name) {
+      MeshData data = info.build();
+      // Kept for the program's life: without the room its building left.
+      data.vertices.shrink_to_fit();
+      data.indices.shrink_to_fit();
+      return built.emplace(std::string(name), std::move(data)).first->second;
+    }
   throw ResourceError("no model named '" + std::string(name) + "'");
 }
 

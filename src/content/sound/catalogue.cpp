@@ -1,7 +1,10 @@
 #include "content/sound/catalogue.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <mutex>
+#include <thread>
 
 #include "content/sound/makers.h"
 #include "content/sound/monster_voices.h"
@@ -20,7 +23,10 @@ std::function<std::shared_ptr<AudioClip>()> MonoClip(const std::string& name,
 }
 
 std::function<std::shared_ptr<AudioClip>()> StereoClip(std::string name, sound::Stereo (*make)()) {
-  return [name, make] { return std::make_shared<AudioClip>(name, make().Interleaved(), sound::kRate, 2); };
+  return [name, make] {
+    const sound::Stereo sound = make();
+    return std::make_shared<AudioClip>(name, sound.left, sound.right, sound::kRate);
+  };
 }
 
 /// A spoken line starts with the speech engine's pause of a quarter second or
@@ -111,8 +117,61 @@ const std::vector<SoundRecipe>& SoundCatalogue() {
   return catalogue;
 }
 
-void RegisterSounds(Resources& resources) {
-  for (const SoundRecipe& recipe : SoundCatalogue()) resources.Add<AudioClip>(recipe.name, recipe.make);
+namespace {
+
+/// Every clip of the catalogue, made at most once a process and shared by every
+/// world after it: a return to the menu or a new game synthesises nothing.
+class SoundBank {
+ public:
+  SoundBank() : entries_(SoundCatalogue().size()) {}
+  ~SoundBank() {
+    stop_ = true;
+    if (baker_.joinable()) baker_.join();
+  }
+
+  std::shared_ptr<AudioClip> Get(size_t index) {
+    Entry& entry = entries_[index];
+    std::lock_guard lock(entry.mutex);  // waits while the baker makes this one
+    if (!entry.clip) entry.clip = SoundCatalogue()[index].make();
+    return entry.clip;
+  }
+
+  void StartBaking() {
+    std::lock_guard lock(startMutex_);
+    if (baker_.joinable()) return;
+    baker_ = std::thread([this] {
+      for (size_t i = 0; i < entries_.size() && !stop_; ++i) {
+        Entry& entry = entries_[i];
+        std::unique_lock lock(entry.mutex, std::try_to_lock);  // one the game asked for is being made already
+        if (lock.owns_lock() && !entry.clip) entry.clip = SoundCatalogue()[i].make();
+      }
+    });
+  }
+
+ private:
+  struct Entry {
+    std::mutex mutex;
+    std::shared_ptr<AudioClip> clip;
+  };
+  std::vector<Entry> entries_;
+  std::mutex startMutex_;
+  std::thread baker_;
+  std::atomic<bool> stop_{false};
+};
+
+SoundBank& Bank() {
+  static SoundBank bank;
+  return bank;
 }
+
+}  // namespace
+
+void RegisterSounds(Resources& resources) {
+  const std::vector<SoundRecipe>& catalogue = SoundCatalogue();
+  for (size_t i = 0; i < catalogue.size(); ++i)
+    resources.Add<AudioClip>(catalogue[i].name, [i] { return Bank().Get(i); });
+}
+
+void BakeSounds() { Bank().StartBaking(); }
 
 }  // namespace ember

@@ -18,7 +18,11 @@ struct SoundRecipe {
 
 /// Every sound the game makes by code, in one table.
 const std::vector<SoundRecipe>& SoundCatalogue();
-/// Registers each recipe as an AudioClip resource of its name; made on first use.
+/// Registers each recipe as an AudioClip resource of its name; made on first
+/// use, or before by the baker, once a process.
 void RegisterSounds(Resources& resources);
+/// Starts making every clip on a thread of its own, so that neither a scene's
+/// load nor a moment of play waits for one. Later calls do nothing.
+void BakeSounds();
 
 }  // namespace ember

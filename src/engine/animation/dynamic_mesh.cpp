@@ -19,14 +19,10 @@ struct ViewCache : System {
 ViewBasis FindView(World& world) {
   // The live cameras are the renderer's: a single main one among them is
   // found without a walk over the whole scene.
-  Camera* chosen = nullptr;
-  int mains = 0;
-  if (const Renderer* renderer = world.FindSystem<Renderer>())
-    for (Camera* camera : renderer->Cameras())
-      if (camera->IsActiveAndEnabled() && camera->Owner().CompareTag("MainCamera") && ++mains == 1) chosen = camera;
+  const Renderer* renderer = world.FindSystem<Renderer>();
+  Camera* chosen = renderer ? renderer->SoleMainCamera() : nullptr;
   // Otherwise the first main camera in the scene's order, or its first camera.
-  if (mains != 1) {
-    chosen = nullptr;
+  if (!chosen) {
     for (Camera* camera : world.FindObjectsOfType<Camera>()) {
       if (!camera->IsActiveAndEnabled()) continue;
       if (camera->Owner().CompareTag("MainCamera")) {

@@ -3,14 +3,42 @@
 #include <AL/al.h>
 #include <AL/alext.h>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/audio/al_device.h"
+#include "engine/core/registry.h"
 
 namespace ember {
 
-AudioClip::AudioClip(std::string name, std::vector<float> samples, int sampleRate, int channels)
-    : name_(std::move(name)), samples_(std::move(samples)), sampleRate_(sampleRate), channels_(channels == 2 ? 2 : 1) {}
+namespace {
+constexpr float kFullScale = 32767;
+}
+
+int16_t AudioClip::Quantise(float sample) const {
+  if (!std::isfinite(sample)) throw ResourceError("the sound '" + name_ + "' has a sample that is not a number");
+  return static_cast<int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * kFullScale));
+}
+
+AudioClip::AudioClip(std::string name, const std::vector<float>& samples, int sampleRate, int channels)
+    : name_(std::move(name)), samples_(samples.size()), sampleRate_(sampleRate), channels_(channels == 2 ? 2 : 1) {
+  for (size_t i = 0; i < samples.size(); ++i) samples_[i] = Quantise(samples[i]);
+}
+
+AudioClip::AudioClip(std::string name, const std::vector<float>& left, const std::vector<float>& right, int sampleRate)
+    : name_(std::move(name)), samples_(2 * std::min(left.size(), right.size())), sampleRate_(sampleRate), channels_(2) {
+  for (size_t i = 0; i < samples_.size() / 2; ++i) {
+    samples_[2 * i] = Quantise(left[i]);
+    samples_[2 * i + 1] = Quantise(right[i]);
+  }
+}
+
+std::vector<float> AudioClip::Samples() const {
+  std::vector<float> out(samples_.size());
+  for (size_t i = 0; i < out.size(); ++i) out[i] = static_cast<float>(samples_[i]) / kFullScale;
+  return out;
+}
 
 AudioClip::~AudioClip() { Release(); }
 
@@ -52,8 +80,8 @@ unsigned AudioClip::BufferOn(const std::shared_ptr<AlDevice>& device) const {
   device->MakeCurrent();
   ALuint id = 0;
   alGenBuffers(1, &id);
-  const ALenum format = channels_ == 2 ? AL_FORMAT_STEREO_FLOAT32 : AL_FORMAT_MONO_FLOAT32;
-  alBufferData(id, format, samples_.data(), static_cast<ALsizei>(samples_.size() * sizeof(float)), sampleRate_);
+  const ALenum format = channels_ == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
+  alBufferData(id, format, samples_.data(), static_cast<ALsizei>(samples_.size() * sizeof(int16_t)), sampleRate_);
   if (alGetError() != AL_NO_ERROR) {
     alDeleteBuffers(1, &id);
     return 0;

@@ -7,6 +7,7 @@ cst_voice* register_cmu_us_kal(const char* voxdir);
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <vector>
 
 namespace ember {
@@ -25,9 +26,13 @@ cst_voice* Voice() {
 }  // namespace
 
 std::shared_ptr<AudioClip> Speech::Say(const std::string& name, const std::string& text, float gain) {
+  // The synthesiser keeps state of its own: one line at a time, whichever thread asks.
+  static std::mutex mutex;
+  std::unique_lock lock(mutex);
   cst_voice* voice = Voice();
   if (!voice || text.empty()) return nullptr;
   cst_wave* wave = flite_text_to_wave(text.c_str(), voice);
+  lock.unlock();
   if (!wave) return nullptr;
   std::vector<float> samples(static_cast<size_t>(wave->num_samples) * static_cast<size_t>(wave->num_channels));
   float peak = 0;

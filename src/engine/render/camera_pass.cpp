@@ -20,6 +20,17 @@ float DistanceToBox(const glm::vec3& p, const Bounds& b) {
   return glm::length(glm::max(glm::max(b.min - p, p - b.max), glm::vec3(0)));
 }
 
+/// Swaying foliage leaves its bounds by up to this, metres.
+constexpr float kSwayMargin = 1;
+
+/// Which of the view's lights can reach a piece within `bounds`, one bit each.
+uint8_t LightsReaching(const Renderer::View& v, const Bounds& bounds) {
+  uint8_t bits = 0;
+  for (int i = 0; i < v.lightCount; ++i)
+    if (DistanceToBox(glm::vec3(v.lightPos[i]), bounds) < v.lightPos[i].w + kSwayMargin) bits |= 1u << i;
+  return bits;
+}
+
 bool LiveLight(const Ref<Light>& ref, glm::vec3& dir, glm::vec3& color) {
   Light* light = ref.Get();
   if (!light || !light->IsActiveAndEnabled()) return false;
@@ -53,7 +64,6 @@ void Renderer::DrawCamera(Camera& camera) {
   v.frustum = Frustum::FromMatrix(v.viewProj);
   const float reach = v.settings->fog ? std::min(camera.farClip, v.settings->fogEnd) : camera.farClip;
   v.drawDistance = reach * v.tier->drawDistance;
-  Gather(v);
 
   // The nearest point and spot lights that reach into the view.
   struct Candidate {
@@ -79,6 +89,7 @@ void Renderer::DrawCamera(Camera& camera) {
     v.lightDir[i] = glm::vec4(l.GetTransform().Forward(), std::cos(half * 0.75f));
   }
   stats_.lights = v.lightCount;
+  Gather(v);
   v.sunOn = LiveLight(v.settings->sun, v.sunDir, v.sunColor);
   v.moonOn = LiveLight(v.settings->moon, v.moonDir, v.moonColor);
   if (!v.sunOn) v.sunColor = glm::vec3(0);
@@ -164,7 +175,9 @@ void Renderer::Gather(View& v) {
                   ProgramFor(*r->material),
                   r->receiveShadows,
                   static_cast<long>(r->mesh->Data().TriangleCount()),
-                  IsBig(b)};
+                  IsBig(b),
+                  DistanceToBox(v.position, b) - kSwayMargin,
+                  LightsReaching(v, b)};
     place(item, *r->material, r->overlay);
     if (r->outline && !r->overlay) v.outlined.push_back(item);
   }
@@ -182,7 +195,9 @@ void Renderer::Gather(View& v) {
                   ProgramFor(*batch->material),
                   batch->receiveShadows,
                   static_cast<long>(batch->triangles),
-                  IsBig(batch->bounds)};
+                  IsBig(batch->bounds),
+                  DistanceToBox(v.position, batch->bounds) - kSwayMargin,
+                  LightsReaching(v, batch->bounds)};
     place(item, *batch->material, false);
     // A static piece highlighted later (a crate in reach) keeps its place in the
     // batch; only its outline is drawn on its own.
@@ -191,7 +206,8 @@ void Renderer::Gather(View& v) {
       const Mesh::GpuState* state = gpu::PrepareOutline(*member->mesh);
       if (!state) continue;
       v.outlined.push_back({state, member->worldSpace ? glm::mat4(1) : member->GetTransform().LocalToWorld(),
-                            batch->material.get(), member, item.distance, item.program, true, 0, false});
+                            batch->material.get(), member, item.distance, item.program, true, 0, false, item.nearest,
+                            item.lights});
     }
   }
   // Near things first, so that the depth test spares the pixels they hide; the

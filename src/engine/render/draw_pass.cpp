@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/log.h"
 #include "engine/render/gpu_texture.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
@@ -31,16 +32,47 @@ const GlProgram& Use(const std::array<GlProgram, kProgramCount>& programs, Rende
   glUniform3fv(p[U::SunColor], 1, glm::value_ptr(v.sunColor));
   glUniform3fv(p[U::MoonDir], 1, glm::value_ptr(v.moonDir));
   glUniform3fv(p[U::MoonColor], 1, glm::value_ptr(v.moonColor));
-  glUniform1i(p[U::LightCount], v.lightCount);
-  if (v.lightCount > 0) {
-    glUniform4fv(p[U::LightPos], v.lightCount, glm::value_ptr(v.lightPos[0]));
-    glUniform4fv(p[U::LightColor], v.lightCount, glm::value_ptr(v.lightColor[0]));
-    glUniform4fv(p[U::LightDir], v.lightCount, glm::value_ptr(v.lightDir[0]));
-  }
   glUniformMatrix4fv(p[U::ShadowMatrix], 1, GL_FALSE, glm::value_ptr(v.shadowMatrix));
   const float fadeStart = v.tier->shadowDistance * 0.8f;
   glUniform2f(p[U::ShadowFade], fadeStart, 1.0f / std::max(v.tier->shadowDistance - fadeStart, 0.01f));
+  glUniform2f(p[U::Shadow], v.shadowTexel, v.shadowStrength);
   return p;
+}
+
+/// Compiles a shadowed program on first use. One that does not compile is
+/// said once and its unshadowed kind drawn instead: shade without shadows
+/// beats no picture.
+bool BuildShadowed(Renderer::Gpu& gpu, int index) {
+  if (gpu.failedPrograms & (1u << index)) return false;
+  try {
+    BuildProgram(gpu, index);
+    return true;
+  } catch (const std::exception& error) {
+    Log::Error("The sun's shadow is not drawn: {}", error.what());
+    gpu.failedPrograms |= 1u << index;
+    return false;
+  }
+}
+
+/// Gives the program the view's lights that `bits` names; the shader's loop
+/// then runs only for lights that can reach what it draws.
+void SetLights(const GlProgram& p, Renderer::View& v, int index, uint8_t bits) {
+  if (v.programLights[index] == bits + 1) return;
+  v.programLights[index] = bits + 1;
+  std::array<glm::vec4, 8> pos, color, dir;
+  int count = 0;
+  for (int i = 0; i < v.lightCount; ++i) {
+    if (!(bits & (1u << i))) continue;
+    pos[count] = v.lightPos[i];
+    color[count] = v.lightColor[i];
+    dir[count] = v.lightDir[i];
+    ++count;
+  }
+  glUniform1i(p[U::LightCount], count);
+  if (count == 0) return;
+  glUniform4fv(p[U::LightPos], count, glm::value_ptr(pos[0]));
+  glUniform4fv(p[U::LightColor], count, glm::value_ptr(color[0]));
+  glUniform4fv(p[U::LightDir], count, glm::value_ptr(dir[0]));
 }
 
 void SetMaterial(const GlProgram& p, const Material& m, const RenderSettings& s) {
@@ -91,9 +123,9 @@ void Renderer::DrawList(View& v, int list) {
   glDepthMask(blended ? GL_FALSE : GL_TRUE);
   glCullFace(GL_BACK);
   const float time = static_cast<float>(GetWorld().time.time);
-  const float texel = gpu_->shadowSize > 0 ? 1.0f / static_cast<float>(gpu_->shadowSize) : 0.0f;
-  float strength = 1;
-  if (Light* sun = v.settings->sun.Get()) strength = sun->shadowStrength;
+  v.shadowTexel = gpu_->shadowSize > 0 ? 1.0f / static_cast<float>(gpu_->shadowSize) : 0.0f;
+  v.shadowStrength = 1;
+  if (Light* sun = v.settings->sun.Get()) v.shadowStrength = sun->shadowStrength;
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, gpu_->shadowTexture);
   glActiveTexture(GL_TEXTURE0);
@@ -101,9 +133,13 @@ void Renderer::DrawList(View& v, int list) {
   const Material* material = nullptr;
   const GlProgram* p = nullptr;
   for (const DrawItem& item : v.lists[list]) {
-    if (item.program != current) {
-      p = &Use(gpu_->programs, v, item.program, time);
-      current = item.program;
+    // Beyond the shadow's reach its fade has taken it away entirely.
+    const bool shadowed = v.shadowOn && item.receiveShadows && item.nearest < v.tier->shadowDistance;
+    int program = shadowed ? ShadowedProgram(item.program, v.tier->shadowTaps) : item.program;
+    if (!gpu_->programs[program].Id() && !BuildShadowed(*gpu_, program)) program = item.program;
+    if (program != current) {
+      p = &Use(gpu_->programs, v, program, time);
+      current = program;
       material = nullptr;
     }
     if (item.material != material) {
@@ -111,8 +147,7 @@ void Renderer::DrawList(View& v, int list) {
       material = item.material;
     }
     SetModel(*p, item.model);
-    const bool shadowed = v.shadowOn && item.receiveShadows;
-    glUniform4f((*p)[U::Shadow], shadowed ? 1.0f : 0.0f, texel, strength, static_cast<float>(v.tier->shadowTaps));
+    SetLights(*p, v, program, item.lights);
     glBindVertexArray(item.gpu->vao);
     glDrawElements(GL_TRIANGLES, item.gpu->count, GL_UNSIGNED_INT, nullptr);
     ++stats_.draws;

@@ -1,8 +1,28 @@
 #include "engine/render/mesh.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace ember {
+namespace {
+
+/// Room for `more` further items, doubling as push_back would: an exact
+/// reserve on every append would copy the whole mesh each time.
+template <class T>
+void Grow(std::vector<T>& v, size_t more) {
+  const size_t needed = v.size() + more;
+  if (needed > v.capacity()) v.reserve(std::max(needed, 2 * v.capacity()));
+}
+
+/// A mesh built by appending holds up to twice its size; one that is refilled
+/// every frame keeps its room for the next.
+void Trim(MeshData& data, bool dynamic) {
+  if (dynamic) return;
+  data.vertices.shrink_to_fit();
+  data.indices.shrink_to_fit();
+}
+
+}  // namespace
 
 Bounds MeshData::ComputeBounds() const {
   Bounds b;
@@ -13,13 +33,13 @@ Bounds MeshData::ComputeBounds() const {
 void MeshData::Append(const MeshData& other, const glm::mat4& transform) {
   const uint32_t base = static_cast<uint32_t>(vertices.size());
   const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(transform)));
-  vertices.reserve(vertices.size() + other.vertices.size());
+  Grow(vertices, other.vertices.size());
   for (Vertex v : other.vertices) {
     v.position = glm::vec3(transform * glm::vec4(v.position, 1));
     v.normal = glm::normalize(normalMatrix * v.normal);
     vertices.push_back(v);
   }
-  indices.reserve(indices.size() + other.indices.size());
+  Grow(indices, other.indices.size());
   for (uint32_t i : other.indices) indices.push_back(base + i);
 }
 
@@ -43,7 +63,9 @@ void MeshData::MakeFlat() {
 }
 
 Mesh::Mesh(MeshData data, std::string name, bool dynamic)
-    : data_(std::move(data)), name_(std::move(name)), bounds_(data_.ComputeBounds()), dynamic_(dynamic) {}
+    : data_(std::move(data)), name_(std::move(name)), bounds_(data_.ComputeBounds()), dynamic_(dynamic) {
+  Trim(data_, dynamic_);
+}
 
 Mesh::~Mesh() {
   if (gpu && releaseGpu) releaseGpu(gpu);
@@ -51,6 +73,7 @@ Mesh::~Mesh() {
 
 void Mesh::SetData(MeshData data) {
   data_ = std::move(data);
+  Trim(data_, dynamic_);
   bounds_ = data_.ComputeBounds();
   ++version_;
 }

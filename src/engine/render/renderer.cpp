@@ -40,6 +40,12 @@ std::array<ProgramRecipe, kProgramCount> Recipes() {
       {"foliage shadow caster", "#define SHADOW_CASTER\n#define FOLIAGE\n", kSurfaceVertex, kCasterFragment},
       {"outline", "#define UNLIT\n#define OUTLINE\n", kSurfaceVertex, kSurfaceFragment},
       {"sky", "", kSkyVertex, kSkyFragment},
+      {"lit shadowed", "#define LIT\n#define SHADOW_TAPS 1\n", kSurfaceVertex, kSurfaceFragment},
+      {"water shadowed", "#define WATER\n#define SHADOW_TAPS 1\n", kSurfaceVertex, kSurfaceFragment},
+      {"foliage shadowed", "#define FOLIAGE\n#define SHADOW_TAPS 1\n", kSurfaceVertex, kSurfaceFragment},
+      {"lit softly shadowed", "#define LIT\n#define SHADOW_TAPS 4\n", kSurfaceVertex, kSurfaceFragment},
+      {"water softly shadowed", "#define WATER\n#define SHADOW_TAPS 4\n", kSurfaceVertex, kSurfaceFragment},
+      {"foliage softly shadowed", "#define FOLIAGE\n#define SHADOW_TAPS 4\n", kSurfaceVertex, kSurfaceFragment},
   }};
 }
 
@@ -59,6 +65,29 @@ int ProgramFor(const Material& material) {
       return kSky;
   }
   return kLit;
+}
+
+void BuildProgram(Renderer::Gpu& gpu, int index) {
+  static const std::array<ProgramRecipe, kProgramCount> recipes = Recipes();
+  const ProgramRecipe& recipe = recipes[index];
+  gpu.programs[index] = GlProgram(recipe.name, recipe.defines, recipe.vertex, recipe.fragment);
+  glUseProgram(gpu.programs[index].Id());
+  glUniform1i(gpu.programs[index][U::Texture], 0);
+  glUniform1i(gpu.programs[index][U::ShadowMap], 1);
+}
+
+int ShadowedProgram(int program, int taps) {
+  const bool soft = taps > 1;
+  switch (program) {
+    case kLit:
+      return soft ? kLitShadow4 : kLitShadow1;
+    case kWater:
+      return soft ? kWaterShadow4 : kWaterShadow1;
+    case kFoliage:
+      return soft ? kFoliageShadow4 : kFoliageShadow1;
+    default:
+      return program;
+  }
 }
 
 Renderer::Renderer(World& world) : System(world), batches_(std::make_unique<StaticBatches>()) {}
@@ -99,6 +128,14 @@ void Renderer::Add(Camera& c) {
 }
 void Renderer::Remove(Camera& c) { std::erase(cameras_, &c); }
 
+Camera* Renderer::SoleMainCamera() const {
+  Camera* chosen = nullptr;
+  int mains = 0;
+  for (Camera* camera : cameras_)
+    if (camera->IsActiveAndEnabled() && camera->Owner().CompareTag("MainCamera") && ++mains == 1) chosen = camera;
+  return mains == 1 ? chosen : nullptr;
+}
+
 void Renderer::Add(Light& l) {
   if (std::find(lights_.begin(), lights_.end(), &l) == lights_.end()) lights_.push_back(&l);
 }
@@ -110,13 +147,9 @@ bool Renderer::EnsureGpu() {
   DropGpu();
   try {
     auto gpu = std::make_unique<Gpu>();
-    const auto recipes = Recipes();
-    for (int i = 0; i < kProgramCount; ++i) {
-      gpu->programs[i] = GlProgram(recipes[i].name, recipes[i].defines, recipes[i].vertex, recipes[i].fragment);
-      glUseProgram(gpu->programs[i].Id());
-      glUniform1i(gpu->programs[i][U::Texture], 0);
-      glUniform1i(gpu->programs[i][U::ShadowMap], 1);
-    }
+    // The shadowed programs wait for the first thing in the sun: the first
+    // picture (a splash, a menu) needs none of them.
+    for (int i = 0; i < kLitShadow1; ++i) BuildProgram(*gpu, i);
     glUseProgram(0);
     glGenVertexArrays(1, &gpu->emptyVao);
     const char* device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));

@@ -84,6 +84,9 @@ class Renderer : public System {
   void Remove(Light& light);
   /// Enabled cameras, in the order they were enabled.
   const std::vector<Camera*>& Cameras() const { return cameras_; }
+  /// The one active camera tagged "MainCamera", found without a walk over the
+  /// scene; null when there is none or more than one.
+  Camera* SoleMainCamera() const;
   /// Merges static renderers again, for one moved by hand after the build.
   void RebuildStatic(MeshRenderer& renderer);
 

@@ -30,7 +30,24 @@ inline constexpr std::array<QualityTier, RenderSettings::kQualityLevels> kQualit
     {8, 2048, 55, 4, 1.0f},
 }};
 
-enum Program { kLit, kUnlit, kWater, kFoliage, kCaster, kFoliageCaster, kOutline, kSky, kProgramCount };
+enum Program {
+  kLit,
+  kUnlit,
+  kWater,
+  kFoliage,
+  kCaster,
+  kFoliageCaster,
+  kOutline,
+  kSky,
+  // The lit kinds again, for what receives the sun's shadow, with 1 and with 4 lookups.
+  kLitShadow1,
+  kWaterShadow1,
+  kFoliageShadow1,
+  kLitShadow4,
+  kWaterShadow4,
+  kFoliageShadow4,
+  kProgramCount
+};
 
 struct Renderer::Gpu {
   std::array<GlProgram, kProgramCount> programs;
@@ -43,6 +60,7 @@ struct Renderer::Gpu {
   /// tiling GPU (phones) a flush mid-frame would cost dearly, so 0 there.
   long flushEvery = 0;
   long sinceFlush = 0;
+  uint32_t failedPrograms = 0;  // a bit for each program that would not compile
 };
 
 /// One mesh to draw in a camera pass.
@@ -55,7 +73,9 @@ struct DrawItem {
   int program;
   bool receiveShadows;
   long triangles;
-  bool big;  // drawn after the rest of its list
+  bool big;        // drawn after the rest of its list
+  float nearest;   // from the camera to the nearest point of the bounds, metres
+  uint8_t lights;  // which of the view's point and spot lights reach the bounds, a bit each
 };
 
 enum DrawListIndex { kOpaque, kTransparent, kOverlayOpaque, kOverlayTransparent, kListCount };
@@ -79,9 +99,16 @@ struct Renderer::View {
   bool sunOn = false, moonOn = false;
   bool shadowOn = false;
   glm::mat4 shadowMatrix{1};
-  std::array<int, kProgramCount> programFrame{};  // which programs have this view's uniforms
+  float shadowTexel = 0, shadowStrength = 1;
+  std::array<int, kProgramCount> programFrame{};   // which programs have this view's uniforms
+  std::array<int, kProgramCount> programLights{};  // the light bits each program was last given, plus one
 };
 
 int ProgramFor(const Material& material);
+/// Compiles one of the programs into `gpu`, leaving it in use; throws what GlProgram throws.
+void BuildProgram(Renderer::Gpu& gpu, int index);
+/// The program that also looks up the sun's shadow, with `taps` lookups;
+/// `program` itself for a kind that is not lit.
+int ShadowedProgram(int program, int taps);
 
 }  // namespace ember

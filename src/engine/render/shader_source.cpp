@@ -84,23 +84,28 @@ uniform vec4 uLightPos[8];   // xyz, range
 uniform vec4 uLightColor[8]; // rgb * intensity, cosine of the cone's edge (-2 for points)
 uniform vec4 uLightDir[8];   // spot direction, cosine where the cone is full
 uniform sampler2DShadow uShadowMap;
-uniform vec4 uShadow;        // on, texel, strength, taps (1 or 4)
+uniform vec2 uShadow;        // texel, strength
 uniform vec2 uShadowFade;    // centre distance, 1 / fade length
 
+// SHADOW_TAPS (1 or 4 filtered lookups) is set only in the programs for what
+// receives the sun's shadow: a software rasteriser runs both sides of a branch,
+// so what has no shadow to look up gets a program without the lookups.
 float SunVisibility(float dist) {
-  if (uShadow.x < 0.5) return 1.0;
+#ifndef SHADOW_TAPS
+  return 1.0;
+#else
   vec3 s = vShadow;
   if (s.x <= 0.0 || s.x >= 1.0 || s.y <= 0.0 || s.y >= 1.0 || s.z >= 1.0) return 1.0;
-  float lit;
-  if (uShadow.w > 1.5) {
-    float o = uShadow.y * 0.75;
-    lit = 0.25 * (texture(uShadowMap, s + vec3(-o, -o, 0.0)) + texture(uShadowMap, s + vec3(o, -o, 0.0)) +
-                  texture(uShadowMap, s + vec3(-o, o, 0.0)) + texture(uShadowMap, s + vec3(o, o, 0.0)));
-  } else {
-    lit = texture(uShadowMap, s);
-  }
+#if SHADOW_TAPS == 4
+  float o = uShadow.x * 0.75;
+  float lit = 0.25 * (texture(uShadowMap, s + vec3(-o, -o, 0.0)) + texture(uShadowMap, s + vec3(o, -o, 0.0)) +
+                      texture(uShadowMap, s + vec3(-o, o, 0.0)) + texture(uShadowMap, s + vec3(o, o, 0.0)));
+#else
+  float lit = texture(uShadowMap, s);
+#endif
   float fade = clamp((dist - uShadowFade.x) * uShadowFade.y, 0.0, 1.0);
-  return mix(1.0, lit, uShadow.z * (1.0 - fade));
+  return mix(1.0, lit, uShadow.y * (1.0 - fade));
+#endif
 }
 
 vec3 Lighting(vec3 n, float dist) {

@@ -66,6 +66,14 @@ void StaticBatches::Update() {
 void StaticBatches::Merge(Batch& batch) {
   MeshData merged;
   std::vector<float> heights;
+  size_t vertexCount = 0, indexCount = 0;
+  for (const MeshRenderer* r : batch.members) {
+    vertexCount += r->mesh->Data().vertices.size();
+    indexCount += r->mesh->Data().indices.size();
+  }
+  merged.vertices.reserve(vertexCount);
+  merged.indices.reserve(indexCount);
+  heights.reserve(vertexCount);
   batch.bounds = {};
   for (MeshRenderer* r : batch.members) {
     const MeshData& data = r->mesh->Data();

@@ -13,6 +13,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/gpu_texture.h"
+#include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/glyph_atlas.h"
@@ -109,6 +110,10 @@ GLuint Compile(GLenum kind, const char* source) {
 
 Camera* MainCamera(World& world, const Ref<Camera>& preferred) {
   if (Camera* c = preferred.Get(); c && c->IsActiveAndEnabled()) return c;
+  // A single live main camera among the renderer's is found without a walk
+  // over the whole scene, which would cost more than the canvas it draws.
+  if (const Renderer* renderer = world.FindSystem<Renderer>())
+    if (Camera* sole = renderer->SoleMainCamera()) return sole;
   Camera* first = nullptr;
   for (Camera* c : world.FindObjectsOfType<Camera>()) {
     if (!c->IsActiveAndEnabled()) continue;

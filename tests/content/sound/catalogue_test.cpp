@@ -163,6 +163,13 @@ TEST(SoundCatalogue, RegistersEveryClipByNameAndMakesItOnce) {
   RegisterSounds(w->resources);
   auto click = w->resources.Get<AudioClip>("Click");
   EXPECT_EQ(click, w->resources.Get<AudioClip>("Click"));
+  // A later world, as after a return to the menu, gets the clip already made,
+  // while the baker goes through the rest.
+  BakeSounds();
+  TestWorld later;
+  RegisterSounds(later->resources);
+  EXPECT_EQ(click, later->resources.Get<AudioClip>("Click"));
+  EXPECT_EQ(later->resources.Get<AudioClip>("GunShot"), w->resources.Get<AudioClip>("GunShot"));
   for (const char* name : {"MusicMenu", "MusicDay", "MusicNight", "WindLoop", "FireLoop", "GunShot", "OwlHoot"})
     EXPECT_TRUE(w->resources.Has<AudioClip>(name)) << name;
   EXPECT_THROW(w->resources.Get<AudioClip>("NoSuchSound"), ResourceError);
