@@ -148,11 +148,16 @@ Routine FellAndGather(Camp& c, const char* shotName, bool* ok) {
   }
   co_await c.d.StartRoutine(RaiseAxe(c));
   for (int swing = 0; swing < 8 && !hit->isFalling && hit->meshRenderer->Enabled(); ++swing) {
+    // A hen or a wolf may have jostled the player off the trunk between swings.
+    if (FlatDistance(c.At(), trunk) > 1.4f) co_await c.d.StartRoutine(WalkTo(c.d, c.walker, trunk + out * 1.2f, 0.25f));
+    co_await c.d.StartRoutine(Face(c.d, c.walker, trunk));
     co_await c.d.StartRoutine(c.d.Tap(ShareOf(c.d, *c.hub->AttackButton)));
     co_await Seconds(1.2);
   }
   if (!hit->isFalling && hit->meshRenderer->Enabled()) {
-    c.d.Fail("the axe did not fell " + tree.Name());
+    c.d.Shot("tree-stands");
+    c.d.Fail(fmt::format("the axe did not fell {}: {} of {} hits told, {:.1f} m from its trunk", tree.Name(),
+                         hit->currentHits, hit->HitsToKill, FlatDistance(c.At(), trunk)));
     co_return;
   }
   co_await Seconds(0.6);
@@ -249,6 +254,12 @@ Routine CraftAtTable(Camp& c, int recipe, const char* shot, bool* crafted) {
     bool open = hub.CraftingPanal->ActiveInHierarchy();
     if (!open) co_await c.d.StartRoutine(OpenTable(c, &open));
     if (!open && breakOff) co_return;  // called away on the way to the table
+    if (!open) {
+      // Jostled off the table by a wolf or a hen: see it off, and once more.
+      co_await c.d.StartRoutine(FendOffWolves(c.d, c.walker, c.hub, 4));
+      co_await c.d.StartRoutine(OpenTable(c, &open));
+      if (!open && breakOff) co_return;
+    }
     if (!open) {
       c.d.Fail("the crafting panel did not open");
       co_return;

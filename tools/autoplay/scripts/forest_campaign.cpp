@@ -524,18 +524,21 @@ int MetalWanted(Driver& d) {
   return metal;
 }
 
-/// Gathers toward the next recipe: a scrap lying near is always worth the
-/// steps; then trees for wood (and what metal they drop), then scraps further off.
+/// Gathers toward the next recipe: the scraps about the player while the
+/// recipe wants metal, or one lying a few steps off while later ones do; then
+/// trees for wood (and the ore they drop), and only with wood enough the
+/// scraps further off.
 Routine GatherToward(Camp& c, const Recipe& r, std::vector<Object*>& skip) {
   const int woodWanted = r.wood + 4;  // and some for the fire
-  const bool metalShort = c.hub->GetBagItemCount() < MetalWanted(c.d);
+  const int metal = c.hub->GetBagItemCount();
+  const bool woodShort = c.hub->TotalLogsInInventory < woodWanted;
+  const float worthIt = metal < r.metal ? 22.0f : metal < MetalWanted(c.d) ? 8.0f : 0.0f;
   bool ok = false;
-  if (metalShort && NearestMetal(c, 16, skip, c.hub->IsNight)) {
-    co_await c.d.StartRoutine(PickMetal(c, skip, c.hub->IsNight, &ok));
+  if (worthIt > 0 && NearestMetal(c, worthIt, skip, c.hub->IsNight)) {
+    co_await c.d.StartRoutine(PickMetal(c, skip, c.hub->IsNight, &ok, worthIt));
     co_return;
   }
-  if (c.hub->GetBagItemCount() < r.metal && c.hub->TotalLogsInInventory >= woodWanted) {
-    // Wood enough: the scraps are worth a longer walk.
+  if (metal < r.metal && !woodShort) {
     co_await c.d.StartRoutine(PickMetal(c, skip, c.hub->IsNight, &ok, 70));
     if (ok) co_return;
   }
@@ -652,7 +655,9 @@ Routine LiveOn(Camp& c) {
 
     // Hungry: an apple, from the ground or a bush. Hurt: back to the fire
     // to mend, which only a fed body does.
-    if ((hub.CurrentHunger < 45 && hub.CurrentHealth >= 50) || (hub.CurrentHealth < 50 && hub.CurrentHunger < 25)) {
+    // An empty stomach does no harm of itself, it only keeps wounds from
+    // mending: the day's work comes first until hunger runs low.
+    if ((hub.CurrentHunger < 25 && hub.CurrentHealth >= 50) || (hub.CurrentHealth < 50 && hub.CurrentHunger < 35)) {
       if (hub.TotalFleshInInventory > 0)
         co_await d.StartRoutine(EatWhenHungry(d, c.hub, 50));
       else if (!hub.IsNight && DaylightLeft(hub, d.GetWorld().time.time) > 60 && Store(d).GetInt("FlashLight") == 1)
@@ -759,6 +764,7 @@ Routine LureToCamp(Camp& c) {
 /// The first launch: the tutorial, the first monster and the first night.
 Routine FirstLaunch(Driver& d) {
   notes = Notes{};
+  watchingVideo = false;
   d.StartRoutine(Watch(d));
   d.StartRoutine(DismissAds(d));
   bool ok = false;
@@ -794,6 +800,10 @@ Routine FirstLaunch(Driver& d) {
     co_await Seconds(1);
   }
   co_await Seconds(3);
+  // A death at dawn is seen through its video before the game is left.
+  bool up = false;
+  co_await d.StartRoutine(d.WaitFor([&hub] { return !hub.IsDead; }, 60, &up));
+  if (d.Finished()) co_return;
   d.Shot("first-morning");
   notes.dayAtQuit = Day(d);
   CampRecord::Of(hub).Write(CampRecord::FileBeside(Store(d)));
@@ -803,6 +813,7 @@ Routine FirstLaunch(Driver& d) {
 
 /// The game started again on its save, and lived on to the last day.
 Routine SecondLaunch(Driver& d) {
+  watchingVideo = false;  // a video the last launch was watching went with it
   d.StartRoutine(Watch(d));
   d.StartRoutine(DismissAds(d));
   CampRecord left;
