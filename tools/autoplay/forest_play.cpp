@@ -111,14 +111,16 @@ Routine RaiseAxe(Camp& c) {
 }
 
 namespace {
-/// The standing tree nearest the gate.
+/// The standing tree nearest the gate; one already cut into, left when
+/// something called the player away, is finished first.
 HitAble* NextTree(Camp& c) {
   HitAble* best = nullptr;
-  float bestOff = 360;
+  float bestOff = 1e9f;
   for (Object* tree : c.hub->Env->FindChild("Camp/ChoppableTrees")->Children()) {
     auto* hit = tree->GetComponent<HitAble>();
-    if (!hit || hit->isFalling || hit->currentHits > 0 || !hit->meshRenderer->Enabled()) continue;
-    const float off = std::abs(std::remainder(BearingOf(tree->transform.Position()) - c.l.gateAngle, 360.0f));
+    if (!hit || hit->isFalling || !hit->meshRenderer->Enabled()) continue;
+    float off = std::abs(std::remainder(BearingOf(tree->transform.Position()) - c.l.gateAngle, 360.0f));
+    if (hit->currentHits == 0) off += 360;
     if (off < bestOff) bestOff = off, best = hit;
   }
   return best;

@@ -542,6 +542,27 @@ Routine GatherToward(Camp& c, const Recipe& r, std::vector<Object*>& skip) {
     co_await c.d.StartRoutine(PickMetal(c, skip, c.hub->IsNight, &ok, 70));
     if (ok) co_return;
   }
+  // Logs left lying when a wolf called the player off are the cheapest wood.
+  if (woodShort) {
+    static std::vector<Ref<Object>> unreachable;
+    std::erase_if(unreachable, [](const Ref<Object>& o) { return !o; });
+    Object* log = nullptr;
+    for (Object* root : c.d.GetWorld().Roots())
+      if (root->Name() == "LogPickup (Clone)" && FlatDistance(root->transform.Position(), c.At()) < 25 &&
+          std::none_of(unreachable.begin(), unreachable.end(),
+                       [root](const Ref<Object>& r) { return r.Get() == root; }) &&
+          (!log || FlatDistance(root->transform.Position(), c.At()) < FlatDistance(log->transform.Position(), c.At())))
+        log = root;
+    if (log) {
+      const Ref<Object> kept = *log;
+      co_await c.d.StartRoutine(GoTo(c, kept->transform.Position(), 1.6f));
+      bool picked = false;
+      if (kept && !breakOff) co_await c.d.StartRoutine(PickUp(c, kept.Get(), &picked));
+      if (!picked && kept && !breakOff) unreachable.push_back(kept);
+      co_await c.d.StartRoutine(LevelView(c.d, c.walker));
+      co_return;
+    }
+  }
   co_await c.d.StartRoutine(FendOffWolves(c.d, c.walker, c.hub, 8));
   const int logs = c.hub->TotalLogsInInventory;
   co_await c.d.StartRoutine(FellAndGather(c, nullptr, &ok));
