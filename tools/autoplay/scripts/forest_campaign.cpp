@@ -438,6 +438,7 @@ Routine TorchNight(Camp& c) {
   }
   if (!body) co_return;
   co_await d.StartRoutine(Face(d, c.walker, body->transform.Position()));
+  co_await d.StartRoutine(LevelView(d, c.walker));  // the beam on the monster, not on the ground before it
   d.Shot("monster-near-in-the-dark");
   co_await d.StartRoutine(d.Tap(ShareOf(d, *hub.LightOnOffBtn)));
   bool stunned = false;
@@ -532,7 +533,8 @@ Routine GatherToward(Camp& c, const Recipe& r, std::vector<Object*>& skip) {
   const int woodWanted = r.wood + 4;  // and some for the fire
   const int metal = c.hub->GetBagItemCount();
   const bool woodShort = c.hub->TotalLogsInInventory < woodWanted;
-  const float worthIt = metal < r.metal ? 22.0f : metal < MetalWanted(c.d) ? 8.0f : 0.0f;
+  // Short of both, a scrap is worth a short walk, a tree the longer one.
+  const float worthIt = metal < r.metal ? (woodShort ? 12.0f : 22.0f) : metal < MetalWanted(c.d) ? 8.0f : 0.0f;
   bool ok = false;
   if (worthIt > 0 && NearestMetal(c, worthIt, skip, c.hub->IsNight)) {
     co_await c.d.StartRoutine(PickMetal(c, skip, c.hub->IsNight, &ok, worthIt));
