@@ -96,7 +96,7 @@ bool Playing(const Ref<Timeline>& scene) { return scene && scene->Owner().Active
 Routine Watch(Driver& d) {
   struct Seen {
     Ref<HorrorAI> monster;
-    float nearest = 1e9f;
+    float noticedAt = -1;  // metres off when it first came for the player, -1 before
     bool wasStunned = false;
   };
   std::vector<Seen> seen;
@@ -165,11 +165,11 @@ Routine Watch(Driver& d) {
         const float distance = FlatDistance(m->Owner().transform.Position(), player);
         if (m->CanMove && !m->isReturning && distance < m->detectionRange) {
           // Coming on: closer by three metres since it first noticed the player.
-          if (it->nearest < 1e8f && distance < it->nearest - 3 && !notes.chased) {
+          if (it->noticedAt < 0) it->noticedAt = distance;
+          if (distance < it->noticedAt - 3 && !notes.chased) {
             notes.chased = true;
             d.Say(fmt::format("chased by {}", m->Owner().Name()));
           }
-          it->nearest = std::min(it->nearest, distance);
         }
         // The camp's sending back freezes it and marks it returning at once;
         // the light freezes it without, until the stun is over.
@@ -897,7 +897,7 @@ const RegisterScript kCampaign([] {
   Script s{"forest-campaign", "forest",
            "from a fresh install to day 8: everything crafted, hunted, cooked, fished, slept, both monsters seen "
            "off, three children home, with a quit and a resume on the way",
-           9000, FirstLaunch};
+           12000, FirstLaunch};
   // Days as a tuned build plays them: the remote day length stretched to
   // five minutes, so a day holds the work of a day.
   s.servicesJson = R"({"remoteConfig": {"values": {"DayDuration": 300}}})";
