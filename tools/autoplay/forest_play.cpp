@@ -153,6 +153,12 @@ Routine FellAndGather(Camp& c, const char* shotName, bool* ok) {
     // A hen or a wolf may have jostled the player off the trunk between swings.
     if (FlatDistance(c.At(), trunk) > 1.4f) co_await c.d.StartRoutine(WalkTo(c.d, c.walker, trunk + out * 1.2f, 0.25f));
     co_await c.d.StartRoutine(Face(c.d, c.walker, trunk));
+    // Logs taken into hand over the axe hide the attack button: the axe
+    // button brings the axe back (a second tap when the first lowered it).
+    for (int tap = 0; tap < 2 && !c.hub->AttackButton->ActiveInHierarchy(); ++tap) {
+      co_await c.d.StartRoutine(c.d.Tap(ShareOf(c.d, *c.hub->AxeToggleBtn)));
+      co_await Seconds(1.2);
+    }
     co_await c.d.StartRoutine(c.d.Tap(ShareOf(c.d, *c.hub->AttackButton)));
     co_await Seconds(1.2);
   }
