@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/render/mesh_renderer.h"
@@ -84,19 +85,24 @@ Routine GoInsideTo(Camp& c, glm::vec3 target, float near) {
 /// round it, looks down at it until the use button offers it, and taps.
 Routine PickUp(Camp& c, Object* thing, bool* picked) {
   *picked = false;
+  // The thing may go while the player walks up to it (the woods cull what
+  // is left behind, a revive carries the player off), so it is held by a Ref.
+  const Ref<Object> target = *thing;
+  const std::string name = thing->Name();
   const glm::vec3 at = thing->transform.Position();
   const float fromPlayer = BearingOf(c.At() - at);
   bool offered = false;
   for (float turn : {0.0f, 90.0f, -90.0f, 180.0f}) {
     co_await c.d.StartRoutine(LevelView(c.d, c.walker));
     co_await c.d.StartRoutine(WalkTo(c.d, c.walker, at + OnBearing(fromPlayer + turn, 1.0f), 0.35f));
+    if (!target) co_return;
     co_await c.d.StartRoutine(Face(c.d, c.walker, at));
-    std::function<bool()> offers = [&c, thing] { return c.Offers(thing); };
+    std::function<bool()> offers = [&c, target] { return target && c.Offers(target.Get()); };
     co_await c.d.StartRoutine(TiltUntil(c.d, offers, 110, 0.004f, &offered));
-    if (offered) break;
+    if (offered || !target) break;
   }
   if (!offered) {
-    c.d.Say(fmt::format("{} at ({:.1f}, {:.1f}) was out of reach", thing->Name(), at.x, at.z));
+    c.d.Say(fmt::format("{} at ({:.1f}, {:.1f}) was out of reach", name, at.x, at.z));
     co_return;
   }
   co_await c.d.StartRoutine(c.d.Tap(ShareOf(c.d, *c.hub->InteractButton)));
