@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/render/mesh_renderer.h"
@@ -84,19 +85,24 @@ Routine GoInsideTo(Camp& c, glm::vec3 target, float near) {
 /// round it, looks down at it until the use button offers it, and taps.
 Routine PickUp(Camp& c, Object* thing, bool* picked) {
   *picked = false;
+  // The thing may go while the player walks up to it (the woods cull what
+  // is left behind, a revive carries the player off), so it is held by a Ref.
+  const Ref<Object> target = *thing;
+  const std::string name = thing->Name();
   const glm::vec3 at = thing->transform.Position();
   const float fromPlayer = BearingOf(c.At() - at);
   bool offered = false;
   for (float turn : {0.0f, 90.0f, -90.0f, 180.0f}) {
     co_await c.d.StartRoutine(LevelView(c.d, c.walker));
     co_await c.d.StartRoutine(WalkTo(c.d, c.walker, at + OnBearing(fromPlayer + turn, 1.0f), 0.35f));
+    if (!target) co_return;
     co_await c.d.StartRoutine(Face(c.d, c.walker, at));
-    std::function<bool()> offers = [&c, thing] { return c.Offers(thing); };
+    std::function<bool()> offers = [&c, target] { return target && c.Offers(target.Get()); };
     co_await c.d.StartRoutine(TiltUntil(c.d, offers, 110, 0.004f, &offered));
-    if (offered) break;
+    if (offered || !target) break;
   }
   if (!offered) {
-    c.d.Say(fmt::format("{} at ({:.1f}, {:.1f}) was out of reach", thing->Name(), at.x, at.z));
+    c.d.Say(fmt::format("{} at ({:.1f}, {:.1f}) was out of reach", name, at.x, at.z));
     co_return;
   }
   co_await c.d.StartRoutine(c.d.Tap(ShareOf(c.d, *c.hub->InteractButton)));
@@ -111,14 +117,16 @@ Routine RaiseAxe(Camp& c) {
 }
 
 namespace {
-/// The standing tree nearest the gate.
+/// The standing tree nearest the gate; one already cut into, left when
+/// something called the player away, is finished first.
 HitAble* NextTree(Camp& c) {
   HitAble* best = nullptr;
-  float bestOff = 360;
+  float bestOff = 1e9f;
   for (Object* tree : c.hub->Env->FindChild("Camp/ChoppableTrees")->Children()) {
     auto* hit = tree->GetComponent<HitAble>();
-    if (!hit || hit->isFalling || hit->currentHits > 0 || !hit->meshRenderer->Enabled()) continue;
-    const float off = std::abs(std::remainder(BearingOf(tree->transform.Position()) - c.l.gateAngle, 360.0f));
+    if (!hit || hit->isFalling || !hit->meshRenderer->Enabled()) continue;
+    float off = std::abs(std::remainder(BearingOf(tree->transform.Position()) - c.l.gateAngle, 360.0f));
+    if (hit->currentHits == 0) off += 360;
     if (off < bestOff) bestOff = off, best = hit;
   }
   return best;
@@ -148,11 +156,22 @@ Routine FellAndGather(Camp& c, const char* shotName, bool* ok) {
   }
   co_await c.d.StartRoutine(RaiseAxe(c));
   for (int swing = 0; swing < 8 && !hit->isFalling && hit->meshRenderer->Enabled(); ++swing) {
+    // A hen or a wolf may have jostled the player off the trunk between swings.
+    if (FlatDistance(c.At(), trunk) > 1.4f) co_await c.d.StartRoutine(WalkTo(c.d, c.walker, trunk + out * 1.2f, 0.25f));
+    co_await c.d.StartRoutine(Face(c.d, c.walker, trunk));
+    // Logs taken into hand over the axe hide the attack button: the axe
+    // button brings the axe back (a second tap when the first lowered it).
+    for (int tap = 0; tap < 2 && !c.hub->AttackButton->ActiveInHierarchy(); ++tap) {
+      co_await c.d.StartRoutine(c.d.Tap(ShareOf(c.d, *c.hub->AxeToggleBtn)));
+      co_await Seconds(1.2);
+    }
     co_await c.d.StartRoutine(c.d.Tap(ShareOf(c.d, *c.hub->AttackButton)));
     co_await Seconds(1.2);
   }
   if (!hit->isFalling && hit->meshRenderer->Enabled()) {
-    c.d.Fail("the axe did not fell " + tree.Name());
+    c.d.Shot("tree-stands");
+    c.d.Fail(fmt::format("the axe did not fell {}: {} of {} hits told, {:.1f} m from its trunk", tree.Name(),
+                         hit->currentHits, hit->HitsToKill, FlatDistance(c.At(), trunk)));
     co_return;
   }
   co_await Seconds(0.6);
@@ -249,6 +268,12 @@ Routine CraftAtTable(Camp& c, int recipe, const char* shot, bool* crafted) {
     bool open = hub.CraftingPanal->ActiveInHierarchy();
     if (!open) co_await c.d.StartRoutine(OpenTable(c, &open));
     if (!open && breakOff) co_return;  // called away on the way to the table
+    if (!open) {
+      // Jostled off the table by a wolf or a hen: see it off, and once more.
+      co_await c.d.StartRoutine(FendOffWolves(c.d, c.walker, c.hub, 4));
+      co_await c.d.StartRoutine(OpenTable(c, &open));
+      if (!open && breakOff) co_return;
+    }
     if (!open) {
       c.d.Fail("the crafting panel did not open");
       co_return;

@@ -168,6 +168,7 @@ int Play(const Run& run, const Script& script) {
       pendingShot.clear();
     };
     const double start = world.time.time;
+    double lastGameTime = world.time.time, stillSince = world.time.unscaledTime;
     uint64_t loadsBefore = world.SceneLoads() - 1;  // the first frame starts the scene
     while (!driver.Finished() && !world.QuitRequested()) {
       if (world.time.time - start > script.timeLimit)
@@ -175,6 +176,16 @@ int Play(const Run& run, const Script& script) {
       // Game time stands still under a full-screen ad: real time bounds a script that never closes one.
       if (world.time.unscaledTime > 2 * script.timeLimit + 60)
         driver.Fail(fmt::format("no goal after {:.0f} s of real time", world.time.unscaledTime));
+      // Game time that stands still for minutes (a pause or a panel the script
+      // does not know) is a failure now, with a picture of what is showing.
+      if (world.time.time != lastGameTime) {
+        lastGameTime = world.time.time;
+        stillSince = world.time.unscaledTime;
+      } else if (world.time.unscaledTime - stillSince > 300 && !driver.Finished()) {
+        driver.Shot("time-stands-still");
+        driver.Fail(fmt::format("game time stood still for 300 s at {:.1f} s (time scale {})", lastGameTime,
+                                world.time.timeScale));
+      }
       world.drawFrames = !pendingShot.empty();
       const float frame = driver.frameSeconds;
       if (driver.backgroundSeconds > 0) Background(world, *clock, driver.backgroundSeconds, frame, trace);

@@ -96,7 +96,7 @@ Routine Face(Driver& d, kits::FirstPersonController* walker, glm::vec3 target) {
   co_await NextFrame();
   for (int frame = 0; frame < 200; ++frame) {
     const float error = std::remainder(YawTo(walker->Owner().transform.Position(), target) - walker->Yaw(), 360.0f);
-    if (std::abs(error) < 3) break;
+    if (std::abs(error) < 3 || walker->Frozen()) break;  // a held player (dead, asleep) does not turn
     look.x += glm::clamp(error, -4.0f, 4.0f) / kDegreesPerShare;
     d.MoveTo(kLookFinger, look);
     co_await NextFrame();

@@ -259,13 +259,14 @@ void Prepare(World& world, const std::set<std::string>& templates) {
 void SetUpSpawner(World& world, GameManager& hub) {
   CreatureSpawning& spawner = *hub.Spawner;
   spawner.Rabbits = {kRabbit};
-  // One wolf in three hunts the player on sight; the others keep to
+  // One wolf in four hunts the player on sight; the others keep to
   // themselves until struck, so a walk to the lake is tense, not hopeless.
-  spawner.Wolves = {kWolf, kLurker, kLurker};
+  spawner.Wolves = {kWolf, kLurker, kLurker, kLurker};
   spawner.MetalScraps = {kScrap};
-  // One scrap always lies somewhere near the player: on a first play the only
-  // way the woods fill with animals, since each pick-up or cull refills them.
-  spawner.MaxMatelscraps = 1;
+  // A few scraps always lie within sight of the player: on a first play the
+  // only way the woods fill with animals, since each pick-up or cull refills
+  // them, and with the trees' ore the metal for every recipe in about a week.
+  spawner.MaxMatelscraps = 3;
   if (world.templates.Has(kDeerMonster)) spawner.Monster1 = kDeerMonster;
   if (world.templates.Has(kOwlMonster)) spawner.Monster2 = kOwlMonster;
   auto& follow = spawner.Owner().AddComponent<FollowPlayer>();

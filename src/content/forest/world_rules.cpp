@@ -127,6 +127,7 @@ void WireTrees(Object& camp) {
     hitAble.LogsToSpawn = kLog;
     hitAble.ApplesToSpawn = kApple;
     hitAble.IronForSpawn = kIron;
+    hitAble.IronChance = 0.5f;  // every other tree: the ore is a good share of what a camp needs
     auto& fall = tree->AddComponent<AudioSource>();
     fall.clip = tree->GetWorld().resources.Get<AudioClip>("TreeFall");
     fall.playOnAwake = false;

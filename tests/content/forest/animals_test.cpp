@@ -72,7 +72,8 @@ TEST_F(ForestAnimals, AReturningPlayerIsSoonAmongRabbitsAndWolvesOnDryGround) {
   CreatureSpawning& spawner = *GameManager::Instance->Spawner;
   EXPECT_EQ(Living(AIType::Rabbit), spawner.MaxRabbits);
   EXPECT_EQ(Living(AIType::Wolf), spawner.MaxWolves);
-  EXPECT_EQ(spawner.CurrentMetalScraps, 1);
+  EXPECT_EQ(spawner.CurrentMetalScraps, spawner.MaxMatelscraps);
+  EXPECT_GT(spawner.MaxMatelscraps, 0);  // a first play's animals come only through the scraps' refill
   const glm::vec3 player = GameManager::Instance->Playerpos->transform.Position();
   EXPECT_LT(glm::distance(spawner.GetTransform().Position(), player), 0.01f);  // it walks with the player
 }

@@ -96,7 +96,7 @@ bool Playing(const Ref<Timeline>& scene) { return scene && scene->Owner().Active
 Routine Watch(Driver& d) {
   struct Seen {
     Ref<HorrorAI> monster;
-    float nearest = 1e9f;
+    float noticedAt = -1;  // metres off when it first came for the player, -1 before
     bool wasStunned = false;
   };
   std::vector<Seen> seen;
@@ -165,11 +165,11 @@ Routine Watch(Driver& d) {
         const float distance = FlatDistance(m->Owner().transform.Position(), player);
         if (m->CanMove && !m->isReturning && distance < m->detectionRange) {
           // Coming on: closer by three metres since it first noticed the player.
-          if (it->nearest < 1e8f && distance < it->nearest - 3 && !notes.chased) {
+          if (it->noticedAt < 0) it->noticedAt = distance;
+          if (distance < it->noticedAt - 3 && !notes.chased) {
             notes.chased = true;
             d.Say(fmt::format("chased by {}", m->Owner().Name()));
           }
-          it->nearest = std::min(it->nearest, distance);
         }
         // The camp's sending back freezes it and marks it returning at once;
         // the light freezes it without, until the stun is over.
@@ -438,6 +438,7 @@ Routine TorchNight(Camp& c) {
   }
   if (!body) co_return;
   co_await d.StartRoutine(Face(d, c.walker, body->transform.Position()));
+  co_await d.StartRoutine(LevelView(d, c.walker));  // the beam on the monster, not on the ground before it
   d.Shot("monster-near-in-the-dark");
   co_await d.StartRoutine(d.Tap(ShareOf(d, *hub.LightOnOffBtn)));
   bool stunned = false;
@@ -524,20 +525,45 @@ int MetalWanted(Driver& d) {
   return metal;
 }
 
-/// Gathers toward the next recipe: a scrap lying near is always worth the
-/// steps; then trees for wood (and what metal they drop), then scraps further off.
+/// Gathers toward the next recipe: the scraps about the player while the
+/// recipe wants metal, or one lying a few steps off while later ones do; then
+/// trees for wood (and the ore they drop), and only with wood enough the
+/// scraps further off.
 Routine GatherToward(Camp& c, const Recipe& r, std::vector<Object*>& skip) {
   const int woodWanted = r.wood + 4;  // and some for the fire
-  const bool metalShort = c.hub->GetBagItemCount() < MetalWanted(c.d);
+  const int metal = c.hub->GetBagItemCount();
+  const bool woodShort = c.hub->TotalLogsInInventory < woodWanted;
+  // Short of both, a scrap is worth a short walk, a tree the longer one.
+  const float worthIt = metal < r.metal ? (woodShort ? 12.0f : 22.0f) : metal < MetalWanted(c.d) ? 8.0f : 0.0f;
   bool ok = false;
-  if (metalShort && NearestMetal(c, 16, skip, c.hub->IsNight)) {
-    co_await c.d.StartRoutine(PickMetal(c, skip, c.hub->IsNight, &ok));
+  if (worthIt > 0 && NearestMetal(c, worthIt, skip, c.hub->IsNight)) {
+    co_await c.d.StartRoutine(PickMetal(c, skip, c.hub->IsNight, &ok, worthIt));
     co_return;
   }
-  if (c.hub->GetBagItemCount() < r.metal && c.hub->TotalLogsInInventory >= woodWanted) {
-    // Wood enough: the scraps are worth a longer walk.
+  if (metal < r.metal && !woodShort) {
     co_await c.d.StartRoutine(PickMetal(c, skip, c.hub->IsNight, &ok, 70));
     if (ok) co_return;
+  }
+  // Logs left lying when a wolf called the player off are the cheapest wood.
+  if (woodShort) {
+    static std::vector<Ref<Object>> unreachable;
+    std::erase_if(unreachable, [](const Ref<Object>& o) { return !o; });
+    Object* log = nullptr;
+    for (Object* root : c.d.GetWorld().Roots())
+      if (root->Name() == "LogPickup (Clone)" && FlatDistance(root->transform.Position(), c.At()) < 25 &&
+          std::none_of(unreachable.begin(), unreachable.end(),
+                       [root](const Ref<Object>& r) { return r.Get() == root; }) &&
+          (!log || FlatDistance(root->transform.Position(), c.At()) < FlatDistance(log->transform.Position(), c.At())))
+        log = root;
+    if (log) {
+      const Ref<Object> kept = *log;
+      co_await c.d.StartRoutine(GoTo(c, kept->transform.Position(), 1.6f));
+      bool picked = false;
+      if (kept && !breakOff) co_await c.d.StartRoutine(PickUp(c, kept.Get(), &picked));
+      if (!picked && kept && !breakOff) unreachable.push_back(kept);
+      co_await c.d.StartRoutine(LevelView(c.d, c.walker));
+      co_return;
+    }
   }
   co_await c.d.StartRoutine(FendOffWolves(c.d, c.walker, c.hub, 8));
   const int logs = c.hub->TotalLogsInInventory;
@@ -652,7 +678,9 @@ Routine LiveOn(Camp& c) {
 
     // Hungry: an apple, from the ground or a bush. Hurt: back to the fire
     // to mend, which only a fed body does.
-    if ((hub.CurrentHunger < 45 && hub.CurrentHealth >= 50) || (hub.CurrentHealth < 50 && hub.CurrentHunger < 25)) {
+    // An empty stomach does no harm of itself, it only keeps wounds from
+    // mending: the day's work comes first until hunger runs low.
+    if ((hub.CurrentHunger < 25 && hub.CurrentHealth >= 50) || (hub.CurrentHealth < 50 && hub.CurrentHunger < 35)) {
       if (hub.TotalFleshInInventory > 0)
         co_await d.StartRoutine(EatWhenHungry(d, c.hub, 50));
       else if (!hub.IsNight && DaylightLeft(hub, d.GetWorld().time.time) > 60 && Store(d).GetInt("FlashLight") == 1)
@@ -759,6 +787,7 @@ Routine LureToCamp(Camp& c) {
 /// The first launch: the tutorial, the first monster and the first night.
 Routine FirstLaunch(Driver& d) {
   notes = Notes{};
+  watchingVideo = false;
   d.StartRoutine(Watch(d));
   d.StartRoutine(DismissAds(d));
   bool ok = false;
@@ -794,6 +823,10 @@ Routine FirstLaunch(Driver& d) {
     co_await Seconds(1);
   }
   co_await Seconds(3);
+  // A death at dawn is seen through its video before the game is left.
+  bool up = false;
+  co_await d.StartRoutine(d.WaitFor([&hub] { return !hub.IsDead; }, 60, &up));
+  if (d.Finished()) co_return;
   d.Shot("first-morning");
   notes.dayAtQuit = Day(d);
   CampRecord::Of(hub).Write(CampRecord::FileBeside(Store(d)));
@@ -803,6 +836,7 @@ Routine FirstLaunch(Driver& d) {
 
 /// The game started again on its save, and lived on to the last day.
 Routine SecondLaunch(Driver& d) {
+  watchingVideo = false;  // a video the last launch was watching went with it
   d.StartRoutine(Watch(d));
   d.StartRoutine(DismissAds(d));
   CampRecord left;
@@ -863,7 +897,7 @@ const RegisterScript kCampaign([] {
   Script s{"forest-campaign", "forest",
            "from a fresh install to day 8: everything crafted, hunted, cooked, fished, slept, both monsters seen "
            "off, three children home, with a quit and a resume on the way",
-           9000, FirstLaunch};
+           12000, FirstLaunch};
   // Days as a tuned build plays them: the remote day length stretched to
   // five minutes, so a day holds the work of a day.
   s.servicesJson = R"({"remoteConfig": {"values": {"DayDuration": 300}}})";
