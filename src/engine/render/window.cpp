@@ -153,13 +153,15 @@ void Window::Swap() {
   // an off-screen surface does not hold the game at the swap, so it would queue
   // frames far faster than it draws them on a busy machine: input answered
   // seconds late, and a quit kept waiting while the context drew them all out.
-  GLsync done = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
-  const LastFrame last = std::exchange(lastFrame, {context_, done});
-  if (last.context == context_ && last.done) {
+  // The fence left at the last swap opened this frame: once it is passed, the
+  // frame before is drawn. The flush sends this frame's last draws on their way,
+  // and the new fence goes in at the head of the next frame, not in a pass of its own.
+  if (lastFrame.context == context_ && lastFrame.done) {
     constexpr GLuint64 kPatienceNs = 2'000'000'000;
-    glClientWaitSync(last.done, GL_SYNC_FLUSH_COMMANDS_BIT, kPatienceNs);
-    glDeleteSync(last.done);
+    glClientWaitSync(lastFrame.done, GL_SYNC_FLUSH_COMMANDS_BIT, kPatienceNs);
+    glDeleteSync(lastFrame.done);
   }
+  lastFrame = {context_, glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0)};
 }
 
 uint64_t Window::ContextGeneration() { return contextGeneration; }
