@@ -10,6 +10,7 @@
 #include "engine/render/window.h"
 #include "engine/ui/ui_renderer.h"
 #include "game/services/rate_dialog.h"
+#include "support/picture_window.h"
 #include "support/test_world.h"
 
 namespace ember {
@@ -25,16 +26,9 @@ TEST(RateDialogPictures, DISABLED_SavesBothOrientations) {
   };
   for (const Case& c :
        {Case{{1280, 720}, "rate-dialog-landscape.png"}, Case{{720, 1280}, "rate-dialog-portrait.png"}}) {
-    std::unique_ptr<Window> window;
-    try {
-      WindowOptions options;
-      options.size = c.size;
-      options.hidden = true;
-      options.vsync = false;
-      window = std::make_unique<Window>(options);
-    } catch (const WindowError& error) {
-      GTEST_SKIP() << error.what();
-    }
+    std::string why;
+    std::unique_ptr<Window> window = test::OpenHiddenWindow(c.size, why);
+    if (!window) GTEST_SKIP() << why;
     test::TestWorld t;
     t->Get<Renderer>().SetWindow(window.get());
     t->Get<UiRenderer>();
@@ -46,8 +40,7 @@ TEST(RateDialogPictures, DISABLED_SavesBothOrientations) {
     auto* listener = dialog.GetComponent<NativeAndroidRateDialogListener>();
     listener->starsClicked(*listener->stars[3]->Owner().Parent());
     t.Frames(2);
-    const char* dir = std::getenv("EMBER_PICTURES");
-    EXPECT_TRUE(t->Get<Renderer>().SaveScreenshot((std::filesystem::path(dir ? dir : ".") / c.name).string()));
+    EXPECT_TRUE(t->Get<Renderer>().SaveScreenshot((test::PicturesFolder() / c.name).string()));
     t->Get<Renderer>().SetWindow(nullptr);
   }
 }

@@ -17,6 +17,7 @@
 #include "engine/ui/screen_capture.h"
 #include "engine/ui/ui_renderer.h"
 #include "game/services/my_ads_functions.h"
+#include "support/picture_window.h"
 #include "support/quiet_hub.h"
 #include "support/test_world.h"
 
@@ -25,18 +26,11 @@ namespace {
 
 /// The camp under the world clock, drawn into a hidden 1280x720 window, with
 /// the fire set by hand to each level. Skips without GL.
-class CampDayNight : public ::testing::Test {
+class CampDayNight : public test::PictureFixture {
  protected:
   void SetUp() override {
-    try {
-      WindowOptions options;
-      options.hidden = true;
-      options.vsync = false;
-      window = std::make_unique<Window>(options);
-    } catch (const WindowError& error) {
-      GTEST_SKIP() << error.what();
-    }
-    t->Get<Renderer>().SetWindow(window.get());
+    PictureFixture::SetUp();
+    if (IsSkipped()) return;
     BuildForestScene(t.world());
     clock = &BuildWorldClock(t.world());
     t.Frames(2);
@@ -54,9 +48,6 @@ class CampDayNight : public ::testing::Test {
     t.Frames(1);  // the facade is awake before the stands read it
     BuildRewardedStands(*camp, *hub->hub);
     camp->FindChild("RewardedWeapons")->SetActive(true);
-  }
-  void TearDown() override {
-    if (window) t->Get<Renderer>().SetWindow(nullptr);
   }
   /// Level 0 is a fire that is out; from 1 on the fire burns, the safe area
   /// has that level's size and the level's torches are lit.
@@ -77,8 +68,6 @@ class CampDayNight : public ::testing::Test {
     t.Advance(1.2f, 0.1f);
   }
 
-  std::unique_ptr<Window> window;
-  test::TestWorld t;
   Melvar::LightingManager* clock = nullptr;
   Object* camp = nullptr;
   std::unique_ptr<test::QuietHub> hub;
@@ -114,8 +103,7 @@ TEST_F(CampDayNight, NightIsDarkButTheFireLightsTheCamp) {
 // Pictures to look at; run by hand with --gtest_also_run_disabled_tests
 // --gtest_filter=*CampDayNight.DISABLED*, into EMBER_PICTURES or here.
 TEST_F(CampDayNight, DISABLED_SavesDayDuskAndNightAtEachFireLevel) {
-  const char* dir = std::getenv("EMBER_PICTURES");
-  const std::filesystem::path folder = dir ? dir : ".";
+  const std::filesystem::path folder = test::PicturesFolder();
   struct Shot {
     const char* name;
     float hour;

@@ -11,29 +11,20 @@
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
+#include "support/picture_window.h"
 #include "support/test_world.h"
 
 namespace ember::forest {
 namespace {
 
 /// The forest scene drawn into a hidden 1280x720 window. Skips without GL.
-class ForestPictures : public ::testing::Test {
+class ForestPictures : public test::PictureFixture {
  protected:
   void SetUp() override {
-    try {
-      WindowOptions options;
-      options.hidden = true;
-      options.vsync = false;
-      window = std::make_unique<Window>(options);
-    } catch (const WindowError& error) {
-      GTEST_SKIP() << error.what();
-    }
-    t->Get<Renderer>().SetWindow(window.get());
+    PictureFixture::SetUp();
+    if (IsSkipped()) return;
     BuildForestScene(t.world());
     t.Frames(2);
-  }
-  void TearDown() override {
-    if (window) t->Get<Renderer>().SetWindow(nullptr);
   }
   /// Moves the camera and lets the woods' detail catch up.
   void View(const glm::vec3& eye, const glm::vec3& target) {
@@ -43,9 +34,6 @@ class ForestPictures : public ::testing::Test {
     t.Advance(0.6f, 0.1f);
   }
   const RenderStats& Stats() { return t->Get<Renderer>().Stats(); }
-
-  std::unique_ptr<Window> window;
-  test::TestWorld t;
 };
 
 // The software rasteriser draws the opening view at the best quality within budget.
@@ -80,8 +68,7 @@ TEST_F(ForestPictures, OpeningViewStaysWithinTheTriangleBudget) {
 // Pictures of the forest to look at; run by hand with
 // --gtest_also_run_disabled_tests --gtest_filter=*SavesViews*, into EMBER_PICTURES or here.
 TEST_F(ForestPictures, DISABLED_SavesViews) {
-  const char* dir = std::getenv("EMBER_PICTURES");
-  const std::filesystem::path folder = dir ? dir : ".";
+  const std::filesystem::path folder = test::PicturesFolder();
   const Landmarks& l = DefaultPlan().landmarks;
   const glm::vec3 up(0, 1.7f, 0);
   struct Shot {

@@ -29,6 +29,7 @@
 #include "kits/firstperson/inventory.h"
 #include "kits/firstperson/inventory_item.h"
 #include "kits/firstperson/inventory_screen.h"
+#include "support/picture_window.h"
 #include "support/test_world.h"
 
 namespace ember {
@@ -65,26 +66,12 @@ kits::InventoryItem& TableItem(World& world, Object& table, const char* name, Me
 // examining it, and the inventory; run by hand with --gtest_also_run_disabled_tests
 // --gtest_filter=*SavesFreeHand*, into EMBER_PICTURES or here.
 TEST(FreeHandPictures, DISABLED_SavesFreeHand) {
-  const char* dir = std::getenv("EMBER_PICTURES");
-  const std::filesystem::path folder = dir ? dir : ".";
+  const std::filesystem::path folder = test::PicturesFolder();
   test::TestWorld t;
-  std::unique_ptr<Window> window;
-  try {
-    WindowOptions options;
-    options.hidden = true;
-    options.vsync = false;
-    options.size = {1280, 720};
-    window = std::make_unique<Window>(options);
-  } catch (const WindowError& error) {
-    GTEST_SKIP() << error.what();
-  }
-  t->Get<Renderer>().SetWindow(window.get());
-  t->Get<UiRenderer>();
-  t->Get<Input>().SetScreenSize(window->DrawableSize());
-  t->Get<Prefs>().SetInt("FirstPlay", 1);
-  content::InstallMode(t.world(), "forest");
-  t->LoadSceneNow(t->scenes.IndexOf("GamePlay"));
-  t.Frames(3, 0.05f);
+  std::string why;
+  std::unique_ptr<Window> window = test::OpenHiddenWindow({1280, 720}, why);
+  if (!window) GTEST_SKIP() << why;
+  test::PlayForestIn(t, *window);
   GameManager& hub = *GameManager::Instance;
   kits::InteractionManager& kit = *hub.interactionmanageer;
   kits::Hand& hand = *kit.hand;

@@ -15,6 +15,7 @@
 #include "game/gameplay/player_data.h"
 #include "game/world/set_check.h"
 #include "kits/firstperson/first_person_controller.h"
+#include "support/picture_window.h"
 #include "support/test_world.h"
 
 namespace ember {
@@ -23,26 +24,12 @@ namespace {
 // Pictures of health, food and fishing in the shipped scene, to look at; run by hand with
 // --gtest_also_run_disabled_tests --gtest_filter=*SavesSurvival*, into EMBER_PICTURES or here.
 TEST(SurvivalPictures, DISABLED_SavesSurvival) {
-  const char* dir = std::getenv("EMBER_PICTURES");
-  const std::filesystem::path folder = dir ? dir : ".";
+  const std::filesystem::path folder = test::PicturesFolder();
   test::TestWorld t;
-  std::unique_ptr<Window> window;
-  try {
-    WindowOptions options;
-    options.hidden = true;
-    options.vsync = false;
-    options.size = {1280, 720};
-    window = std::make_unique<Window>(options);
-  } catch (const WindowError& error) {
-    GTEST_SKIP() << error.what();
-  }
-  t->Get<Renderer>().SetWindow(window.get());
-  t->Get<UiRenderer>();
-  t->Get<Input>().SetScreenSize(window->DrawableSize());
-  t->Get<Prefs>().SetInt("FirstPlay", 1);
-  content::InstallMode(t.world(), "forest");
-  t->LoadSceneNow(t->scenes.IndexOf("GamePlay"));
-  t.Frames(3, 0.05f);
+  std::string why;
+  std::unique_ptr<Window> window = test::OpenHiddenWindow({1280, 720}, why);
+  if (!window) GTEST_SKIP() << why;
+  test::PlayForestIn(t, *window);
   GameManager& hub = *GameManager::Instance;
   auto save = [&](const char* what) {
     t.Frames(1);

@@ -14,6 +14,7 @@
 #include "sdk/local/full_screen_ad_view.h"
 #include "sdk/local/local_ad_providers.h"
 #include "sdk/local/local_consent.h"
+#include "support/picture_window.h"
 #include "support/test_world.h"
 
 namespace ember::sdk::test {
@@ -22,37 +23,22 @@ namespace {
 /// Every test ad over the forest scene in a hidden window, to look at; run by
 /// hand with --gtest_also_run_disabled_tests --gtest_filter=*AdPictures*, into
 /// EMBER_PICTURES or here.
-class AdPictures : public ::testing::Test {
+class AdPictures : public ember::test::PictureFixture {
  protected:
   void SetUp() override {
-    try {
-      WindowOptions options;
-      options.size = {1280, 720};
-      options.hidden = true;
-      options.vsync = false;
-      window = std::make_unique<Window>(options);
-    } catch (const WindowError& error) {
-      GTEST_SKIP() << error.what();
-    }
-    t->Get<Renderer>().SetWindow(window.get());
+    ember::test::PictureFixture::SetUp();
+    if (IsSkipped()) return;
     t->Get<UiRenderer>();
     t->Get<Input>().SetScreenSize(window->DrawableSize());
     forest::BuildForestScene(t.world());
     InstallLocalAdProviders(t.world(), {{}, {.consentNotRequired = true}});
     t.Frames(2);
   }
-  void TearDown() override {
-    if (window) t->Get<Renderer>().SetWindow(nullptr);
-  }
   void Save(const std::string& name) {
-    const char* dir = std::getenv("EMBER_PICTURES");
-    const std::filesystem::path path = std::filesystem::path(dir ? dir : ".") / name;
+    const std::filesystem::path path = ember::test::PicturesFolder() / name;
     t.Frames(1);
     ASSERT_TRUE(t->Get<Renderer>().SaveScreenshot(path.string()));
   }
-
-  std::unique_ptr<Window> window;
-  ember::test::TestWorld t;
 };
 
 TEST_F(AdPictures, DISABLED_SavesEachFormatOverTheForest) {

@@ -14,6 +14,13 @@ namespace {
 uint64_t contextGeneration = 0;
 int liveContexts = 0;
 
+/// The fence behind the last frame swapped, and the context it belongs to.
+struct LastFrame {
+  void* context = nullptr;
+  GLsync done = nullptr;
+};
+LastFrame lastFrame;
+
 SDL_Window* AsWindow(void* w) { return static_cast<SDL_Window*>(w); }
 
 /// Keeps video and the GL driver loaded for the rest of the process: reloading
@@ -97,6 +104,7 @@ Window& Window::operator=(Window&& other) noexcept {
 
 void Window::Release() {
   if (context_) {
+    if (lastFrame.context == context_) lastFrame = {};  // the context takes its fence with it
     SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     context_ = nullptr;
     --liveContexts;
@@ -138,7 +146,22 @@ void Window::Resized() {
 }
 
 void Window::Swap() {
-  if (window_) SDL_GL_SwapWindow(AsWindow(window_));
+  if (!window_) return;
+  SDL_GL_SwapWindow(AsWindow(window_));
+  if (!context_ || SDL_GL_GetCurrentContext() != context_) return;
+  // Let the driver fall at most one frame behind. A software driver drawing into
+  // an off-screen surface does not hold the game at the swap, so it would queue
+  // frames far faster than it draws them on a busy machine: input answered
+  // seconds late, and a quit kept waiting while the context drew them all out.
+  // The fence left at the last swap opened this frame: once it is passed, the
+  // frame before is drawn. The flush sends this frame's last draws on their way,
+  // and the new fence goes in at the head of the next frame, not in a pass of its own.
+  if (lastFrame.context == context_ && lastFrame.done) {
+    constexpr GLuint64 kPatienceNs = 2'000'000'000;
+    glClientWaitSync(lastFrame.done, GL_SYNC_FLUSH_COMMANDS_BIT, kPatienceNs);
+    glDeleteSync(lastFrame.done);
+  }
+  lastFrame = {context_, glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0)};
 }
 
 uint64_t Window::ContextGeneration() { return contextGeneration; }

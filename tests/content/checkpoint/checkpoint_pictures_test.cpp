@@ -15,6 +15,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
 #include "engine/ui/ui_renderer.h"
+#include "support/picture_window.h"
 #include "support/test_world.h"
 
 namespace ember {
@@ -41,18 +42,10 @@ struct View {
 // Pictures of the checkpoint levels, to look at; run by hand with
 // --gtest_also_run_disabled_tests --gtest_filter=*CheckpointPictures*, into EMBER_PICTURES or here.
 TEST(CheckpointPictures, DISABLED_SavesEveryLevel) {
-  const char* dir = std::getenv("EMBER_PICTURES");
-  const std::filesystem::path folder = dir ? dir : ".";
-  std::unique_ptr<Window> window;
-  try {
-    WindowOptions options;
-    options.hidden = true;
-    options.vsync = false;
-    options.size = {1280, 720};
-    window = std::make_unique<Window>(options);
-  } catch (const WindowError& error) {
-    GTEST_SKIP() << error.what();
-  }
+  const std::filesystem::path folder = test::PicturesFolder();
+  std::string why;
+  std::unique_ptr<Window> window = test::OpenHiddenWindow({1280, 720}, why);
+  if (!window) GTEST_SKIP() << why;
   const View views[] = {
       {"checkpoint", {-22, -40}, 4, {-31, -33}, 1},       {"queue", {-28, -31}, 1.7f, {-40, -34.5f}, 1.2f},
       {"bunker", {-26, -40}, 3, {-31, -50}, 1},           {"hospital", {4, -10}, 3, {0, 3}, 0.6f},

@@ -18,24 +18,18 @@
 #include "engine/ui/ui_renderer.h"
 #include "game/gameplay/game_manager.h"
 #include "game/gameplay/player_data.h"
+#include "support/picture_window.h"
 #include "support/test_world.h"
 
 namespace ember::crimescene {
 namespace {
 
 /// The player at the camp with the crime-scene tools, drawn into a hidden window. Skips without GL.
-class ToolPictures : public ::testing::Test {
+class ToolPictures : public test::PictureFixture {
  protected:
   void SetUp() override {
-    try {
-      WindowOptions options;
-      options.hidden = true;
-      options.vsync = false;
-      window = std::make_unique<Window>(options);
-    } catch (const WindowError& error) {
-      GTEST_SKIP() << error.what();
-    }
-    t->Get<Renderer>().SetWindow(window.get());
+    PictureFixture::SetUp();
+    if (IsSkipped()) return;
     t->Get<UiRenderer>();  // the screen effects are canvases
     RegisterSounds(t->resources);
     forest::BuildForestScene(t.world());
@@ -44,18 +38,12 @@ class ToolPictures : public ::testing::Test {
     BuildInvestigationTools(t.world(), rig);
     t.Frames(3);
   }
-  void TearDown() override {
-    if (window) t->Get<Renderer>().SetWindow(nullptr);
-  }
   void Save(const char* name) {
-    const char* dir = std::getenv("EMBER_PICTURES");
-    const std::filesystem::path path = std::filesystem::path(dir ? dir : ".") / name;
+    const std::filesystem::path path = test::PicturesFolder() / name;
     ASSERT_TRUE(t->Get<Renderer>().SaveScreenshot(path.string()));
     std::printf("%s\n", path.string().c_str());
   }
 
-  std::unique_ptr<Window> window;
-  test::TestWorld t;
   player::PlayerRig rig;
 };
 

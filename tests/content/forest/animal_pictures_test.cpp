@@ -16,6 +16,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
 #include "game/world/ai.h"
+#include "support/picture_window.h"
 #include "support/temp_folder.h"
 #include "support/test_world.h"
 
@@ -24,15 +25,9 @@ namespace {
 
 /// The three animals side by side outside the gate, at rest, in motion and fallen.
 TEST(AnimalPictures, DISABLED_SavesPoses) {
-  std::unique_ptr<Window> window;
-  try {
-    WindowOptions options;
-    options.hidden = true;
-    options.vsync = false;
-    window = std::make_unique<Window>(options);
-  } catch (const WindowError& error) {
-    GTEST_SKIP() << error.what();
-  }
+  std::string why;
+  std::unique_ptr<Window> window = test::OpenHiddenWindow({1280, 720}, why);
+  if (!window) GTEST_SKIP() << why;
   test::TestWorld t;
   t->Get<Renderer>().SetWindow(window.get());
   RegisterSounds(t->resources);
@@ -56,8 +51,7 @@ TEST(AnimalPictures, DISABLED_SavesPoses) {
   Object* camera = t->FindWithTag("MainCamera");
   camera->transform.SetPosition(ground(centre - out * 3.2f) + glm::vec3(0, 1.2f, 0));
   camera->transform.LookAt(ground(centre) + glm::vec3(0, 0.35f, 0));
-  const char* dir = std::getenv("EMBER_PICTURES");
-  const std::filesystem::path folder = dir ? dir : ".";
+  const std::filesystem::path folder = test::PicturesFolder();
   struct Pose {
     const char* file;
     const char* states[3];
@@ -94,8 +88,7 @@ TEST(AnimalPictures, DISABLED_SavesTheFilledForest) {
   world.LoadSceneNow(world.scenes.IndexOf("GamePlay"));
   world.drawFrames = false;
   for (int i = 0; i < 30 * 25; ++i) world.Frame(1.0f / 30);
-  const char* dir = std::getenv("EMBER_PICTURES");
-  const std::filesystem::path folder = dir ? dir : ".";
+  const std::filesystem::path folder = test::PicturesFolder();
   Object* player = world.FindWithTag("Player");
   ASSERT_TRUE(player);
   const glm::vec3 eye = player->transform.Position();

@@ -12,6 +12,7 @@
 #include "engine/ui/ui_renderer.h"
 #include "game/gameplay/game_manager.h"
 #include "game/world/lighting_manager.h"
+#include "support/picture_window.h"
 #include "support/test_world.h"
 
 namespace ember {
@@ -22,27 +23,12 @@ namespace {
 // message. Run by hand with --gtest_also_run_disabled_tests
 // --gtest_filter=*DayEventPictures*, into EMBER_PICTURES or here.
 TEST(DayEventPictures, DISABLED_SavesBannerNightAndSleep) {
-  const char* dir = std::getenv("EMBER_PICTURES");
-  const std::filesystem::path folder = dir ? dir : ".";
+  const std::filesystem::path folder = test::PicturesFolder();
   test::TestWorld t;
-  WindowOptions options;
-  options.hidden = true;
-  options.vsync = false;
-  options.size = {1280, 720};
-  std::unique_ptr<Window> window;
-  try {
-    window = std::make_unique<Window>(options);
-  } catch (const WindowError& error) {
-    GTEST_SKIP() << error.what();
-  }
-  t->Get<Renderer>().SetWindow(window.get());
-  t->Get<UiRenderer>();
-  t->Get<Input>().SetScreenSize(window->DrawableSize());
-  t->Get<Prefs>().SetInt("FirstPlay", 1);
-  t->Get<Prefs>().SetInt("Bed", 1);
-  content::InstallMode(t.world(), "forest");
-  t->LoadSceneNow(t->scenes.IndexOf("GamePlay"));
-  t.Frames(3, 0.05f);
+  std::string why;
+  std::unique_ptr<Window> window = test::OpenHiddenWindow({1280, 720}, why);
+  if (!window) GTEST_SKIP() << why;
+  test::PlayForestIn(t, *window, [](Prefs& prefs) { prefs.SetInt("Bed", 1); });
   GameManager& hub = *GameManager::Instance;
   Melvar::LightingManager& clock = *hub.DaySystem;
   auto save = [&](const char* what) {

@@ -22,6 +22,7 @@
 #include "game/world/lighting_manager.h"
 #include "kits/firstperson/first_person_controller.h"
 #include "support/gameplay_scene.h"
+#include "support/picture_window.h"
 #include "support/test_world.h"
 
 namespace ember::forest {
@@ -29,26 +30,16 @@ namespace {
 
 /// The whole gameplay scene at 1 in the morning, drawn into a hidden 1280x720
 /// window, for a player who owns the torch. Skips without GL.
-class NightPictures : public ::testing::Test {
+class NightPictures : public test::PictureFixture {
  protected:
   void SetUp() override {
-    try {
-      WindowOptions options;
-      options.hidden = true;
-      options.vsync = false;
-      window = std::make_unique<Window>(options);
-    } catch (const WindowError& error) {
-      GTEST_SKIP() << error.what();
-    }
-    t->Get<Renderer>().SetWindow(window.get());
+    PictureFixture::SetUp();
+    if (IsSkipped()) return;
     t->Get<UiRenderer>();
     test::BuildGamePlay(t, [](Prefs& prefs) { prefs.SetInt("FlashLight", 1); });
     hub().DaySystem->PauseDayCycle();
     hub().DaySystem->TimeOfDay = 1;
     hub().IsNight = true;
-  }
-  void TearDown() override {
-    if (window) t->Get<Renderer>().SetWindow(nullptr);
   }
   GameManager& hub() { return *GameManager::Instance; }
   kits::FirstPersonController& walker() { return *t->FindObjectOfType<kits::FirstPersonController>(); }
@@ -68,13 +59,9 @@ class NightPictures : public ::testing::Test {
     if (lamp->ActiveSelf() != on) hub().TurnOnLight();
   }
   void Save(const std::string& name) {
-    const char* dir = std::getenv("EMBER_PICTURES");
-    const std::filesystem::path folder = dir ? dir : ".";
+    const std::filesystem::path folder = test::PicturesFolder();
     ASSERT_TRUE(t->Get<Renderer>().SaveScreenshot((folder / (name + ".png")).string()));
   }
-
-  std::unique_ptr<Window> window;
-  test::TestWorld t;
 };
 
 // Run by hand with --gtest_also_run_disabled_tests --gtest_filter=*NightPictures*,

@@ -13,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/ui_renderer.h"
 #include "game/gameplay/game_manager.h"
+#include "support/picture_window.h"
 #include "support/test_world.h"
 
 namespace ember {
@@ -21,18 +22,10 @@ namespace {
 /// The gameplay scene with its HUD in a hidden window of the given size. Skips without GL.
 struct HudWindow {
   explicit HudWindow(test::TestWorld& t, glm::ivec2 size) : t(t) {
-    WindowOptions options;
-    options.hidden = true;
-    options.vsync = false;
-    options.size = size;
-    window = std::make_unique<Window>(options);
-    t->Get<Renderer>().SetWindow(window.get());
-    t->Get<UiRenderer>();
-    t->Get<Input>().SetScreenSize(window->DrawableSize());
-    content::InstallMode(t.world(), "forest");
-    t->Get<Prefs>().SetInt("FirstPlay", 1);  // a returning player's HUD: no opening over it
-    t->LoadSceneNow(t->scenes.IndexOf("GamePlay"));
-    t.Frames(3, 0.05f);
+    std::string why;
+    window = test::OpenHiddenWindow(size, why);
+    if (!window) throw WindowError(why);
+    test::PlayForestIn(t, *window);
   }
   ~HudWindow() { t->Get<Renderer>().SetWindow(nullptr); }
   test::TestWorld& t;
@@ -59,8 +52,7 @@ TEST(HudPictures, RecipePicturesAreDrawnFromTheModels) {
 // Pictures of the HUD to look at; run by hand with
 // --gtest_also_run_disabled_tests --gtest_filter=*SavesHud*, into EMBER_PICTURES or here.
 TEST(HudPictures, DISABLED_SavesHud) {
-  const char* dir = std::getenv("EMBER_PICTURES");
-  const std::filesystem::path folder = dir ? dir : ".";
+  const std::filesystem::path folder = test::PicturesFolder();
   struct Size {
     const char* name;
     glm::ivec2 size;

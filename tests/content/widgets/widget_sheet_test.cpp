@@ -5,6 +5,7 @@
 #include "content/widgets/widgets.h"
 #include "engine/ui/screen_capture.h"
 #include "engine/ui/ui_renderer.h"
+#include "support/picture_window.h"
 #include "support/ui_scene.h"
 
 namespace ember {
@@ -58,9 +59,7 @@ TEST(WidgetSheet, PressedAndDisabledButtonsLookDifferentFromNormalOnes) {
   context->ClearScreen({0.05f, 0.07f, 0.11f, 1});
   t.Frames(1);
   const auto pixels = ReadScreen(context->DrawableSize());
-  const char* dir = std::getenv("EMBER_PICTURES");
-  EXPECT_TRUE(WriteScreenPng((std::filesystem::path(dir ? dir : ".") / "widget_sheet.png").string(),
-                             context->DrawableSize(), pixels));
+  EXPECT_TRUE(WriteScreenPng((test::PicturesFolder() / "widget_sheet.png").string(), context->DrawableSize(), pixels));
   EXPECT_EQ(name.field->GetText(), "Ember");
 
   auto at = [&](glm::vec2 p) { return glm::vec4(pixels[size_t(p.y) * 1280 + size_t(p.x)]); };

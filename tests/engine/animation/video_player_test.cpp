@@ -14,6 +14,7 @@
 #include "engine/ui/screen_capture.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_renderer.h"
+#include "support/picture_window.h"
 #include "support/test_world.h"
 
 namespace ember {
@@ -143,16 +144,9 @@ TEST(VideoPlayer, LoopsRaisingTheEndEachTimeAndWarnsWithoutAClip) {
 
 TEST(VideoPlayer, TheImageShowsWhatTheFilmCameraSees) {
   test::TestWorld t;
-  std::unique_ptr<Window> window;
-  try {
-    WindowOptions options;
-    options.hidden = true;
-    options.vsync = false;
-    options.size = {320, 180};
-    window = std::make_unique<Window>(options);
-  } catch (const WindowError& error) {
-    GTEST_SKIP() << error.what();
-  }
+  std::string why;
+  std::unique_ptr<Window> window = test::OpenHiddenWindow({320, 180}, why);
+  if (!window) GTEST_SKIP() << why;
   t->Get<Renderer>().SetWindow(window.get());
   t->Get<UiRenderer>();
   Film f(t);

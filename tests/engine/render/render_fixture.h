@@ -10,6 +10,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/shapes.h"
 #include "engine/render/window.h"
+#include "support/picture_window.h"
 #include "support/test_world.h"
 
 namespace ember::test {
@@ -19,15 +20,9 @@ namespace ember::test {
 class RenderFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    try {
-      WindowOptions options;
-      options.size = windowSize;
-      options.hidden = true;
-      options.vsync = false;
-      window = std::make_unique<Window>(options);
-    } catch (const WindowError& error) {
-      GTEST_SKIP() << error.what();
-    }
+    std::string why;
+    window = test::OpenHiddenWindow(windowSize, why);
+    if (!window) GTEST_SKIP() << why;
     renderer().SetWindow(window.get());
     settings().ambientColor = Rgb(0x303030);
     settings().fog = false;

@@ -13,6 +13,7 @@
 #include "engine/render/window.h"
 #include "kits/vehicle/car_camera.h"
 #include "kits/vehicle/vehicle_controller.h"
+#include "support/picture_window.h"
 #include "support/test_world.h"
 
 namespace ember::kits {
@@ -21,15 +22,9 @@ namespace {
 // Pictures of the car in its yard to look at; run by hand with
 // --gtest_also_run_disabled_tests --gtest_filter=*CarPictures*, into EMBER_PICTURES or here.
 TEST(CarPictures, DISABLED_SavesViews) {
-  std::unique_ptr<Window> window;
-  try {
-    WindowOptions options;
-    options.hidden = true;
-    options.vsync = false;
-    window = std::make_unique<Window>(options);
-  } catch (const WindowError& error) {
-    GTEST_SKIP() << error.what();
-  }
+  std::string why;
+  std::unique_ptr<Window> window = test::OpenHiddenWindow({1280, 720}, why);
+  if (!window) GTEST_SKIP() << why;
   test::TestWorld t;
   t->Get<Renderer>().SetWindow(window.get());
   RegisterSounds(t->resources);
@@ -38,8 +33,7 @@ TEST(CarPictures, DISABLED_SavesViews) {
   t->EndBuild();
   t.Advance(1.5f, 0.05f);
 
-  const char* dir = std::getenv("EMBER_PICTURES");
-  const std::filesystem::path folder = dir ? dir : ".";
+  const std::filesystem::path folder = test::PicturesFolder();
   auto save = [&](const char* file) {
     t.Frames(2, 0.05f);
     ASSERT_TRUE(t->Get<Renderer>().SaveScreenshot((folder / file).string()));
