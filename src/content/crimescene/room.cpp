@@ -140,10 +140,13 @@ std::vector<stage::Shot> LookInsideShots(glm::vec2 door, glm::vec3 first, glm::v
 
 std::vector<stage::Shot> ArrestShots(glm::vec2 car) {
   const float ground = StreetHeight();
+  // The cameras stand on the road's edge, south of the line of lamp posts,
+  // so that no post comes between them and the arrest.
+  const float edge = street::kRoadHalf + 1.2f;
   return {
-      {0, {car.x - 7, ground + 2.2f, 7.5f}, {car.x, ground + 1, car.y}},
-      {5, {car.x - 4, ground + 2.0f, 6.5f}, {car.x + 2, ground + 1, 3.5f}},
-      {10, {car.x - 5, ground + 4.5f, 8.5f}, {car.x + 1, ground + 0.8f, car.y}},
+      {0, {car.x - 7, ground + 2.2f, edge}, {car.x, ground + 1, car.y}},
+      {5, {car.x - 4, ground + 2.0f, edge - 0.6f}, {car.x + 2, ground + 1, 3.5f}},
+      {10, {car.x - 5, ground + 4.5f, edge + 0.4f}, {car.x + 1, ground + 0.8f, car.y}},
   };
 }
 
