@@ -306,7 +306,7 @@ void RegisterMarker(World& world) {
 }
 
 Object& BuildSuspect(World& world, Object* parent, const std::string& name, bool walking,
-                     std::shared_ptr<Material> material) {
+                     const std::shared_ptr<Material>& material) {
   models::HumanLook look;
   look.shirt = Rgb(0x26282c);
   look.trousers = Rgb(0x34476a);

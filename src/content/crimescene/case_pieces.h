@@ -56,7 +56,7 @@ void RegisterMarker(World& world);
 
 /// The look of the one who did it: a dark hood, jeans.
 Object& BuildSuspect(World& world, Object* parent, const std::string& name, bool walking,
-                     std::shared_ptr<Material> material = nullptr);
+                     const std::shared_ptr<Material>& material = nullptr);
 /// A police officer in a blue shirt and cap.
 Object& BuildOfficer(World& world, Object* parent, const std::string& name, bool walking);
 /// A police car: the game's car in white with a light bar that flashes.

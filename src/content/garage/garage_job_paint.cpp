@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "content/garage/garage_place.h"
+#include "content/garage/garage_stage.h"
 #include "content/models/model.h"
 #include "content/models/shapes.h"
 #include "content/player/player_rig.h"
@@ -395,28 +396,6 @@ class PaintJob : public Component {
   bool pressed_ = false;
 };
 
-Ref<Object> Arrow(World& world, Object& parent, const char* name, std::vector<glm::vec3> over) {
-  static const auto look = [] {
-    auto m = std::make_shared<Material>();
-    m->name = "GuideArrow";
-    m->kind = Material::Kind::Unlit;
-    m->emission = Rgb(0x593a10);
-    m->castShadows = false;
-    return m;
-  }();
-  Object& group = world.CreateObject(name, &parent);
-  for (const glm::vec3& at : over) {
-    Object& a = world.CreateObject("Arrow", &group);
-    a.transform.SetPosition(at);
-    MeshRenderer& r = a.AddComponent<MeshRenderer>();
-    r.mesh = std::make_shared<Mesh>(stage::ArrowModel(), "GuideArrow");
-    r.material = look;
-    a.AddComponent<stage::ArrowBob>();
-  }
-  group.SetActive(false);
-  return group;
-}
-
 /// A progress panel at the top of the screen: a label over a bar whose fill is
 /// the panel's own child, as the controller expects of the paint bar.
 Ref<Image> ProgressPanel(Object& canvas, const char* name, const char* title, Color color, Ref<Object>* panelOut) {
@@ -664,7 +643,7 @@ void BuildPaintJob(World& world, GameLevel& level, const player::PlayerRig& rig,
     t.bar = panel;
     // Job 2's paint gun waits for the grinding and has its own marker; the
     // level's own arrows stand over the grinder and over job 3's gun.
-    if (grind && !sparks) t.arrow = Arrow(world, cast, "GunArrow", {OnPad(at, 1.7f)});
+    if (grind && !sparks) t.arrow = Arrow(world, cast, "GunArrow", {{at.x, 1.7f, at.y}});
   };
   const auto paintSpots = Layer(world, body, "NewPaint", skin, false, 0.016f, Coat("NewPaint", newPaint));
   job.layers.push_back(*world.Find(grind ? "Level2/WorkCar/NewPaint" : "Level3/WorkCar/NewPaint"));
@@ -693,14 +672,15 @@ void BuildPaintJob(World& world, GameLevel& level, const player::PlayerRig& rig,
 
   // The guide arrows the steps switch.
   Object& arrows = world.CreateObject("Arrows", &cast);
-  const glm::vec3 overCar = OnPad(kCar, 2.4f);
+  const glm::vec3 overCar{kCar.x, 2.4f, kCar.y};  // guide arrows stand this high over the pad
   if (grind)
     level.Arrows = {Arrow(world, arrows, "Arrow 0", {overCar}),
-                    Arrow(world, arrows, "Arrow 1", {OnPad(kGrinderAt, 1.7f)}),
+                    Arrow(world, arrows, "Arrow 1", {{kGrinderAt.x, 1.7f, kGrinderAt.y}}),
                     Arrow(world, arrows, "Arrow 2", {overCar})};
   else
-    level.Arrows = {Arrow(world, arrows, "Arrow 0", {OnPad(kGunAt, 1.7f)}), Arrow(world, arrows, "Arrow 1", {overCar}),
-                    Arrow(world, arrows, "Arrow 2", {OnPad(kShelf + glm::vec2(-0.3f, 0), 2.5f)})};
+    level.Arrows = {Arrow(world, arrows, "Arrow 0", {{kGunAt.x, 1.7f, kGunAt.y}}),
+                    Arrow(world, arrows, "Arrow 1", {overCar}),
+                    Arrow(world, arrows, "Arrow 2", {{kShelf.x - 0.3f, 2.5f, kShelf.y}})};
 
   if (!grind) BuildParts(world, cast, level, rig);
 

@@ -55,7 +55,7 @@ Object& Zone(World& world, Object& parent, const char* name, glm::vec2 xz, glm::
   return o;
 }
 
-Ref<Object> Arrow(World& world, Object& parent, const std::string& name, std::vector<glm::vec3> spots) {
+Ref<Object> Arrow(World& world, Object& parent, const std::string& name, const std::vector<glm::vec3>& spots) {
   auto material = std::make_shared<Material>();
   material->name = "GuideArrow";
   material->kind = Material::Kind::Unlit;

@@ -52,7 +52,7 @@ Ref<Object> Marker(World& world, Object& parent, const std::string& name, glm::v
 /// A trigger box standing on the pad at (x, z).
 Object& Zone(World& world, Object& parent, const char* name, glm::vec2 xz, glm::vec3 size);
 /// A group of bobbing arrows at (x, height, z), hidden until its step shows it.
-Ref<Object> Arrow(World& world, Object& parent, const std::string& name, std::vector<glm::vec3> spots);
+Ref<Object> Arrow(World& world, Object& parent, const std::string& name, const std::vector<glm::vec3>& spots);
 /// A car that only shows: its body does not fall or collide, for the tow and the load-out.
 vehicle::Car ShowCar(World& world, int variant, glm::vec2 at, float yaw, Object* parent = nullptr);
 /// Names, places and hides a HUD button; its step shows it.

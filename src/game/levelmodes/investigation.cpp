@@ -111,9 +111,9 @@ void GameManager::FastScan() {
   if (CurrentBloodStain && !scanUnderWay) StartRoutine(Fastscanningobj(CurrentBloodStain));
 }
 
-Routine GameManager::scanningobj(Ref<Object> stain) { return Scanning(std::move(stain), false); }
+Routine GameManager::scanningobj(Ref<Object> stain) { return Scanning(stain, false); }
 
-Routine GameManager::Fastscanningobj(Ref<Object> stain) { return Scanning(std::move(stain), true); }
+Routine GameManager::Fastscanningobj(Ref<Object> stain) { return Scanning(stain, true); }
 
 /// The pace is fixed as the scan starts: the fast scanner running out halfway changes nothing.
 Routine GameManager::Scanning(Ref<Object> stain, bool fast) {
