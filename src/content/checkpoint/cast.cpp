@@ -362,17 +362,9 @@ void BuildLevelCar(World& world, GameManager& hub, LevelHandler& level, int inde
   body.AddComponent<CarCollisionSound>().car = car.controller;
   level.CurrentCar = car.controller;
 
-  Object& eye = world.CreateObject("CarCamera");
-  auto& camera = eye.AddComponent<Camera>();
-  camera.fieldOfView = 58;
-  camera.farClip = 140;
-  auto& follow = eye.AddComponent<kits::CarCamera>();
-  follow.target = car.controller;
-  eye.SetActive(false);
-  Object& controls = vehicle::BuildCarHud(world, car.controller, follow);
-  controls.SetActive(false);
-  hub.Carcam = follow;
-  hub.RCCUi = controls;
+  const vehicle::CarView view = vehicle::BuildCarView(world, car.controller);
+  hub.Carcam = view.camera;
+  hub.RCCUi = view.controls;
   hub.PlayerCar = car.controller;
   for (const char* clip : {"TreeFall", "AxeChop 0", "AxeChop 1"})
     if (world.resources.Has<AudioClip>(clip)) hub.CarCollisionSOund.push_back(world.resources.Get<AudioClip>(clip));

@@ -456,17 +456,9 @@ void BuildCrimeSceneGamePlay(World& world) {
   body.AddComponent<CarPlayer>().Player = driver;
   level.CurrentCar = car.controller;
   hub.PlayerCar = car.controller;
-  Object& eye = world.CreateObject("CarCamera");
-  auto& camera = eye.AddComponent<Camera>();
-  camera.fieldOfView = 58;
-  camera.farClip = 140;
-  auto& follow = eye.AddComponent<kits::CarCamera>();
-  follow.target = car.controller;
-  eye.SetActive(false);
-  Object& controls = vehicle::BuildCarHud(world, car.controller, follow);
-  controls.SetActive(false);
-  hub.Carcam = follow;
-  hub.RCCUi = controls;
+  const vehicle::CarView view = vehicle::BuildCarView(world, car.controller);
+  hub.Carcam = view.camera;
+  hub.RCCUi = view.controls;
   if (onFoot) {
     level.CarPos = Spot(world, scene, "CarPos", OnStreet(place.parked, 0.1f), place.parkedYaw);
   } else {
@@ -512,7 +504,7 @@ void BuildCrimeSceneGamePlay(World& world) {
   side.offset = {2.2f, 0, 0};
   // Out of the car on the way, to walk or to get back in.
   ButtonWidget out = AddIconButton(
-      controls, Icon::Exit, [g] { LeaveCar(*g, true); }, Key::X);
+      *view.controls, Icon::Exit, [g] { LeaveCar(*g, true); }, Key::X);
   out.root->SetName("GetOutBtn");
   out.root->GetComponent<UiRect>()->Anchor({0, 0}, {110, 170}, {120, 120});
   // The way-point and the scene's zones reach over the whole town from north to

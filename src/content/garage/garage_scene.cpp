@@ -166,17 +166,9 @@ void BuildDealAndDrive(World& world, GameManager& hub, GameLevel& level, const p
   level.CurrentCar = car.controller;
   body.SetActive(false);
 
-  Object& eye = world.CreateObject("CarCamera");
-  auto& camera = eye.AddComponent<Camera>();
-  camera.fieldOfView = 58;
-  camera.farClip = 140;
-  auto& follow = eye.AddComponent<kits::CarCamera>();
-  follow.target = car.controller;
-  eye.SetActive(false);
-  Object& controls = vehicle::BuildCarHud(world, car.controller, follow);
-  controls.SetActive(false);
-  hub.Carcam = follow;
-  hub.RCCUi = controls;
+  const vehicle::CarView view = vehicle::BuildCarView(world, car.controller);
+  hub.Carcam = view.camera;
+  hub.RCCUi = view.controls;
 
   // The tow truck stands hooked up in front of it; the tow pulls the car round to the forecourt.
   const auto truckMesh = std::make_shared<Mesh>(TowTruckModel(), "TowTruck");

@@ -1,5 +1,7 @@
 #include "content/vehicle/car_hud.h"
 
+#include "engine/render/camera.h"
+
 #include "content/widgets/palette.h"
 #include "content/widgets/widgets.h"
 #include "sdk/banner_strip.h"
@@ -56,6 +58,19 @@ Object& BuildCarHud(World& world, Ref<kits::VehicleController> car, Ref<kits::Ca
   view.root->GetComponent<UiRect>()->Anchor(
       {1, 0}, {-kMargin - kSmall / 2, sdk::kBannerStripHeight + kMargin + kSmall / 2}, {kSmall, kSmall});
   return hud;
+}
+
+CarView BuildCarView(World& world, Ref<kits::VehicleController> car) {
+  Object& eye = world.CreateObject("CarCamera");
+  auto& camera = eye.AddComponent<Camera>();
+  camera.fieldOfView = 58;
+  camera.farClip = 140;
+  auto& follow = eye.AddComponent<kits::CarCamera>();
+  follow.target = car;
+  eye.SetActive(false);
+  Object& controls = BuildCarHud(world, car, follow);
+  controls.SetActive(false);
+  return {follow, controls};
 }
 
 }  // namespace ember::vehicle

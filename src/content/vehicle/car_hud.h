@@ -12,4 +12,12 @@ namespace ember::vehicle {
 /// strips. Returns the canvas object; hiding it takes the driver's hands off.
 Object& BuildCarHud(World& world, Ref<kits::VehicleController> car, Ref<kits::CarCamera> camera);
 
+/// What the player sees of a level's car from the driver's seat: the camera
+/// that follows it and the on-screen controls, both hidden until they get in.
+struct CarView {
+  Ref<kits::CarCamera> camera;
+  Ref<Object> controls;
+};
+CarView BuildCarView(World& world, Ref<kits::VehicleController> car);
+
 }  // namespace ember::vehicle
