@@ -176,13 +176,7 @@ Ref<Object> Spot(World& world, Object& parent, const std::string& name, glm::vec
 }
 
 Object& Zone(World& world, Object& parent, const char* name, glm::vec2 xz, glm::vec3 size) {
-  Object& o = world.CreateObject(name, &parent);
-  o.transform.SetPosition(OnStreet(xz));
-  auto& box = o.AddComponent<BoxCollider>();
-  box.isTrigger = true;
-  box.size = size;
-  box.center = {0, size.y / 2, 0};
-  return o;
+  return stage::TriggerZone(world, parent, name, OnStreet(xz), size);
 }
 
 CaseZone& StepZone(World& world, Object& parent, const char* name, glm::vec2 xz, glm::vec3 size, ::Level& level,

@@ -46,13 +46,7 @@ Ref<Object> Marker(World& world, Object& parent, const std::string& name, glm::v
 }
 
 Object& Zone(World& world, Object& parent, const char* name, glm::vec2 xz, glm::vec3 size) {
-  Object& o = world.CreateObject(name, &parent);
-  o.transform.SetPosition(OnPad(xz));
-  auto& box = o.AddComponent<BoxCollider>();
-  box.isTrigger = true;
-  box.size = size;
-  box.center = {0, size.y / 2, 0};
-  return o;
+  return stage::TriggerZone(world, parent, name, OnPad(xz), size);
 }
 
 Ref<Object> Arrow(World& world, Object& parent, const std::string& name, const std::vector<glm::vec3>& spots) {

@@ -6,6 +6,7 @@
 #include "content/models/model.h"
 #include "content/models/shapes.h"
 #include "content/palette.h"
+#include "engine/physics/collider.h"
 
 namespace ember::stage {
 namespace {
@@ -78,6 +79,16 @@ void TakesTheView::OnEnable() {
 void TakesTheView::OnDisable() {
   if (switchedOff_ && covered) covered->SetEnabled(true);
   switchedOff_ = false;
+}
+
+Object& TriggerZone(World& world, Object& parent, const std::string& name, glm::vec3 at, glm::vec3 size) {
+  Object& o = world.CreateObject(name, &parent);
+  o.transform.SetPosition(at);
+  auto& box = o.AddComponent<BoxCollider>();
+  box.isTrigger = true;
+  box.size = size;
+  box.center = {0, size.y / 2, 0};
+  return o;
 }
 
 Object& AddCutsceneCamera(World& world, Object& parent, const std::string& name, float fieldOfView) {

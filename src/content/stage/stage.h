@@ -69,4 +69,8 @@ class WhenShown : public Component {
 /// child, drawn over the player's view (which it switches off while shown).
 Object& AddCutsceneCamera(World& world, Object& parent, const std::string& name, float fieldOfView = 62);
 
+/// A trigger box standing on the ground at `at`: what walks or drives into
+/// it is reported to the object's components.
+Object& TriggerZone(World& world, Object& parent, const std::string& name, glm::vec3 at, glm::vec3 size);
+
 }  // namespace ember::stage
