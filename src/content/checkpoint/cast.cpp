@@ -362,7 +362,9 @@ void BuildLevelCar(World& world, GameManager& hub, LevelHandler& level, int inde
   body.AddComponent<CarCollisionSound>().car = car.controller;
   level.CurrentCar = car.controller;
 
-  const vehicle::CarView view = vehicle::BuildCarView(world, car.controller);
+  const vehicle::CarView view = vehicle::BuildCarView(world, car.controller, [self = Ref<GameManager>(hub)] {
+    if (self) self->PauseClick();
+  });
   hub.Carcam = view.camera;
   hub.RCCUi = view.controls;
   hub.PlayerCar = car.controller;

@@ -450,7 +450,9 @@ void BuildCrimeSceneGamePlay(World& world) {
   body.AddComponent<CarPlayer>().Player = driver;
   level.CurrentCar = car.controller;
   hub.PlayerCar = car.controller;
-  const vehicle::CarView view = vehicle::BuildCarView(world, car.controller);
+  const vehicle::CarView view = vehicle::BuildCarView(world, car.controller, [self = Ref<GameManager>(hub)] {
+    if (self) self->PauseClick();
+  });
   hub.Carcam = view.camera;
   hub.RCCUi = view.controls;
   if (onFoot) {

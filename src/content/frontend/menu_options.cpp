@@ -81,7 +81,11 @@ void BuildProfileScreen(MenuBuild& b) {
   // The name: shown, then editable after the edit button; saved as typed.
   UiRect& nameRow = AddBox(panel, "NameRow").Anchor({0.5f, 0}, {-70, 210}, {860, 110});
   TextFieldWidget field = AddTextField(nameRow.Owner(), "Your name", 16);
-  field.field->onEndEdit.AddListener([menu = b.menu](const std::string&) { menu->SavePlayerName(); }, "SavePlayerName");
+  field.field->onEndEdit.AddListener(
+      [menu = b.menu](const std::string&) {
+        if (menu) menu->SavePlayerName();  // the field may end its edit as the menu goes
+      },
+      "SavePlayerName");
   b.menu->playerNameInput = field.field;
   ButtonWidget edit = AddIconButton(panel, Icon::Keyboard, nullptr);
   edit.root->GetComponent<UiRect>()->Anchor({0.5f, 0}, {445, 210}, {110, 110});

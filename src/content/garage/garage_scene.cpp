@@ -166,7 +166,9 @@ void BuildDealAndDrive(World& world, GameManager& hub, GameLevel& level, const p
   level.CurrentCar = car.controller;
   body.SetActive(false);
 
-  const vehicle::CarView view = vehicle::BuildCarView(world, car.controller);
+  const vehicle::CarView view = vehicle::BuildCarView(world, car.controller, [self = Ref<GameManager>(hub)] {
+    if (self) self->PauseClick();
+  });
   hub.Carcam = view.camera;
   hub.RCCUi = view.controls;
 

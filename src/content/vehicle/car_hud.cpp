@@ -25,7 +25,8 @@ Ref<Selectable> Pedal(Object& hud, const char* name, Icon icon, Key key, glm::ve
 
 }  // namespace
 
-Object& BuildCarHud(World& world, Ref<kits::VehicleController> car, Ref<kits::CarCamera> camera) {
+Object& BuildCarHud(World& world, Ref<kits::VehicleController> car, Ref<kits::CarCamera> camera,
+                    std::function<void()> pause) {
   Object& hud = world.CreateObject("RCCUi");
   auto& canvas = hud.AddComponent<Canvas>();
   canvas.sortOrder = 1;
@@ -57,10 +58,16 @@ Object& BuildCarHud(World& world, Ref<kits::VehicleController> car, Ref<kits::Ca
   view.root->SetName("CameraView");
   view.root->GetComponent<UiRect>()->Anchor(
       {1, 0}, {-kMargin - kSmall / 2, sdk::kBannerStripHeight + kMargin + kSmall / 2}, {kSmall, kSmall});
+  if (pause) {
+    ButtonWidget stop = AddIconButton(hud, Icon::Pause, std::move(pause), Key::Escape);
+    stop.root->SetName("Pause");
+    stop.root->GetComponent<UiRect>()->Anchor(
+        {1, 0}, {-2 * kMargin - kSmall * 1.5f, sdk::kBannerStripHeight + kMargin + kSmall / 2}, {kSmall, kSmall});
+  }
   return hud;
 }
 
-CarView BuildCarView(World& world, Ref<kits::VehicleController> car) {
+CarView BuildCarView(World& world, Ref<kits::VehicleController> car, std::function<void()> pause) {
   Object& eye = world.CreateObject("CarCamera");
   auto& camera = eye.AddComponent<Camera>();
   camera.fieldOfView = 58;
@@ -68,7 +75,7 @@ CarView BuildCarView(World& world, Ref<kits::VehicleController> car) {
   auto& follow = eye.AddComponent<kits::CarCamera>();
   follow.target = car;
   eye.SetActive(false);
-  Object& controls = BuildCarHud(world, car, follow);
+  Object& controls = BuildCarHud(world, car, follow, std::move(pause));
   controls.SetActive(false);
   return {follow, controls};
 }
