@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <numeric>
@@ -131,6 +132,30 @@ TEST(Catalogue, FarTreesKeepTheOutlineInAFewFaces) {
     EXPECT_NEAR(b.x, a.x, a.x * 0.35f) << "width";
   }
   EXPECT_THROW(ModelData("NoSuchTree"), ResourceError);
+}
+
+TEST(Catalogue, PinesShowLitBoughsToWhoeverStandsUnderThem) {
+  // A standing eye, in model metres, at the smallest size the woods scatter.
+  constexpr float kEyeAtSmallest = 1.62f / 0.8f;
+  for (const char* name : {"PineA", "PineB", "PineC", "PineD"}) {
+    SCOPED_TRACE(name);
+    const MeshData& mesh = ModelData(name);
+    float lowestBough = INFINITY, darkest = INFINITY;
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+      const Vertex* v[3] = {&mesh.vertices[mesh.indices[i]], &mesh.vertices[mesh.indices[i + 1]],
+                            &mesh.vertices[mesh.indices[i + 2]]};
+      const bool bough = std::all_of(
+          v, v + 3, [](const Vertex* c) { return glm::length(glm::vec2(c->position.x, c->position.z)) > 0.45f; });
+      if (!bough) continue;  // the trunk
+      for (const Vertex* c : v) lowestBough = std::min(lowestBough, c->position.y);
+      // Faces turned to the ground get only the sky's light, about a quarter.
+      if (v[0]->normal.y < -0.3f) darkest = std::min(darkest, static_cast<float>(v[0]->color.g));
+    }
+    EXPECT_GT(darkest, 90.0f) << "a bough's under-side would read as black from below";
+    if (std::string_view(name) != "PineC") {  // the young pine's collider keeps walkers out of its skirt
+      EXPECT_GT(lowestBough, kEyeAtSmallest) << "a standing head would be inside the lowest tier";
+    }
+  }
 }
 
 }  // namespace

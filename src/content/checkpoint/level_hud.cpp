@@ -377,6 +377,7 @@ LevelHud BuildLevelHud(World& world, GameManager& hub, int level) {
   // In the left column, under the coins and the kill counter.
   h.timer = Panel(top, "Timer", {0, 0}, {40, 280}, {280, 100});
   h.timerText = Label(*h.timer, "Time", fmt::format("{:02}:00", row.minutes), 58, {10, 8, 10, 8});
+  h.timerText->tabularDigits = true;
   h.timer->SetActive(false);
   // The cut-scenes' own buttons stay over them while the HUD is hidden.
   h.skipBtn = Place(AddButton(

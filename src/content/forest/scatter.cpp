@@ -14,7 +14,7 @@ using Solid = KindInfo::Solid;
 constexpr KindInfo kKinds[] = {
     {"PineA", "PineAFar", Tier::Tree, Solid::Trunk, 0.3f, 6},
     {"PineB", "PineBFar", Tier::Tree, Solid::Trunk, 0.3f, 6},
-    {"PineC", "PineCFar", Tier::Tree, Solid::Trunk, 0.22f, 4},
+    {"PineC", "PineCFar", Tier::Tree, Solid::Trunk, 1.0f, 4},  // the skirt, not the thin trunk
     {"PineD", "PineDFar", Tier::Tree, Solid::Trunk, 0.3f, 6},
     {"Birch", "BirchFar", Tier::Tree, Solid::Trunk, 0.2f, 5},
     {"Oak", "OakFar", Tier::Tree, Solid::Trunk, 0.5f, 4},

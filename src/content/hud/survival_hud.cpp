@@ -107,6 +107,7 @@ void BuildRevivePanel(World& world, GameManager& hub) {
   hub.fillImage = fill;
   UiRect& number = AddBox(ringBox.Owner(), "Number").Stretch(30, 30, 30, 30);
   hub.countdownText = AddLabel(number.Owner(), "10", 120, FontStyle::Bold, palette::kText);
+  hub.countdownText->tabularDigits = true;
 
   // Once the countdown takes the revive away, the line under its button says why.
   Object& offer = dead.AddRow("Revive Row", kButtonHeight);

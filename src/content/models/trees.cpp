@@ -11,19 +11,38 @@ namespace {
 
 namespace pal = palette;
 
-/// One pine shape: trunk height, tier count, widest radius, tier height.
+/// One pine shape: height, tier count, widest radius, sides, and where the
+/// lowest tier's rim sits. The grown pines keep that rim over a standing head
+/// even at the smallest size the woods scatter (0.8), so whoever walks or
+/// chops under them sees the boughs overhead instead of standing inside one;
+/// the young pine is bushy to the ground and its collider keeps walkers out.
 struct PineShape {
   float height;
   int tiers;
   float radius;
   int sides;
+  float crownBase;
 };
 constexpr std::array<PineShape, 4> kPines = {{
-    {9.0f, 4, 2.3f, 8},   // tall and full
-    {7.0f, 3, 2.6f, 8},   // broad
-    {4.5f, 3, 1.5f, 7},   // young
-    {11.0f, 5, 2.2f, 7},  // old and slender
+    {9.0f, 4, 2.3f, 8, 2.5f},   // tall and full
+    {7.0f, 3, 2.6f, 8, 2.5f},   // broad
+    {4.5f, 3, 1.5f, 7, 0.99f},  // young
+    {11.0f, 5, 2.2f, 7, 2.5f},  // old and slender
 }};
+
+/// Needles seen from below catch the light that comes through the boughs.
+/// Lit by the sky alone, faces turned to the ground would read as a black
+/// slab over the head of anyone under the tree, so they are brightened.
+void LiftUndersides(MeshData& mesh, float gain) {
+  for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+    if (mesh.vertices[mesh.indices[i]].normal.y > -0.3f) continue;
+    for (int k = 0; k < 3; ++k) {
+      glm::u8vec4& c = mesh.vertices[mesh.indices[i + k]].color;
+      c = glm::u8vec4(glm::min(glm::vec3(c) * gain, 255.0f), c.a);
+    }
+  }
+}
+constexpr float kUndersideGain = 3.2f;
 
 const Color kTierColours[] = {pal::kPineDark, pal::kPine, pal::kPineLight};
 
@@ -68,7 +87,7 @@ MeshData Pine(int variant) {
   const PineShape& s = kPines[static_cast<size_t>(variant) % kPines.size()];
   Model model;
   model.Add(Trunk(s.radius * 0.1f, s.radius * 0.05f, s.height * 0.45f, 6, pal::kBark, variant));
-  const float crownBase = s.height * 0.22f, crownHeight = s.height - crownBase;
+  const float crownBase = s.crownBase, crownHeight = s.height - crownBase;
   for (int t = 0; t < s.tiers; ++t) {
     const float f = static_cast<float>(t) / s.tiers;
     const float radius = s.radius * (1.0f - 0.72f * f);
@@ -77,14 +96,16 @@ MeshData Pine(int variant) {
     model.Add(PineTier(radius, tierHeight, s.sides, kTierColours[(t + variant) % 3], variant * 13 + t), {0, y, 0},
               {0, 37.0f * t + variant * 11.0f, 0});
   }
-  return model.Finish(0.07f, variant);
+  MeshData mesh = model.Finish(0.07f, variant);
+  LiftUndersides(mesh, kUndersideGain);
+  return mesh;
 }
 
 MeshData PineFar(int variant) {
   const PineShape& s = kPines[static_cast<size_t>(variant) % kPines.size()];
   Model model;
   model.Add(Cone(s.radius * 0.1f, s.height * 0.4f, 3, pal::kBark));
-  const float crownBase = s.height * 0.22f, crownHeight = s.height - crownBase;
+  const float crownBase = s.crownBase, crownHeight = s.height - crownBase;
   MeshData low = Cone(s.radius, crownHeight * 0.62f, 5, pal::kPineDark);
   MeshData high = Cone(s.radius * 0.68f, crownHeight * 0.6f, 4, pal::kPine);
   ShadeByHeight(low, pal::Shade(pal::kPineDark, 0.8f), pal::kPine);

@@ -23,10 +23,11 @@ TextLayout Text::LayoutIn(const ScreenRect& rect, float px) const {
   style.wrap = wrap;
   style.richText = richText;
   style.lineSpacing = lineSpacing;
+  style.tabularDigits = tabularDigits;
   const glm::vec2 box = rect.Size();
-  const std::string key = fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{},{},{},{}", text, style.size, int(font),
+  const std::string key = fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{}|{},{},{},{}", text, style.size, int(font),
                                       int(align), int(valign), wrap, bestFit, minSize * px, box.x, box.y, richText,
-                                      lineSpacing, color.r, color.g, color.b, color.a);
+                                      lineSpacing, tabularDigits, color.r, color.g, color.b, color.a);
   if (key == cachedKey_) return cached_;
   if (bestFit) style.size = FitTextSize(text, style, box, std::max(1.0f, std::round(minSize * px)));
   cached_ = LayoutText(text, style, box);

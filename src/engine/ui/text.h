@@ -20,6 +20,8 @@ class Text : public Graphic {
   float minSize = 14;
   bool richText = true;
   float lineSpacing = 1;
+  /// Figures in equal cells, for clocks and counters that change as they show.
+  bool tabularDigits = false;
   /// A soft dark copy behind the letters, for text over the world at night.
   bool shadow = false;
   Color shadowColor = Rgb(0x000000, 0.6f);

@@ -1,5 +1,6 @@
 #include "engine/ui/text_layout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/ui/utf8.h"
@@ -85,10 +86,18 @@ TextLayout LayoutText(std::string_view text, const TextStyle& style, glm::vec2 b
   };
   std::vector<std::vector<Placed>> lines(1);
   std::vector<float> widths(1, 0.0f);
+  // A whole-pixel cell as wide as the widest figure, when figures are tabular.
+  auto tabular = [&](uint32_t cp) { return style.tabularDigits && cp >= '0' && cp <= '9'; };
+  float digitCell = 0;
+  if (style.tabularDigits)
+    for (uint32_t d = '0'; d <= '9'; ++d) digitCell = std::max(digitCell, Fonts::For(style.font, d).Advance(d, size));
+  digitCell = std::ceil(digitCell);
   auto advance = [&](size_t i) {
     const uint32_t cp = runs[i].codepoint;
+    if (tabular(cp)) return digitCell;
     float a = Fonts::For(style.font, cp).Advance(cp, size);
-    if (i > 0 && runs[i - 1].codepoint != '\n') a += base.Kerning(runs[i - 1].codepoint, cp, size);
+    const uint32_t before = i > 0 ? runs[i - 1].codepoint : '\n';
+    if (before != '\n' && !tabular(before)) a += base.Kerning(before, cp, size);
     return a;
   };
   const float limit = style.wrap ? box.x : INFINITY;
@@ -163,7 +172,9 @@ TextLayout LayoutText(std::string_view text, const TextStyle& style, glm::vec2 b
       const Run& r = runs[p.run];
       AppendUtf8(laid.text, r.codepoint);
       if (r.codepoint == ' ') continue;
-      layout.glyphs.push_back({r.codepoint, &Fonts::For(style.font, r.codepoint), {left + p.x, baseline}, r.color});
+      const Font& font = Fonts::For(style.font, r.codepoint);
+      const float centre = tabular(r.codepoint) ? std::round((digitCell - font.Advance(r.codepoint, size)) * 0.5f) : 0;
+      layout.glyphs.push_back({r.codepoint, &font, {left + p.x + centre, baseline}, r.color});
     }
     layout.extent.x = std::max(layout.extent.x, widths[l]);
     layout.lines.push_back(std::move(laid));

@@ -23,6 +23,9 @@ struct TextStyle {
   bool wrap = true;
   bool richText = true;  // <color=#RRGGBB> ... </color>
   float lineSpacing = 1;
+  /// Every figure 0-9 takes the same room, centred in it, so clocks and
+  /// counters keep their digits evenly spaced and still as they change.
+  bool tabularDigits = false;
 };
 
 struct LaidGlyph {

@@ -94,6 +94,33 @@ TEST(TextLayout, ColourTagsColourTheirLettersAndAreNotDrawn) {
   EXPECT_EQ(StripRichText("<color=#00ff00>Go</color>!"), "Go!");
 }
 
+TEST(TextLayout, TabularDigitsKeepAClockEvenlySpaced) {
+  TextStyle style;
+  style.font = FontStyle::Bold;
+  style.size = 58;
+  const Font& font = Fonts::Get(style.font);
+  ASSERT_NE(font.Advance('1', style.size), font.Advance('0', style.size)) << "the figures are proportional";
+  EXPECT_NE(LayoutText("11:11", style, {1000, 200}).extent.x, LayoutText("00:00", style, {1000, 200}).extent.x);
+  style.tabularDigits = true;
+  float width = -1, pitch = -1;
+  for (const char* clock : {"00:00", "11:11", "01:44", "19:07"}) {
+    SCOPED_TRACE(clock);
+    const TextLayout layout = LayoutText(clock, style, {1000, 200});
+    if (width < 0) width = layout.extent.x;
+    EXPECT_EQ(layout.extent.x, width) << "the clock keeps its width as it counts";
+    // Each figure sits centred in a cell of the same width, so neighbouring
+    // figures are one cell apart on either side of the colon.
+    ASSERT_EQ(layout.glyphs.size(), 5u);
+    auto centre = [&](size_t i) {
+      const LaidGlyph& g = layout.glyphs[i];
+      return g.pen.x + g.font->Advance(g.codepoint, style.size) * 0.5f;
+    };
+    if (pitch < 0) pitch = centre(1) - centre(0);
+    EXPECT_NEAR(centre(1) - centre(0), pitch, 1.0f);
+    EXPECT_NEAR(centre(4) - centre(3), pitch, 1.0f);
+  }
+}
+
 TEST(TextLayout, Utf8RoundTripsAndCountsCodePoints) {
   const std::string text = "Caf\xC3\xA9 \xE2\x86\x91 \xF0\x9F\x94\xA5";
   const std::vector<uint32_t> cps = DecodeUtf8(text);
