@@ -76,6 +76,16 @@ void Navigation::BeginFrame() {
 
   crowd->update(dt, nullptr);
 
+  // The ground under every agent is found before any is moved: each move
+  // would leave the next ray to re-sync the whole physics world. Agents are
+  // not ground, so a move cannot change what another's ray hits.
+  struct Move {
+    NavAgent* agent;
+    bool moved;
+    glm::vec3 feet;
+  };
+  std::vector<Move> moves;
+  moves.reserve(agents.size());
   for (auto& ref : agents) {
     NavAgent* a = ref.Get();
     if (!a || a->crowdIndex_ < 0) continue;
@@ -91,12 +101,16 @@ void Navigation::BeginFrame() {
         a->velocity_ = glm::vec3(0);
       }
     }
-    Transform& t = a->GetTransform();
     const glm::vec3 at(agent->npos[0], agent->npos[1], agent->npos[2]);
-    if (at != a->placedFrom_) {  // one at rest keeps its transform, so nothing riding on it is moved again
-      t.SetPosition(OnGround(GetWorld(), at, settings_.groundLayers, settings_.cellHeight));
-      a->placedFrom_ = at;
-    }
+    // One at rest keeps its transform, so nothing riding on it is moved again.
+    const bool moved = at != a->placedFrom_;
+    moves.push_back({a, moved, moved ? OnGround(GetWorld(), at, settings_.groundLayers, settings_.cellHeight) : at});
+    a->placedFrom_ = at;
+  }
+  for (const Move& m : moves) {
+    NavAgent* a = m.agent;
+    Transform& t = a->GetTransform();
+    if (m.moved) t.SetPosition(m.feet);
     const glm::vec2 flat(a->velocity_.x, a->velocity_.z);
     if (a->updateRotation && glm::length(flat) > 0.05f) {
       const float want = glm::degrees(std::atan2(flat.x, flat.y));  // +z is yaw 0, +x is 90
