@@ -60,13 +60,41 @@ void BuildWoods(Object& root, const ForestPlan& plan, const ForestMaterials& mat
   World& world = root.GetWorld();
   Object& woods = world.CreateObject("Woods", &root);
   std::map<std::pair<int, int>, ChunkMeshes> chunks;
+  const auto chunkOf = [&chunks](const Placement& p) -> ChunkMeshes& {
+    return chunks[{static_cast<int>(glm::floor(p.position.x / kWoodsChunk)),
+                   static_cast<int>(glm::floor(p.position.z / kWoodsChunk))}];
+  };
+  const auto targetOf = [](ChunkMeshes& chunk, const KindInfo& info) -> MeshData& {
+    return info.tier == KindInfo::Tier::Undergrowth ? chunk.undergrowth : chunk.nearTrees;
+  };
+  // Every chunk's meshes get their exact room first: grown by appending, the
+  // wood would hold up to twice its triangles while it is built.
+  struct Room {
+    size_t vertices = 0, indices = 0;
+    void Add(const MeshData& model) {
+      vertices += model.vertices.size();
+      indices += model.indices.size();
+    }
+    void Reserve(MeshData& data) const {
+      data.vertices.reserve(vertices);
+      data.indices.reserve(indices);
+    }
+  };
+  std::map<const MeshData*, Room> room;
   for (const Placement& p : plan.placements) {
     const KindInfo& info = Info(p.kind);
-    const std::pair<int, int> key{static_cast<int>(glm::floor(p.position.x / kWoodsChunk)),
-                                  static_cast<int>(glm::floor(p.position.z / kWoodsChunk))};
-    ChunkMeshes& chunk = chunks[key];
+    ChunkMeshes& chunk = chunkOf(p);
+    room[&targetOf(chunk, info)].Add(models::ModelData(info.model));
+    if (!info.farModel.empty()) room[&chunk.farTrees].Add(models::ModelData(info.farModel));
+  }
+  for (auto& [key, meshes] : chunks)
+    for (MeshData* data : {&meshes.undergrowth, &meshes.nearTrees, &meshes.farTrees})
+      if (auto it = room.find(data); it != room.end()) it->second.Reserve(*data);
+  for (const Placement& p : plan.placements) {
+    const KindInfo& info = Info(p.kind);
+    ChunkMeshes& chunk = chunkOf(p);
     const glm::mat4 pose = models::Pose(p.position, {0, p.yaw, 0}, glm::vec3(p.scale));
-    MeshData& target = info.tier == KindInfo::Tier::Undergrowth ? chunk.undergrowth : chunk.nearTrees;
+    MeshData& target = targetOf(chunk, info);
     target.Append(models::ModelData(info.model), pose);
     if (!info.farModel.empty()) chunk.farTrees.Append(models::ModelData(info.farModel), pose);
     // Beyond the wall nothing can be touched, so nothing there needs a collider.

@@ -10,6 +10,7 @@ namespace ember {
 
 bool WritePng(const Texture& texture, const std::string& path) {
   const int w = texture.Width(), h = texture.Height();
+  if (texture.Pixels().size() != static_cast<size_t>(w) * h) return false;  // a picture kept on the GPU alone
   std::vector<glm::u8vec4> rows(texture.Pixels().size());
   // The texture keeps its bottom row first; PNG starts at the top.
   for (int y = 0; y < h; ++y)

@@ -32,17 +32,22 @@ Texture::Texture(int width, int height, std::string name)
   if (width <= 0 || height <= 0) throw std::invalid_argument("A texture needs a positive size: " + name_);
 }
 
+Texture::Texture(int width, int height, std::string name, GpuOnly)
+    : width_(width), height_(height), name_(std::move(name)) {
+  if (width <= 0 || height <= 0) throw std::invalid_argument("A texture needs a positive size: " + name_);
+}
+
 Texture::~Texture() {
   if (gpu && releaseGpu) releaseGpu(gpu);
 }
 
 Color Texture::GetPixel(int x, int y) const {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color(0);
+  if (x < 0 || y < 0 || x >= width_ || y >= height_ || pixels_.empty()) return Color(0);
   return Color(pixels_[static_cast<size_t>(y) * width_ + x]) / 255.0f;
 }
 
 void Texture::SetPixel(int x, int y, const Color& color) {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  if (x < 0 || y < 0 || x >= width_ || y >= height_ || pixels_.empty()) return;
   pixels_[static_cast<size_t>(y) * width_ + x] = ToBytes(color);
   ++version_;
 }
@@ -104,7 +109,7 @@ void BindTarget(RenderTexture& target) {
     target.gpu = state;
     target.releaseGpu = &ReleaseTarget;
     state->generation = generation;
-    state->color = std::make_shared<Texture>(target.Width(), target.Height(), "render target");
+    state->color = std::make_shared<Texture>(target.Width(), target.Height(), "render target", Texture::GpuOnly{});
     state->color->gpu = new Texture::GpuState;
     state->color->releaseGpu = [](Texture::GpuState* s) { delete s; };  // the target deletes the GL texture
     state->color->gpu->external = true;

@@ -13,6 +13,10 @@ namespace ember {
 class Texture {
  public:
   Texture(int width, int height, std::string name = {});
+  /// A picture that lives on the GPU alone, as a render target's does: it
+  /// keeps no pixels here and reads as clear.
+  struct GpuOnly {};
+  Texture(int width, int height, std::string name, GpuOnly);
   ~Texture();
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;

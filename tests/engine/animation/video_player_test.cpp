@@ -165,6 +165,7 @@ TEST(VideoPlayer, TheImageShowsWhatTheFilmCameraSees) {
   EXPECT_EQ(f.screen->texture, f.player->Target()->colorTexture);
   EXPECT_EQ(set.material->texture, f.player->Target()->colorTexture);
   EXPECT_FALSE(shared->texture);
+  EXPECT_TRUE(f.player->Target()->colorTexture->Pixels().empty());  // the live picture is the GPU's alone
   auto picture = f.player->Target()->ReadBack();
   ASSERT_TRUE(picture);
   const Color high = picture->GetPixel(32, 48), low = picture->GetPixel(32, 16);  // rows from the bottom
