@@ -22,7 +22,7 @@ std::function<std::shared_ptr<AudioClip>()> MonoClip(const std::string& name,
   return [name, make] { return std::make_shared<AudioClip>(name, make(), sound::kRate, 1); };
 }
 
-std::function<std::shared_ptr<AudioClip>()> StereoClip(std::string name, sound::Stereo (*make)()) {
+std::function<std::shared_ptr<AudioClip>()> StereoClip(const std::string& name, sound::Stereo (*make)()) {
   return [name, make] {
     const sound::Stereo sound = make();
     return std::make_shared<AudioClip>(name, sound.left, sound.right, sound::kRate);
@@ -36,14 +36,14 @@ std::shared_ptr<AudioClip> WithoutLeadIn(std::shared_ptr<AudioClip> line) {
   if (!line) return line;
   const std::vector<float>& s = line->Samples();
   const auto heard = std::find_if(s.begin(), s.end(), [](float v) { return std::fabs(v) >= 0.01f; });
-  const auto keep = static_cast<std::ptrdiff_t>(line->SampleRate() / 100 * line->Channels());  // 10 ms
+  const auto keep = static_cast<std::ptrdiff_t>(line->SampleRate() / 100) * line->Channels();  // 10 ms
   const auto from = std::distance(s.begin(), heard) > keep ? heard - keep : s.begin();
   if (from == s.begin()) return line;
   return std::make_shared<AudioClip>(line->Name(), std::vector<float>(from, s.end()), line->SampleRate(),
                                      line->Channels());
 }
 
-std::function<std::shared_ptr<AudioClip>()> Spoken(std::string name, std::string text) {
+std::function<std::shared_ptr<AudioClip>()> Spoken(const std::string& name, const std::string& text) {
   return [name, text] { return WithoutLeadIn(Speech::Say(name, text)); };
 }
 
