@@ -22,6 +22,14 @@ constexpr int kSettled = 5;               // caches and pools are full by then
 constexpr double kHeapSlackMiB = 2;       // what is made once, on first need (a sound, a look)
 constexpr double kResidentSlackMiB = 12;  // the allocator and the drivers keep what they like
 constexpr float kPlaySeconds = 3;
+// Under the address sanitizer freed blocks wait in its quarantine and the heap
+// is its own, so neither figure says what the game keeps; its leak check at
+// exit covers what is never freed, and the counts below still hold.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kMemoryMeasured = false;
+#else
+constexpr bool kMemoryMeasured = true;
+#endif
 
 /// What the process holds, in MiB.
 double ResidentMiB() {
@@ -78,7 +86,8 @@ Routine Rounds(Driver& d) {
     }
     if (round == kRounds) {
       d.Say(fmt::format("after round {}: {}", round, now.Describe()));
-      if (now.heap - settled.heap > kHeapSlackMiB || now.memory - settled.memory > kResidentSlackMiB)
+      if (kMemoryMeasured &&
+          (now.heap - settled.heap > kHeapSlackMiB || now.memory - settled.memory > kResidentSlackMiB))
         d.Fail(fmt::format("memory grew over {} rounds: {:.1f} MiB allocated, {:.1f} MiB resident", kRounds - kSettled,
                            now.heap - settled.heap, now.memory - settled.memory));
       else
