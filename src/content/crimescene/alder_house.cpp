@@ -52,19 +52,19 @@ MeshData Furniture() {
 }  // namespace
 
 CasePlace BuildAlderHouse(World& world, Object& parent, const std::shared_ptr<Material>& material) {
-  RoomSpec spec;
-  spec.name = "AlderHouse";
-  spec.west = kWest;
-  spec.east = kEast;
-  spec.south = kSouth;
-  spec.north = kNorth;
-  spec.doorX = kDoorX;
-  spec.windows = {kWest + 2.2f, kEast - 2.2f};
-  spec.walls = Rgb(0xb9c4c9);
-  spec.floor = Rgb(0x8a6445);
-  spec.roof = look::kRoof;
-  spec.door = Rgb(0x7b2a22);
-  const Room room = BuildRoom(world, parent, spec, material);
+  RoomPlan plan;
+  plan.name = "AlderHouse";
+  plan.west = kWest;
+  plan.east = kEast;
+  plan.south = kSouth;
+  plan.north = kNorth;
+  plan.doorX = kDoorX;
+  plan.windows = {kWest + 2.2f, kEast - 2.2f};
+  plan.walls = Rgb(0xb9c4c9);
+  plan.floor = Rgb(0x8a6445);
+  plan.roof = look::kRoof;
+  plan.door = Rgb(0x7b2a22);
+  const Room room = BuildRoom(world, parent, plan, material);
   Object& house = *room.root;
   Piece(world, house, "Furniture", checkpoint::CachedMesh(world, "AlderFurniture", Furniture), material,
         OnStreet({0, 0}), 0);

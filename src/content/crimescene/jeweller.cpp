@@ -52,21 +52,21 @@ MeshData ShopFittings() {
 }  // namespace
 
 CasePlace BuildJeweller(World& world, Object& parent, const std::shared_ptr<Material>& material) {
-  RoomSpec spec;
-  spec.name = "Jeweller";
-  spec.west = kWest;
-  spec.east = kEast;
-  spec.south = kSouth;
-  spec.north = kNorth;
-  spec.height = 3.2f;
-  spec.doorX = kDoorX;
-  spec.windows = {2.5f, 9.5f};
-  spec.walls = Rgb(0xd9cfb8);
-  spec.floor = Rgb(0x6f6a63);
-  spec.roof = Rgb(0x3c4048);
-  spec.door = Rgb(0x2a4a3a);
-  spec.gable = false;
-  const Room room = BuildRoom(world, parent, spec, material);
+  RoomPlan plan;
+  plan.name = "Jeweller";
+  plan.west = kWest;
+  plan.east = kEast;
+  plan.south = kSouth;
+  plan.north = kNorth;
+  plan.height = 3.2f;
+  plan.doorX = kDoorX;
+  plan.windows = {2.5f, 9.5f};
+  plan.walls = Rgb(0xd9cfb8);
+  plan.floor = Rgb(0x6f6a63);
+  plan.roof = Rgb(0x3c4048);
+  plan.door = Rgb(0x2a4a3a);
+  plan.gable = false;
+  const Room room = BuildRoom(world, parent, plan, material);
   Object& shop = *room.root;
   Piece(world, shop, "Fittings", checkpoint::CachedMesh(world, "JewellerFittings", ShopFittings), material,
         OnStreet({0, 0}), 0);

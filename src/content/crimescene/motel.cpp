@@ -65,20 +65,20 @@ MeshData Sign() {
 }  // namespace
 
 CasePlace BuildMotel(World& world, Object& parent, const std::shared_ptr<Material>& material) {
-  RoomSpec spec;
-  spec.name = "MotelRoom3";
-  spec.west = kWest;
-  spec.east = kEast;
-  spec.south = kSouth;
-  spec.north = kNorth;
-  spec.doorX = kDoorX;
-  spec.windows = {41.6f};
-  spec.walls = kStucco;
-  spec.floor = Rgb(0x5c5044);
-  spec.roof = look::kRoofSlate;
-  spec.door = kRoomDoor;
-  spec.gable = false;
-  const Room room = BuildRoom(world, parent, spec, material);
+  RoomPlan plan;
+  plan.name = "MotelRoom3";
+  plan.west = kWest;
+  plan.east = kEast;
+  plan.south = kSouth;
+  plan.north = kNorth;
+  plan.doorX = kDoorX;
+  plan.windows = {41.6f};
+  plan.walls = kStucco;
+  plan.floor = Rgb(0x5c5044);
+  plan.roof = look::kRoofSlate;
+  plan.door = kRoomDoor;
+  plan.gable = false;
+  const Room room = BuildRoom(world, parent, plan, material);
   Object& motel = *room.root;
   Piece(world, motel, "Wings", checkpoint::CachedMesh(world, "MotelWings", Wings), material, OnStreet({0, 0}), 0);
   Block(world, motel, "WestWing", OnStreet({33, 12}), {10, 2.8f, 6});

@@ -22,7 +22,7 @@ namespace look = checkpoint::look;
 
 const Color kTrim = Rgb(0xece6da);
 
-MeshData Shell(const RoomSpec& s) {
+MeshData Shell(const RoomPlan& s) {
   Model m;
   const float w = s.east - s.west, d = s.north - s.south, cx = (s.west + s.east) / 2, cz = (s.south + s.north) / 2;
   const float t = 0.2f, h = s.height;
@@ -69,7 +69,7 @@ Object& Drawn(World& world, Object& parent, const char* name, glm::vec3 at, floa
 
 }  // namespace
 
-Room BuildRoom(World& world, Object& parent, const RoomSpec& s, const std::shared_ptr<Material>& material) {
+Room BuildRoom(World& world, Object& parent, const RoomPlan& s, const std::shared_ptr<Material>& material) {
   Object& root = world.CreateObject(s.name, &parent);
   Piece(world, root, "Shell", std::make_shared<Mesh>(Shell(s), s.name + "Shell"), material, OnStreet({0, 0}), 0);
   Wall(world, root, {s.west, s.south}, {s.west, s.north}, s.height);

@@ -18,7 +18,7 @@ class Material;
 /// blocks the player; the furniture is the place's own.
 namespace ember::crimescene {
 
-struct RoomSpec {
+struct RoomPlan {
   std::string name;
   float west, east, south, north;  // the walls' lines on the pad
   float height = 2.8f;
@@ -37,7 +37,7 @@ struct Room {
 
 inline constexpr float kRoomFloor = 0.12f;  // the floor's top over the pad
 
-Room BuildRoom(World& world, Object& parent, const RoomSpec& spec, const std::shared_ptr<Material>& material);
+Room BuildRoom(World& world, Object& parent, const RoomPlan& plan, const std::shared_ptr<Material>& material);
 
 /// A lamp: a point light `lift` metres over (x, z) of the pad.
 void AddLamp(World& world, Object& parent, glm::vec2 at, float lift, Color colour, float intensity, float range);
