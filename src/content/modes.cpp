@@ -28,6 +28,23 @@ bool ModeInBuild(const std::string& mode) {
   return mode == "forest" || mode == "checkpoint" || mode == "crime-scene" || mode == "garage" || mode == "ads-panel";
 }
 
+namespace {
+
+const frontend::ModeWaitWords kCheckpointWaitWords = {
+    {"The last road out", "Measure, scan and question everyone before the gate opens."},
+    {"To the checkpoint", "A fever, a bite or a lie: any one of them lets the sickness through."},
+};
+const frontend::ModeWaitWords kCrimeSceneWaitWords = {
+    {"Every print tells a story", "Look closely: the smallest stain can name the one who did it."},
+    {"To the scene", "Scan every print and bag every piece of evidence before you call it in."},
+};
+const frontend::ModeWaitWords kGarageWaitWords = {
+    {"Buy them rusty, sell them shining", "Every wreck has a buyer. Make it shine first."},
+    {"To the workshop", "Grind the rust away before the paint goes on."},
+};
+
+}  // namespace
+
 bool InstallMode(World& world, const std::string& mode) {
   if (!ModeInBuild(mode)) return false;
   RegisterSounds(world.resources);
@@ -41,30 +58,30 @@ bool InstallMode(World& world, const std::string& mode) {
   frontend::RegisterMenuTemplates(world);
   if (mode == "checkpoint") {
     checkpoint::RegisterCheckpointSounds(world);
-    world.scenes.Add("Splash", frontend::BuildSplashScene);
+    world.scenes.Add("Splash", frontend::SplashScene(kCheckpointWaitWords));
     world.scenes.Add("MainMenu", checkpoint::BuildCheckpointMenu);
-    world.scenes.Add("Loading", frontend::BuildLoadingScene);
+    world.scenes.Add("Loading", frontend::LoadingScene(kCheckpointWaitWords));
     world.scenes.Add("GamePlay", checkpoint::BuildCheckpointGamePlay);
     return true;
   }
   if (mode == "crime-scene") {
-    world.scenes.Add("Splash", frontend::BuildSplashScene);
+    world.scenes.Add("Splash", frontend::SplashScene(kCrimeSceneWaitWords));
     world.scenes.Add("MainMenu", crimescene::BuildCrimeSceneMenu);
-    world.scenes.Add("Loading", frontend::BuildLoadingScene);
+    world.scenes.Add("Loading", frontend::LoadingScene(kCrimeSceneWaitWords));
     world.scenes.Add("GamePlay", crimescene::BuildCrimeSceneGamePlay);
     return true;
   }
   if (mode == "garage") {
-    world.scenes.Add("Splash", frontend::BuildSplashScene);
+    world.scenes.Add("Splash", frontend::SplashScene(kGarageWaitWords));
     world.scenes.Add("MainMenu", garage::BuildGarageMenu);
-    world.scenes.Add("Loading", frontend::BuildLoadingScene);
+    world.scenes.Add("Loading", frontend::LoadingScene(kGarageWaitWords));
     world.scenes.Add("GamePlay", garage::BuildGarageGamePlay);
     return true;
   }
   forest::RegisterForestTemplates(world);
-  world.scenes.Add("Splash", frontend::BuildSplashScene);
+  world.scenes.Add("Splash", frontend::SplashScene(frontend::kForestWaitWords));
   world.scenes.Add("MainMenu", frontend::BuildMainMenuScene);
-  world.scenes.Add("Loading", frontend::BuildLoadingScene);
+  world.scenes.Add("Loading", frontend::LoadingScene(frontend::kForestWaitWords));
   world.scenes.Add("GamePlay", forest::BuildGamePlayScene);
   world.scenes.Add("DriveYard", vehicle::BuildDriveYard);  // loaded by nothing in the game: the car's proving ground
   return true;

@@ -135,6 +135,8 @@ Routine LayOutEvidence(Driver& d, kits::FirstPersonController* walker, Object& i
     co_return;
   }
   const std::vector<kits::InventoryItem*> inside = bag->Items();
+  const Level* level = world.FindObjectOfType<Level>();
+  if (level && inside.size() == level->AllCollectables.size()) d.Shot("bag");  // the first time, with all in
   size_t slot = 0;
   while (slot < inside.size() && inside[slot] != piece.Get()) ++slot;
   if (slot >= inside.size() || slot >= screen->slots.size()) {

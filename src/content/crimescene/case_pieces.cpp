@@ -6,6 +6,7 @@
 #include "content/models/human.h"
 #include "content/models/model.h"
 #include "content/models/shapes.h"
+#include "content/models/thumbnail.h"
 #include "content/vehicle/car.h"
 #include "content/widgets/widgets.h"
 #include "engine/audio/audio_source.h"
@@ -96,9 +97,9 @@ MeshData Handprint() {
   return m.Finish(0.0f, 817);
 }
 
-MeshData Ring(float radius) {
-  return models::Lathe({{radius - 0.02f, 0}, {radius, 0}, {radius, 0.01f}, {radius - 0.02f, 0.01f}}, 24, Rgb(0x7fe3ff));
-}
+/// A flat band round a print, open in the middle so the print shows through.
+/// Black, since its glowing material brings the colour.
+MeshData Ring(float radius) { return models::Tube(radius - 0.02f, radius, 0.01f, 24, Rgb(0x000000)); }
 
 MeshData MarkerTent() {
   Model m;
@@ -231,6 +232,7 @@ Object& AddEvidence(World& world, Object& parent, Evidence kind, glm::vec3 at, f
   item.itemName = name;
   item.canBeHeld = false;  // the level lets the evidence be held once it is bagged
   item.Outliner = look;
+  item.icon = models::Thumbnail(EvidenceModel(kind), 128, std::string("Evidence") + name + "Icon");
   auto& use = o.AddComponent<kits::Interactable>();
   use.interactionText = std::string("Take ") + name;
   use.interactionDistance = 2.6f;

@@ -50,12 +50,14 @@
 #include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
 #include "game/gameplay/game_manager.h"
+#include "game/gameplay/interaction_rules.h"
 #include "game/gameplay/object_trigger.h"
 #include "game/gameplay/typing_effect.h"
 #include "game/levelmodes/car_player.h"
 #include "game/levelmodes/crime_scene_level.h"
 #include "game/levelmodes/demo_cutscene.h"
 #include "game/levelmodes/level_choice.h"
+#include "kits/firstperson/interactable.h"
 #include "kits/firstperson/interaction_manager.h"
 #include "kits/firstperson/inventory.h"
 #include "kits/firstperson/inventory_item.h"
@@ -153,6 +155,38 @@ class BesideCar : public Component {
     Owner().transform.SetPosition(at);
     Owner().transform.SetRotation(car->transform.Rotation());
   }
+};
+
+/// Turns the laptop round to whoever watches as its film starts, so that the
+/// film is seen from wherever at the table the last piece went down.
+class TurnToWatcher : public Component {
+ public:
+  Ref<VideoPlayer> video;
+  Ref<Object> screen;  // its forward is the way the picture faces
+  void Update() override {
+    if (done_ || !video || !screen) return;
+    if (!turning_) {
+      if (!video->IsPlaying()) return;
+      const Camera* eye = Camera::Main(GetWorld());
+      if (!eye) return;
+      glm::vec3 face = screen->transform.Forward(), to = eye->GetTransform().Position() - Owner().transform.Position();
+      face.y = to.y = 0;
+      if (glm::dot(to, to) < 1e-4f || glm::dot(face, face) < 1e-4f) return;
+      from_ = Owner().transform.EulerAngles().y;
+      by_ = glm::degrees(std::atan2(to.x, to.z) - std::atan2(face.x, face.z));
+      by_ = std::remainder(by_, 360.0f);
+      turning_ = true;
+    }
+    spent_ += GetWorld().time.deltaTime;
+    const float share = glm::smoothstep(0.0f, 1.0f, spent_ / kSeconds);
+    Owner().transform.SetEulerAngles({0, from_ + by_ * share, 0});
+    done_ = share >= 1;
+  }
+
+ private:
+  static constexpr float kSeconds = 0.6f;
+  bool turning_ = false, done_ = false;
+  float from_ = 0, by_ = 0, spent_ = 0;
 };
 
 /// Out of the car: getting out gives nothing back by itself, so the player
@@ -403,11 +437,16 @@ void BuildCrimeSceneGamePlay(World& world) {
   // The evidence and the prints.
   Object& scene = world.CreateObject("Scene");
   std::vector<Ref<Object>> homes;
+  Ref<InteractionRules> rules = rig.root->GetComponent<InteractionRules>();
   for (const CasePlace::Item& it : place.items) {
     Object& item = AddEvidence(world, scene, it.kind, it.at, it.yaw, it.slot, 0, town.props);
     item.SetActive(false);
     level.AllCollectables.push_back(item);
     homes.push_back(Spot(world, scene, std::string(EvidenceName(it.kind)) + "Spot", it.at, it.yaw));
+    // "Take" does what the bag button does: evidence goes straight into the bag.
+    item.GetComponent<kits::Interactable>()->onInteract.AddListener([rules](Object&) {
+      if (rules) rules->PutInInventoryClick();
+    });
     auto* dock = item.GetComponent<kits::InventoryItem>()->putBackPlace.Get();
     dock->onDocked.AddListener([lv](kits::InventoryItem&) {
       if (lv) lv->PutBacksCheck();
@@ -480,7 +519,7 @@ void BuildCrimeSceneGamePlay(World& world) {
                      Spot(world, marks, "AtTheTable", OnStreet(place.tableStand), 0)};
   Object& arrows = world.CreateObject("WayPoints");
   std::vector<glm::vec3> overItems;
-  for (const CasePlace::Item& it : place.items) overItems.push_back(it.at + glm::vec3(0, 0.9f, 0));
+  for (const CasePlace::Item& it : place.items) overItems.push_back(it.at + glm::vec3(0, 0.6f, 0));
   level.WayPoints = {
       Arrows(world, arrows, "WayPoint 0", {OnStreet({place.firstMarkX, street::kEastLane}, 3.2f)}),
       Arrows(world, arrows, "WayPoint 1", {OnStreet(place.arrival, 3.2f)}),
@@ -489,6 +528,15 @@ void BuildCrimeSceneGamePlay(World& world) {
       Arrows(world, arrows, "WayPoint 4", {place.table}),
   };
   if (onFoot) level.WayPoints.push_back(Arrows(world, arrows, "WayPoint 5", {place.table}));
+  // Indoors, over a knife or a phone, the street's arrows would fill the room.
+  for (Object* arrow : level.WayPoints[3]->Children()) arrow->transform.SetLocalScale(glm::vec3(0.45f));
+  // A piece in the bag needs its arrow no more: its marker shows where it lay.
+  rig.inventory->onStored.AddListener(
+      [over = level.WayPoints[3], items = level.AllCollectables](kits::InventoryItem& item) {
+        for (size_t i = 0; i < items.size(); ++i)
+          if (items[i].Get() == &item.Owner() && over)
+            if (Object* arrow = over->Child(i)) arrow->SetActive(false);
+      });
 
   // The zones, each there only at its step.
   Object& zones = world.CreateObject("Zones");
@@ -576,6 +624,20 @@ void BuildCrimeSceneGamePlay(World& world) {
   level.CriminalImage = still;
   level.VideoSound = Clip(world, "Click");
   level.cutscenForCriminal = AddForcedLook(world, scene, "WatchTheFilm", place.screen).Owner();
+  // The laptop, its picture and the still turn together about the laptop's middle.
+  const float back = glm::radians(place.screenYaw);
+  Object& turn = world.CreateObject("LaptopTurn", &scene);
+  turn.transform.SetPosition(place.screen - glm::vec3(std::sin(back), 0, std::cos(back)) * 0.145f -
+                             glm::vec3(0, 0.14f, 0));
+  for (MeshRenderer* piece : world.FindObjectsOfType<MeshRenderer>(true))
+    if (piece->Owner().Name() == "Laptop" &&
+        glm::distance(piece->Owner().transform.Position(), turn.transform.Position()) < 0.3f)
+      piece->Owner().SetParent(&turn);
+  screen.SetParent(&turn);
+  still.SetParent(&turn);
+  auto& turner = turn.AddComponent<TurnToWatcher>();
+  turner.video = video;
+  turner.screen = screen;
 
   if (onFoot) {
     Object& hint = hud::AddNoticeBox(canvas, "TutorialTexts",

@@ -129,8 +129,12 @@ Image& Layer(World& world, Object& canvas, const char* name, std::shared_ptr<Tex
 MeshData MagnifierModel() {
   MeshData handle = Cylinder(0.014f, 0.017f, 0.13f, 12, Rgb(0x2a1a12));
   MeshData collar = Cylinder(0.019f, 0.019f, 0.025f, 12, Rgb(0xb08a3e));
-  MeshData ring = Lathe({{0.052f, -0.008f}, {0.060f, -0.008f}, {0.060f, 0.008f}, {0.052f, 0.008f}}, 28, Rgb(0xc9a24a));
-  return Model().Add(handle, {0, -0.12f, 0}).Add(collar, {0, -0.05f, 0}).Add(ring, {0, 0.02f, 0}, {90, 0, 0}).Finish();
+  MeshData ring = Tube(0.052f, 0.060f, 0.016f, 28, Rgb(0xc9a24a));
+  return Model()
+      .Add(handle, {0, -0.12f, 0})
+      .Add(collar, {0, -0.05f, 0})
+      .Add(ring, {0, 0.02f, -0.008f}, {90, 0, 0})
+      .Finish();
 }
 
 MeshData LensModel() { return Cylinder(0.053f, 0.053f, 0.004f, 28, Rgb(0xbfe6ff, 0.35f)); }

@@ -7,10 +7,23 @@ namespace ember::frontend {
 /// has a live service gets a copy that removes itself when it wakes.
 void AddSoundManager(World& world);
 
+/// What the wait screens say: a line under the title and a tip over the bar.
+struct WaitWords {
+  const char* subtitle;
+  const char* tip;
+};
+
+/// The words of each mode's two wait screens.
+struct ModeWaitWords {
+  WaitWords splash;
+  WaitWords loading;
+};
+extern const ModeWaitWords kForestWaitWords;
+
 /// The first scene: the title over the dark woods while the game gets ready.
-void BuildSplashScene(World& world);
+SceneBuilder SplashScene(const ModeWaitWords& words);
 /// Between the menu and play: a progress bar over the 7 s wait.
-void BuildLoadingScene(World& world);
+SceneBuilder LoadingScene(const ModeWaitWords& words);
 /// The main menu in front of the camp at dusk.
 void BuildMainMenuScene(World& world);
 /// Adds the menu's world, the template "MenuEnv".

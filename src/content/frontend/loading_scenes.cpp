@@ -26,7 +26,7 @@ Image& AddFlat(Object& parent, const char* name, Color color, float radius = 0) 
 
 /// The dark woods with a fire's glow low in the middle, the title over it and
 /// a progress bar above the banner strip.
-void BuildWaitScreen(World& world, const char* subtitle, const char* tip) {
+void BuildWaitScreen(World& world, const WaitWords& words) {
   Object& root = world.CreateObject("LoadingCanvas");
   AddScreenCanvas(root);
   AddFlat(root, "Night", Rgb(0x0b0d12)).Owner().GetComponent<UiRect>()->Stretch();
@@ -42,11 +42,11 @@ void BuildWaitScreen(World& world, const char* subtitle, const char* tip) {
   title.shadow = true;
   title.wrap = false;
   UiRect& subBox = AddBox(root, "Subtitle").Anchor({0.5f, 0.3f}, {0, 150}, {1100, 80});
-  AddLabel(subBox.Owner(), subtitle, 52, FontStyle::Medium, palette::kTextMuted);
+  AddLabel(subBox.Owner(), words.subtitle, 52, FontStyle::Medium, palette::kTextMuted);
 
   // Kept clear of the bottom 160 units, where the banner goes.
   UiRect& tipBox = AddBox(root, "Tip").Anchor({0.5f, 1}, {0, -330}, {1300, 70});
-  Text& tipText = AddLabel(tipBox.Owner(), tip, 40, FontStyle::Medium, palette::kText);
+  Text& tipText = AddLabel(tipBox.Owner(), words.tip, 40, FontStyle::Medium, palette::kText);
   tipText.shadow = true;
   UiRect& track = AddBox(root, "Track").Anchor({0.5f, 1}, {0, -230}, {1100, 44});
   AddFlat(track.Owner(), "Back", palette::kTrack, 22).Owner().GetComponent<UiRect>()->Stretch();
@@ -65,17 +65,26 @@ void BuildWaitScreen(World& world, const char* subtitle, const char* tip) {
 
 }  // namespace
 
-void BuildSplashScene(World& world) {
-  AddSoundManager(world);
-  BuildWaitScreen(world, "Survive the night", "Keep the fire burning. Night things fear the light.");
-  Object& loader = world.CreateObject("Splash");
-  loader.AddComponent<Loading>().IsSplash = true;
+const ModeWaitWords kForestWaitWords = {
+    {"Survive the night", "Keep the fire burning. Night things fear the light."},
+    {"Into the woods", "Gather wood and iron while the sun is up."},
+};
+
+SceneBuilder SplashScene(const ModeWaitWords& words) {
+  return [&words](World& world) {
+    AddSoundManager(world);
+    BuildWaitScreen(world, words.splash);
+    Object& loader = world.CreateObject("Splash");
+    loader.AddComponent<Loading>().IsSplash = true;
+  };
 }
 
-void BuildLoadingScene(World& world) {
-  BuildWaitScreen(world, "Into the woods", "Gather wood and iron while the sun is up.");
-  Object& loader = world.CreateObject("Loading");
-  loader.AddComponent<Loading>();
+SceneBuilder LoadingScene(const ModeWaitWords& words) {
+  return [&words](World& world) {
+    BuildWaitScreen(world, words.loading);
+    Object& loader = world.CreateObject("Loading");
+    loader.AddComponent<Loading>();
+  };
 }
 
 }  // namespace ember::frontend

@@ -2,6 +2,7 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include <array>
 #include <map>
 
 namespace ember::models {
@@ -137,6 +138,30 @@ MeshData Lathe(const std::vector<glm::vec2>& profile, int sides, const Color& co
   if (!profile.empty()) {
     cap(0, -1);
     cap(profile.size() - 1, 1);
+  }
+  return m;
+}
+
+MeshData Tube(float innerRadius, float outerRadius, float height, int sides, const Color& color) {
+  MeshData m;
+  sides = glm::max(sides, 3);
+  const float step = glm::two_pi<float>() / sides;
+  // Corners per side: inner bottom, inner top, outer bottom, outer top.
+  std::vector<std::array<uint32_t, 4>> rim;
+  for (int i = 0; i < sides; ++i) {
+    const glm::vec3 d = Radial(i * step);
+    rim.push_back({AddCorner(m, d * innerRadius, color), AddCorner(m, d * innerRadius + glm::vec3(0, height, 0), color),
+                   AddCorner(m, d * outerRadius, color),
+                   AddCorner(m, d * outerRadius + glm::vec3(0, height, 0), color)});
+  }
+  for (int i = 0; i < sides; ++i) {
+    const auto& a = rim[i];
+    const auto& b = rim[(i + 1) % sides];
+    const glm::vec3 out = Radial((i + 0.5f) * step);
+    AddQuad(m, a[1], b[1], b[3], a[3], {0, 1, 0});
+    AddQuad(m, a[0], a[2], b[2], b[0], {0, -1, 0});
+    AddQuad(m, a[2], a[3], b[3], b[2], out);
+    AddQuad(m, a[0], b[0], b[1], a[1], -out);
   }
   return m;
 }

@@ -18,6 +18,8 @@ MeshData Cylinder(float radiusBottom, float radiusTop, float height, int sides, 
 MeshData Cone(float radius, float height, int sides, const Color& color);
 /// Centred on the origin; 0 subdivisions give 20 faces, 1 give 80.
 MeshData Icosphere(float radius, int subdivisions, const Color& color);
+/// An open ring (a washer, a band, a rim): bottom at y = 0, rising along +y.
+MeshData Tube(float innerRadius, float outerRadius, float height, int sides, const Color& color);
 /// Upright, bottom at y = 0, `height` end to end.
 MeshData Capsule(float radius, float height, int sides, const Color& color);
 /// A profile of (radius, y) points from bottom to top, revolved about +y.
