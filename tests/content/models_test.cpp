@@ -8,6 +8,7 @@
 #include "content/models/catalogue.h"
 #include "content/models/model.h"
 #include "content/models/shapes.h"
+#include "content/models/thumbnail.h"
 #include "content/palette.h"
 
 namespace ember::models {
@@ -92,6 +93,36 @@ TEST(Shapes, ConvexSolidsAreClosedAndFaceAwayFromTheirCentre) {
   const float bevelled = SignedVolume(Flat(Box({2, 1, 3}, c, 0.2f)));
   EXPECT_LT(bevelled, 6.0f);
   EXPECT_GT(bevelled, 5.0f);
+}
+
+TEST(Shapes, TubeIsAClosedRingWithNothingAcrossItsMiddle) {
+  const int sides = 12;
+  const float inner = 0.5f, outer = 0.7f, height = 0.1f;
+  const MeshData flat = Flat(Tube(inner, outer, height, sides, palette::kStone));
+  auto parts = PartVolumes(flat);
+  ASSERT_TRUE(parts.has_value()) << "open edge";
+  const double wedge = 0.5 * std::sin(2 * glm::pi<double>() / sides) * sides;
+  EXPECT_NEAR(SignedVolume(flat), wedge * (outer * outer - inner * inner) * height, 1e-4);
+  // Seen from above, the hole stays open: no face comes within the inner circle's flats.
+  const float apothem = inner * std::cos(glm::pi<float>() / sides);
+  for (const Vertex& v : flat.vertices) EXPECT_GE(glm::length(glm::vec2(v.position.x, v.position.z)), apothem - 1e-4f);
+}
+
+TEST(Thumbnail, FillsTheMiddleAndLeavesTheCornersClear) {
+  const auto picture = Thumbnail(Box({1, 0.2f, 0.6f}, palette::kWood), 64, "BoxIcon");
+  ASSERT_EQ(picture->Width(), 64);
+  EXPECT_GT(picture->GetPixel(32, 32).a, 0.99f);
+  for (auto [x, y] : {std::pair{0, 0}, std::pair{63, 0}, std::pair{0, 63}, std::pair{63, 63}})
+    EXPECT_EQ(picture->GetPixel(x, y).a, 0.0f) << x << "," << y;
+  // Lit from one side: the faces do not all come out the same shade.
+  float darkest = 1, lightest = 0;
+  for (int x = 0; x < 64; ++x)
+    for (int y = 0; y < 64; ++y)
+      if (const Color c = picture->GetPixel(x, y); c.a > 0.99f) {
+        darkest = std::min(darkest, c.r);
+        lightest = std::max(lightest, c.r);
+      }
+  EXPECT_GT(lightest - darkest, 0.1f);
 }
 
 TEST(Shapes, MirroredPartsAreRefused) {
