@@ -20,8 +20,8 @@ int main(int argc, char** argv) {
   const emberwood::Options& options = *parsed.options;
   Log::SetVerbose(options.verbose);
 
-  if (!content::ModeInBuild(options.mode)) {
-    std::fprintf(stderr, "emberwood: the %s mode is not part of this build yet\n", options.mode.c_str());
+  if (!content::KnownMode(options.mode)) {
+    std::fprintf(stderr, "emberwood: there is no %s mode\n", options.mode.c_str());
     return 2;
   }
   // One game to a data folder: a second copy would mix its progress into the first's save.

@@ -1,7 +1,5 @@
 #include "content/modes.h"
 
-#include <array>
-
 #include "content/ads/ads_content.h"
 #include "content/checkpoint/checkpoint_scene.h"
 #include "content/checkpoint/levels.h"
@@ -18,13 +16,6 @@
 namespace ember::content {
 
 bool KnownMode(const std::string& mode) {
-  static const std::array<const char*, 5> modes = {"forest", "checkpoint", "crime-scene", "garage", "ads-panel"};
-  for (const char* m : modes)
-    if (mode == m) return true;
-  return false;
-}
-
-bool ModeInBuild(const std::string& mode) {
   return mode == "forest" || mode == "checkpoint" || mode == "crime-scene" || mode == "garage" || mode == "ads-panel";
 }
 
@@ -46,7 +37,7 @@ const frontend::ModeWaitWords kGarageWaitWords = {
 }  // namespace
 
 bool InstallMode(World& world, const std::string& mode) {
-  if (!ModeInBuild(mode)) return false;
+  if (!KnownMode(mode)) return false;
   RegisterSounds(world.resources);
   ads::RegisterAdTemplates(world);
   // Every mode opens with the consent step, which moves on to the next scene.
@@ -88,7 +79,7 @@ bool InstallMode(World& world, const std::string& mode) {
 }
 
 int LevelCount(const std::string& mode) {
-  if (!ModeInBuild(mode)) return 0;
+  if (!KnownMode(mode)) return 0;
   if (mode == "checkpoint") return checkpoint::kLevelCount;
   if (mode == "crime-scene") return crimescene::kLevelCount;
   if (mode == "garage") return garage::kLevelCount;

@@ -124,8 +124,8 @@ int Play(const Run& run, const Script& script) {
   auto launch = [&](const std::function<Routine(Driver&)>& play, const std::string& servicesJson,
                     const std::vector<std::pair<std::string, int>>& save) {
     World world(WorldOptions{run.seed, clock});
-    if (!content::ModeInBuild(mode)) {
-      std::fprintf(stderr, "autoplay: the %s mode is not part of this build\n", mode.c_str());
+    if (!content::KnownMode(mode)) {
+      std::fprintf(stderr, "autoplay: there is no %s mode\n", mode.c_str());
       return 2;
     }
     const bool firstLaunch = launches++ == 0;
