@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -76,6 +77,13 @@ std::optional<double> BroxAnalysisManager::ParseNumber(const std::string& text) 
   auto [ptr, ec] = std::from_chars(begin, end, value);
   if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
   return value;
+}
+
+int BroxAnalysisManager::TruncatedNumber(double value) {
+  const double t = std::trunc(value);
+  if (t >= std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+  if (t <= std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+  return static_cast<int>(t);
 }
 
 std::optional<bool> BroxAnalysisManager::ParseBool(const std::string& text) {

@@ -169,7 +169,7 @@ TEST(Purchases, RemoveAdsIsGrantedAnywhereKeptOnDiskAndRestored) {
 TEST(RemoteConfig, FetchedValuesReachTheFacadeAndBadOnesKeepTheirDefaults) {
   AdsRig rig(R"({"remoteConfig": {"values": {"DayDuration": 300, "AdTimerFirst": 12.9, "NightDuration": -7.5,
                  "AxeCount": "lots", "IsNightAd": true, "PlayBtnAdEnable": "perhaps"}},
-                 "secondAnalytics": {"remote": {"values": {"interstitial_delay": 25, "flag": "maybe"}}}})");
+                 "secondAnalytics": {"remote": {"values": {"interstitial_delay": 25, "flag": "maybe", "huge": 1e12}}}})");
   rig.t().Advance(12);
   MyAdsFunctions& f = rig.facade();
   EXPECT_EQ(f.DayDuration, 300);
@@ -180,6 +180,7 @@ TEST(RemoteConfig, FetchedValuesReachTheFacadeAndBadOnesKeepTheirDefaults) {
   EXPECT_TRUE(f.IsNightAd);
   EXPECT_EQ(AdConstants::adDelay, 25);
   EXPECT_TRUE(BroxByteBrewAnalyticsManager::instance->getRemoteConfigValue("flag", true));
+  EXPECT_EQ(BroxByteBrewAnalyticsManager::instance->getRemoteConfigValue("huge", 10), 10);  // beyond an int
   AdConstants::adDelay = 10;
 
   // Each key reaches its own entry only.
