@@ -61,6 +61,13 @@ std::string Lower(std::string text) {
 /// Text that reads back as the same number, without a locale.
 std::string Invariant(double value) { return fmt::format("{}", value); }
 
+/// A sum of amounts of seven significant digits, as a decimal: rounding to
+/// twelve digits drops the binary error, so ten impressions of 0.001 carry to
+/// exactly 0.01 and are reported, not left a hair short of it.
+double AsDecimal(double value) {
+  return BroxAnalysisManager::ParseNumber(fmt::format("{:.12g}", value)).value_or(value);
+}
+
 }  // namespace
 
 BroxAnalysisManager* BroxAnalysisManager::instance() {
@@ -170,7 +177,7 @@ void BroxAnalysisManager::PaidAdAnalytics(const std::string& adName, const sdk::
     // Single precision, then as a decimal of seven significant digits.
     const float single = static_cast<float>(value.valueMicros) / 1000000.0f;
     const double revenue = *ParseNumber(fmt::format("{:.7g}", single));
-    const double total = getAdValue(adName) + revenue;
+    const double total = AsDecimal(getAdValue(adName) + revenue);
     sdk::Services& services = GetWorld().Get<sdk::Services>();
     if (sdk::AttributionService* attribution = services.Attribution())
       attribution->LogAdRevenue({info.adapterClassName,
@@ -186,7 +193,7 @@ void BroxAnalysisManager::PaidAdAnalytics(const std::string& adName, const sdk::
       CheckTheRevenue(total);
       setAdValue(adName, "0");
     } else {
-      setAdValue(adName, fmt::format("{:.10g}", total));
+      setAdValue(adName, Invariant(total));
     }
     if (BroxByteBrewAnalyticsManager::instance) {
       const std::string lower = Lower(adName);
