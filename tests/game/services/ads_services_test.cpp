@@ -3,6 +3,7 @@
 #include "game/services/ad_constants.h"
 #include "game/services/admob_ad_controller.h"
 #include "game/services/ads_rig.h"
+#include "game/services/analytics_shells.h"
 #include "game/services/brox_analysis_manager.h"
 #include "game/services/brox_byte_brew_analytics_manager.h"
 #include "game/services/brox_play_time_tracker.h"
@@ -233,6 +234,26 @@ TEST(Revenue, SmallImpressionsCarryAsDecimalsAndABadCarryCountsAsNone) {
     EXPECT_EQ(rig.prefs().GetString(std::string("tROAS") + c.adName), "0");
     attributed += static_cast<size_t>(c.impressions);
     EXPECT_EQ(rig.Events("attribution").size(), attributed);
+  }
+}
+
+TEST(GeoLocation, AnAnswerOfTheWrongShapeReadsAsEmpty) {
+  struct Case {
+    const char* json;
+    const char* city;
+    const char* country;
+  };
+  const Case cases[] = {
+      {R"({"city": "Lund", "country_name": "Sweden", "continent_code": "EU"})", "Lund", "Sweden"},
+      {R"({"city": 12, "country_name": null, "continent_code": ["EU"]})", "", ""},
+      {R"(["Lund"])", "", ""},
+      {R"({"city": "Lu)", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.json);
+    const GeoLocation::IpApiData data = GeoLocation::IpApiData::CreateFromJSON(c.json);
+    EXPECT_EQ(data.city, c.city);
+    EXPECT_EQ(data.country_name, c.country);
   }
 }
 
