@@ -174,7 +174,8 @@ void AddCollisionSound(World& world, GameManager& hub, const Ref<kits::VehicleCo
   if (!car) return;
   car->Owner().AddComponent<CarCollisionSound>().car = car;
   if (!hub.CarCollisionSOund.empty()) return;
-  for (const char* clip : {"TreeFall", "AxeChop0", "AxeChop1"})
+  // Thumps of the body under the kit's own crunch of metal.
+  for (const char* clip : {"Put", "LogPick", "ObjectPut"})
     if (world.resources.Has<AudioClip>(clip)) hub.CarCollisionSOund.push_back(world.resources.Get<AudioClip>(clip));
 }
 
