@@ -359,7 +359,6 @@ void BuildLevelCar(World& world, GameManager& hub, LevelHandler& level, int inde
   driver.transform.SetLocalPosition({-0.38f, 0.42f, -0.1f});
   driver.SetActive(false);
   body.AddComponent<CarPlayer>().Player = driver;
-  body.AddComponent<CarCollisionSound>().car = car.controller;
   level.CurrentCar = car.controller;
 
   const vehicle::CarView view = vehicle::BuildCarView(world, car.controller, [self = Ref<GameManager>(hub)] {
@@ -368,8 +367,7 @@ void BuildLevelCar(World& world, GameManager& hub, LevelHandler& level, int inde
   hub.Carcam = view.camera;
   hub.RCCUi = view.controls;
   hub.PlayerCar = car.controller;
-  for (const char* clip : {"TreeFall", "AxeChop 0", "AxeChop 1"})
-    if (world.resources.Has<AudioClip>(clip)) hub.CarCollisionSOund.push_back(world.resources.Get<AudioClip>(clip));
+  vehicle::AddCollisionSound(world, hub, car.controller);
 
   // The car left in the depot's yard once the drive is done.
   vehicle::Car dummy = vehicle::BuildCar(world, 0, OnGround(kDepot + glm::vec2(-3, -1), 0.1f), 20);

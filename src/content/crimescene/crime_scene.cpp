@@ -494,6 +494,7 @@ void BuildCrimeSceneGamePlay(World& world) {
   });
   hub.Carcam = view.camera;
   hub.RCCUi = view.controls;
+  vehicle::AddCollisionSound(world, hub, car.controller);
   if (onFoot) {
     level.CarPos = Spot(world, scene, "CarPos", OnStreet(place.parked, 0.1f), place.parkedYaw);
   } else {

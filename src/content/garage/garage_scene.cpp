@@ -171,6 +171,7 @@ void BuildDealAndDrive(World& world, GameManager& hub, GameLevel& level, const p
   });
   hub.Carcam = view.camera;
   hub.RCCUi = view.controls;
+  vehicle::AddCollisionSound(world, hub, car.controller);
 
   // The tow truck stands hooked up in front of it; the tow pulls the car round to the forecourt.
   const auto truckMesh = std::make_shared<Mesh>(TowTruckModel(), "TowTruck");

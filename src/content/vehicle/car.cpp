@@ -10,6 +10,8 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/gameplay/game_manager.h"
+#include "game/levelmodes/car_player.h"
 
 namespace ember::vehicle {
 namespace {
@@ -166,6 +168,15 @@ Car BuildCar(World& world, int variant, const glm::vec3& position, float yaw, Ob
     controller.crashClips.push_back(world.resources.Get<AudioClip>("CarCrash" + std::to_string(i)));
   car.controller = controller;
   return car;
+}
+
+void AddCollisionSound(World& world, GameManager& hub, const Ref<kits::VehicleController>& car) {
+  if (!car) return;
+  car->Owner().AddComponent<CarCollisionSound>().car = car;
+  if (!hub.CarCollisionSOund.empty()) return;
+  // Thumps of the body under the kit's own crunch of metal.
+  for (const char* clip : {"Put", "LogPick", "ObjectPut"})
+    if (world.resources.Has<AudioClip>(clip)) hub.CarCollisionSOund.push_back(world.resources.Get<AudioClip>(clip));
 }
 
 }  // namespace ember::vehicle

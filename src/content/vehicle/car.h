@@ -5,6 +5,8 @@
 #include "engine/core/world.h"
 #include "kits/vehicle/vehicle_controller.h"
 
+class GameManager;
+
 namespace ember::vehicle {
 
 /// A drivable car and the pieces the levels reach for.
@@ -18,5 +20,9 @@ struct Car {
 /// `position` facing `yaw` degrees. Its engine is off until started. The car
 /// the player drives is tagged "Player" by its scene, so the level zones know it.
 Car BuildCar(World& world, int variant, const glm::vec3& position, float yaw, Object* parent = nullptr);
+
+/// A level's car knocks when it hits something hard: one of the hub's
+/// collision clips, at most one every 2 s. The first car brings the hub its clips.
+void AddCollisionSound(World& world, GameManager& hub, const Ref<kits::VehicleController>& car);
 
 }  // namespace ember::vehicle

@@ -26,13 +26,18 @@ void OdeeManager::Awake() {
   Invoke(&OdeeManager::InitializeOdeeSDK, 2);
 }
 
+/// An answer from the network: a field that is missing or not text reads as empty.
 GeoLocation::IpApiData GeoLocation::IpApiData::CreateFromJSON(const std::string& json) {
   const nlohmann::json j = nlohmann::json::parse(json, nullptr, false);
   IpApiData data;
   if (!j.is_object()) return data;
-  data.city = j.value("city", "");
-  data.country_name = j.value("country_name", "");
-  data.continent_code = j.value("continent_code", "");
+  auto text = [&j](const char* key) {
+    const auto at = j.find(key);
+    return at != j.end() && at->is_string() ? at->get<std::string>() : std::string();
+  };
+  data.city = text("city");
+  data.country_name = text("country_name");
+  data.continent_code = text("continent_code");
   return data;
 }
 

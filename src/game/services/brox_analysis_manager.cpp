@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -60,6 +61,13 @@ std::string Lower(std::string text) {
 /// Text that reads back as the same number, without a locale.
 std::string Invariant(double value) { return fmt::format("{}", value); }
 
+/// A sum of amounts of seven significant digits, as a decimal: rounding to
+/// twelve digits drops the binary error, so ten impressions of 0.001 carry to
+/// exactly 0.01 and are reported, not left a hair short of it.
+double AsDecimal(double value) {
+  return BroxAnalysisManager::ParseNumber(fmt::format("{:.12g}", value)).value_or(value);
+}
+
 }  // namespace
 
 BroxAnalysisManager* BroxAnalysisManager::instance() {
@@ -76,6 +84,13 @@ std::optional<double> BroxAnalysisManager::ParseNumber(const std::string& text) 
   auto [ptr, ec] = std::from_chars(begin, end, value);
   if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
   return value;
+}
+
+int BroxAnalysisManager::TruncatedNumber(double value) {
+  const double t = std::trunc(value);
+  if (t >= std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+  if (t <= std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+  return static_cast<int>(t);
 }
 
 std::optional<bool> BroxAnalysisManager::ParseBool(const std::string& text) {
@@ -162,7 +177,7 @@ void BroxAnalysisManager::PaidAdAnalytics(const std::string& adName, const sdk::
     // Single precision, then as a decimal of seven significant digits.
     const float single = static_cast<float>(value.valueMicros) / 1000000.0f;
     const double revenue = *ParseNumber(fmt::format("{:.7g}", single));
-    const double total = getAdValue(adName) + revenue;
+    const double total = AsDecimal(getAdValue(adName) + revenue);
     sdk::Services& services = GetWorld().Get<sdk::Services>();
     if (sdk::AttributionService* attribution = services.Attribution())
       attribution->LogAdRevenue({info.adapterClassName,
@@ -178,7 +193,7 @@ void BroxAnalysisManager::PaidAdAnalytics(const std::string& adName, const sdk::
       CheckTheRevenue(total);
       setAdValue(adName, "0");
     } else {
-      setAdValue(adName, fmt::format("{:.10g}", total));
+      setAdValue(adName, Invariant(total));
     }
     if (BroxByteBrewAnalyticsManager::instance) {
       const std::string lower = Lower(adName);

@@ -75,6 +75,8 @@ class BroxAnalysisManager : public ember::Component {
   /// A number in invariant text; nothing when the text is not one.
   static std::optional<double> ParseNumber(const std::string& text);
   static std::optional<bool> ParseBool(const std::string& text);
+  /// Truncated toward zero and kept inside a 32-bit integer.
+  static int TruncatedNumber(double value);
 
  private:
   void FetchComplete(ember::sdk::TaskOutcome outcome);

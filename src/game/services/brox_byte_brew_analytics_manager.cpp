@@ -1,5 +1,8 @@
 #include "game/services/brox_byte_brew_analytics_manager.h"
 
+#include <cmath>
+#include <limits>
+
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/services/ad_constants.h"
@@ -65,7 +68,10 @@ std::optional<std::string> BroxByteBrewAnalyticsManager::RemoteText(const std::s
 int BroxByteBrewAnalyticsManager::getRemoteConfigValue(const std::string& key, int fallback) const {
   std::optional<std::string> text = RemoteText(key, std::to_string(fallback));
   std::optional<double> number = text ? BroxAnalysisManager::ParseNumber(*text) : std::nullopt;
-  if (!number || *number != std::trunc(*number)) return fallback;
+  // A whole number that an int cannot hold does not parse either.
+  if (!number || *number != std::trunc(*number) || *number > std::numeric_limits<int>::max() ||
+      *number < std::numeric_limits<int>::min())
+    return fallback;
   return static_cast<int>(*number);
 }
 

@@ -1,8 +1,5 @@
 // The main remote configuration of the analysis manager: fetch, activate, and
 // the copy of the fetched values into the named entries.
-#include <cmath>
-#include <limits>
-
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/services/ad_constants.h"
@@ -12,18 +9,6 @@
 
 using namespace ember;
 using Entry = BroxAnalysisManager::FirebaseRemoteData;
-
-namespace {
-
-/// Truncated toward zero and kept inside a 32-bit integer.
-int TruncatedNumber(double value) {
-  const double t = std::trunc(value);
-  if (t >= std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-  if (t <= std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-  return static_cast<int>(t);
-}
-
-}  // namespace
 
 void BroxAnalysisManager::FetchFireBase() {
   try {

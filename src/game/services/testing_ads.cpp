@@ -112,8 +112,8 @@ void PluginCallbacksTest::OnEnable() {
           Log::Info("Remote data fetched");
           for (const auto& [key, value] : values)
             if (self->dummyRemoteKey.find(key) != std::string::npos)
-              self->dummyDefaultRemoteValue = static_cast<int>(
-                  BroxAnalysisManager::ParseNumber(value.AsString()).value_or(self->dummyDefaultRemoteValue));
+              if (std::optional<double> number = BroxAnalysisManager::ParseNumber(value.AsString()))
+                self->dummyDefaultRemoteValue = BroxAnalysisManager::TruncatedNumber(*number);
         } catch (const std::exception& error) {
           Log::Error("Error Occur: {}", error.what());
         }

@@ -3,6 +3,7 @@
 #include "game/services/ad_constants.h"
 #include "game/services/admob_ad_controller.h"
 #include "game/services/ads_rig.h"
+#include "game/services/analytics_shells.h"
 #include "game/services/brox_analysis_manager.h"
 #include "game/services/brox_byte_brew_analytics_manager.h"
 #include "game/services/brox_play_time_tracker.h"
@@ -169,7 +170,7 @@ TEST(Purchases, RemoveAdsIsGrantedAnywhereKeptOnDiskAndRestored) {
 TEST(RemoteConfig, FetchedValuesReachTheFacadeAndBadOnesKeepTheirDefaults) {
   AdsRig rig(R"({"remoteConfig": {"values": {"DayDuration": 300, "AdTimerFirst": 12.9, "NightDuration": -7.5,
                  "AxeCount": "lots", "IsNightAd": true, "PlayBtnAdEnable": "perhaps"}},
-                 "secondAnalytics": {"remote": {"values": {"interstitial_delay": 25, "flag": "maybe"}}}})");
+                 "secondAnalytics": {"remote": {"values": {"interstitial_delay": 25, "flag": "maybe", "huge": 1e12}}}})");
   rig.t().Advance(12);
   MyAdsFunctions& f = rig.facade();
   EXPECT_EQ(f.DayDuration, 300);
@@ -180,6 +181,7 @@ TEST(RemoteConfig, FetchedValuesReachTheFacadeAndBadOnesKeepTheirDefaults) {
   EXPECT_TRUE(f.IsNightAd);
   EXPECT_EQ(AdConstants::adDelay, 25);
   EXPECT_TRUE(BroxByteBrewAnalyticsManager::instance->getRemoteConfigValue("flag", true));
+  EXPECT_EQ(BroxByteBrewAnalyticsManager::instance->getRemoteConfigValue("huge", 10), 10);  // beyond an int
   AdConstants::adDelay = 10;
 
   // Each key reaches its own entry only.
@@ -197,22 +199,62 @@ TEST(RemoteConfig, FetchedValuesReachTheFacadeAndBadOnesKeepTheirDefaults) {
   EXPECT_EQ(f.DayDuration, 77);
 }
 
-TEST(Revenue, SmallBannerImpressionsAddUpAndABadCarryCountsAsNone) {
+TEST(Revenue, SmallImpressionsCarryAsDecimalsAndABadCarryCountsAsNone) {
   AdsRig rig;
   rig.t().Advance(2);
   BroxAnalysisManager& analysis = *BroxAnalysisManager::Instance;
   ASSERT_TRUE(analysis.sendAnalytics);
+  // Each ad name carries its own sum; the impression that brings it to 0.01 sends it.
+  struct Case {
+    const char* adName;
+    int64_t micros;
+    int impressions;
+    double sent;
+  };
+  const Case cases[] = {{"BANNER_ADMOB", 4000, 3, 0.012}, {"MREC_ADMOB", 1000, 10, 0.01}, {"OPEN_AD", 1500, 7, 0.0105}};
   rig.prefs().SetString("tROASBANNER_ADMOB", "not a number");
   sdk::ResponseInfo info{"r1", "LocalAdapter", "local-source"};
-  sdk::AdValue value{4000, "USD", sdk::AdValue::Precision::Estimated};
-  for (int i = 0; i < 3; ++i) analysis.PaidAdAnalytics("BANNER_ADMOB", info, value);
-  std::vector<double> sent;
-  for (const nlohmann::json& line : rig.local.EventLines())
-    if (line["event"] == "ad_impression") sent.push_back(line["parameters"]["value"]);
-  ASSERT_EQ(sent.size(), 1u);
-  EXPECT_NEAR(sent[0], 0.012, 1e-9);
-  EXPECT_EQ(rig.prefs().GetString("tROASBANNER_ADMOB"), "0");
-  EXPECT_EQ(rig.Events("attribution").size(), 3u);
+  size_t attributed = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.adName);
+    sdk::AdValue value{c.micros, "USD", sdk::AdValue::Precision::Estimated};
+    auto impressions = [&] {
+      std::vector<double> values;
+      for (const nlohmann::json& line : rig.local.EventLines())
+        if (line["event"] == "ad_impression") values.push_back(line["parameters"]["value"]);
+      return values;
+    };
+    const size_t before = impressions().size();
+    for (int i = 1; i < c.impressions; ++i) analysis.PaidAdAnalytics(c.adName, info, value);
+    EXPECT_EQ(impressions().size(), before);
+    analysis.PaidAdAnalytics(c.adName, info, value);
+    const std::vector<double> sent = impressions();
+    ASSERT_EQ(sent.size(), before + 1);
+    EXPECT_DOUBLE_EQ(sent.back(), c.sent);
+    EXPECT_EQ(rig.prefs().GetString(std::string("tROAS") + c.adName), "0");
+    attributed += static_cast<size_t>(c.impressions);
+    EXPECT_EQ(rig.Events("attribution").size(), attributed);
+  }
+}
+
+TEST(GeoLocation, AnAnswerOfTheWrongShapeReadsAsEmpty) {
+  struct Case {
+    const char* json;
+    const char* city;
+    const char* country;
+  };
+  const Case cases[] = {
+      {R"({"city": "Lund", "country_name": "Sweden", "continent_code": "EU"})", "Lund", "Sweden"},
+      {R"({"city": 12, "country_name": null, "continent_code": ["EU"]})", "", ""},
+      {R"(["Lund"])", "", ""},
+      {R"({"city": "Lu)", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.json);
+    const GeoLocation::IpApiData data = GeoLocation::IpApiData::CreateFromJSON(c.json);
+    EXPECT_EQ(data.city, c.city);
+    EXPECT_EQ(data.country_name, c.country);
+  }
 }
 
 TEST(Pacing, APacedInterstitialWaitsForTheDelayAfterTheLastClose) {
