@@ -28,16 +28,16 @@ namespace {
 struct MonsterRow {
   const char* name;
   MonsterKind kind;
-  HorrorAI::AiType type;
+  HorrorAI::AIType type;
   float walk, run, reach;
   float height, radius;  // of its body's capsule
   const char *start, *approach, *breath;
 };
 
 constexpr MonsterRow kMonsters[] = {
-    {kDeerMonster, MonsterKind::Deer, HorrorAI::AiType::Deer, 2, 4, 2, 3.0f, 0.45f, "DeerBellow", "MonsterApproach",
+    {kDeerMonster, MonsterKind::Deer, HorrorAI::AIType::Deer, 2, 4, 2, 3.0f, 0.45f, "DeerBellow", "MonsterApproach",
      "DeerBreathLoop"},
-    {kOwlMonster, MonsterKind::Owl, HorrorAI::AiType::Wolf, 3, 6, 1.5f, 2.3f, 0.5f, "OwlScreech", "OwlApproach",
+    {kOwlMonster, MonsterKind::Owl, HorrorAI::AIType::Wolf, 3, 6, 1.5f, 2.3f, 0.5f, "OwlScreech", "OwlApproach",
      "OwlBreathLoop"},
 };
 

@@ -43,13 +43,19 @@ void CampFire::Start() {
 void CampFire::LoadCampfireData() {
   const Prefs& prefs = GetWorld().Get<Prefs>();
   if (!prefs.HasKey(kLevel)) return;
-  currentLevel = prefs.GetInt(kLevel, 1);
-  // A stored step outside the list (an older camp, a damaged store) comes back into range.
+  // What play cannot reach (an older camp, a damaged store) comes back into
+  // range: a stored step outside the list, a level below the first, and a
+  // progress or rate that is no number, which would leave logs unable to
+  // raise the fire ever again.
+  currentLevel = std::max(1, prefs.GetInt(kLevel, 1));
   currentScaleIndex = std::clamp(prefs.GetInt(kScaleIndex, 0), 0, std::max(0, int(Scales.size()) - 1));
   logsInFire = prefs.GetInt(kLogs, 0);
-  CurrentProgression = prefs.GetFloat(kProgress, 0);
-  currentAddProgressPerLog = prefs.GetFloat(kPerLog, BaseAddProgressPerLog);
-  currentDecreaseRate = prefs.GetFloat(kRate, BaseDecreaseRate);
+  const float progress = prefs.GetFloat(kProgress, 0);
+  CurrentProgression = std::isfinite(progress) ? std::clamp(progress, 0.0f, TotalProgression) : 0.0f;
+  const float perLog = prefs.GetFloat(kPerLog, BaseAddProgressPerLog);
+  currentAddProgressPerLog = std::isfinite(perLog) && perLog > 0 ? perLog : PerLogAt(currentLevel);
+  const float rate = prefs.GetFloat(kRate, BaseDecreaseRate);
+  currentDecreaseRate = std::isfinite(rate) && rate >= 0 ? rate : RateAt(currentLevel);
   UnlockChecks();
   const bool burning = CurrentProgression > 0;
   Light(burning);
@@ -87,15 +93,18 @@ void CampFire::LevelUp() {
   zoneParticle->Play();
   ++currentLevel;
   ember::Log::Debug("✅ Safe area upgraded to Level {}", currentLevel);
-  const int steps = currentLevel - 1;
-  CurrentProgression = std::max(20.0f, 50.0f - 10.0f * steps);
-  currentAddProgressPerLog = BaseAddProgressPerLog / std::exp2(float(steps));
-  currentDecreaseRate = BaseDecreaseRate * std::exp2(-float(steps));
+  CurrentProgression = std::max(20.0f, 50.0f - 10.0f * float(currentLevel - 1));
+  currentAddProgressPerLog = PerLogAt(currentLevel);
+  currentDecreaseRate = RateAt(currentLevel);
   UpdateUI();
   SaveCampfireData();
   LevelUpEvent();
   UnlockChecks();
 }
+
+float CampFire::PerLogAt(int level) const { return BaseAddProgressPerLog / std::exp2(float(level - 1)); }
+
+float CampFire::RateAt(int level) const { return BaseDecreaseRate * std::exp2(-float(level - 1)); }
 
 void CampFire::UnlockChecks() {
   const int last = std::min(currentLevel, int(LevelUnlocks.size()) - 1);

@@ -59,5 +59,8 @@ class CampFire : public ember::Component {
   void Light(bool on);
   void SetAreaStep(bool burning);
   void RestartBurnDown();
+  /// Progress per log and burn-down per second on reaching `level`.
+  float PerLogAt(int level) const;
+  float RateAt(int level) const;
   bool TutorialRunning() const;  // the hub's part (camp_fire_story.cpp)
 };

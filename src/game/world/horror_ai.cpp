@@ -41,7 +41,7 @@ void HorrorAI::ApplyAITypeSettings() {
     float walk, run, reach, notice;
   };
   static constexpr Tuning kDeer{2, 4, 2, 12}, kWolf{3, 6, 1.5f, 15};
-  const Tuning& t = aiType == AiType::Deer ? kDeer : kWolf;
+  const Tuning& t = aiType == AIType::Deer ? kDeer : kWolf;
   walkSpeed = t.walk;
   runSpeed = t.run;
   attackRange = t.reach;

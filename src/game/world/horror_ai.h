@@ -19,8 +19,8 @@ class AudioSource;
 /// and vanish, and the spawner removes the rest at daybreak.
 class HorrorAI : public ember::Component {
  public:
-  enum class AiType { Deer, Wolf };
-  AiType aiType = AiType::Deer;
+  enum class AIType { Deer = 0, Wolf = 1 };
+  AIType aiType = AIType::Deer;
   ember::Ref<ember::Object> player;      // the rig's body, found when enabled
   ember::Ref<ember::Animator> animator;  // bools "Idle", "Walk", "Run", "Attack"; "Flee" while returning
   float walkSpeed = 2;                   // m/s

@@ -214,6 +214,8 @@ void LightingManager::LightFor(float hours) {
 }
 
 void LightingManager::UpdateLighting(float t) {
+  // A fast-forward still runs (a sleeper must wake) when the colours are missing.
+  if (!Preset) return;
   auto& settings = GetWorld().Get<ember::RenderSettings>();
   settings.ambientColor = Preset->AmbientColor.Evaluate(t);
   settings.fogColor = Preset->FogColor.Evaluate(t);

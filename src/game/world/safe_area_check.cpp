@@ -7,7 +7,7 @@
 
 void SafeAreaCheck::TurnBackMonster(ember::Collider& other) {
   HorrorAI* monster = other.Owner().GetComponentInParent<HorrorAI>();
-  if (!monster || monster->aiType != HorrorAI::AiType::Deer || !GameManager::Instance->IsSafe) return;
+  if (!monster || monster->aiType != HorrorAI::AIType::Deer || !GameManager::Instance->IsSafe) return;
   ember::Log::Debug("horror ai go back");
   monster->GoBack();
 }

@@ -50,7 +50,7 @@ class NightMonsters : public ::testing::Test {
 // ends within biting reach.
 TEST_F(NightMonsters, EachMonsterComesForThePlayerFromWhereTheSpawnerPutsIt) {
   for (auto [name, type] :
-       {std::pair{kDeerMonster, HorrorAI::AiType::Deer}, std::pair{kOwlMonster, HorrorAI::AiType::Wolf}}) {
+       {std::pair{kDeerMonster, HorrorAI::AIType::Deer}, std::pair{kOwlMonster, HorrorAI::AIType::Wolf}}) {
     SCOPED_TRACE(name);
     Object& monster = Place(name, 29);
     Ref<Object> alive = monster;

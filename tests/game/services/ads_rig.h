@@ -9,6 +9,7 @@
 #include "engine/prefs/prefs.h"
 #include "engine/ui/ui_rect.h"
 #include "game/services/ad_controller.h"
+#include "game/services/google_app_tracking.h"
 #include "game/services/my_ads_functions.h"
 #include "sdk/ad_services.h"
 #include "sdk/local/full_screen_ad_view.h"
@@ -26,6 +27,9 @@ class AdsRig {
  public:
   explicit AdsRig(const std::string& servicesJson = {}, bool start = true)
       : local(servicesJson, content::StoreCatalog(content::Deployment())) {
+    // A launch of its own, as a session starts one: what an earlier rig
+    // knew of the ads service's start is not this one's.
+    GpAppTrackingg::GoogleAppTracking::_isInitialized.reset();
     world().Get<Input>().SetScreenSize({1920, 1080});
     prefs().Open(Prefs::PathFor(local.folder.Path(), "forest"));
     sdk::InstallLocalAdProviders(world(), local.folder.Path(), local.config);

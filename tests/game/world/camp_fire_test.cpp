@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/prefs/prefs.h"
 #include "game/world/lighting_manager.h"
 #include "support/quiet_hub.h"
@@ -172,5 +174,40 @@ TEST_F(CampFireFixture, LoadsTheSavedFireAndBringsItsStepIntoRange) {
   EXPECT_LT(fire->CurrentProgression, 30);  // burning down from the start
   EXPECT_EQ(prefs().GetInt("Campfire_ScaleIndex"), 2);
 }
+
+// A damaged store (a level below the first, a progress or rate that is no
+// number) still loads a fire that logs raise to the next level, with the
+// table unlocked rather than locked again by a replayed first step.
+struct DamagedCamp {
+  int level;
+  float progress, perLog, rate;
+};
+struct DamagedCampFire : CampFireFixture, ::testing::WithParamInterface<DamagedCamp> {};
+
+TEST_P(DamagedCampFire, LoadsAsAFireThatLogsStillRaise) {
+  const DamagedCamp c = GetParam();
+  prefs().SetInt("Campfire_Level", c.level);
+  prefs().SetFloat("Campfire_Progress", c.progress);
+  prefs().SetFloat("Campfire_AddProgressPerLog", c.perLog);
+  prefs().SetFloat("Campfire_DecreaseRate", c.rate);
+  Build(false);
+  const int loaded = fire->currentLevel;
+  EXPECT_GE(loaded, 1);
+  EXPECT_GE(fire->CurrentProgression, 0);
+  EXPECT_LE(fire->CurrentProgression, 100);
+  for (int i = 0; i < 20 && fire->currentLevel == loaded; ++i) Logs(1);
+  EXPECT_EQ(fire->currentLevel, loaded + 1);
+  EXPECT_FALSE(lock->ActiveSelf());
+  EXPECT_FALSE(clock->isPaused);
+  const float lit = fire->CurrentProgression;
+  world.Advance(10, 0.1f);
+  EXPECT_LT(fire->CurrentProgression, lit);  // and it burns down again
+}
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInf = std::numeric_limits<float>::infinity();
+INSTANTIATE_TEST_SUITE_P(CampFireFixture, DamagedCampFire,
+                         ::testing::Values(DamagedCamp{0, kNaN, kNaN, kNaN}, DamagedCamp{-4, 1e30f, -5, -1},
+                                           DamagedCamp{2, -3, kInf, kInf}));
 
 }  // namespace

@@ -44,7 +44,7 @@ struct HorrorFixture : ::testing::Test {
     world.Frames(1);
   }
 
-  HorrorAI& Spawn(glm::vec3 at, HorrorAI::AiType type = HorrorAI::AiType::Deer) {
+  HorrorAI& Spawn(glm::vec3 at, HorrorAI::AIType type = HorrorAI::AIType::Deer) {
     Object& o = world->CreateObject("Monster");
     o.layer = Layers::Creature;
     o.transform.SetPosition(at);

@@ -195,6 +195,11 @@ TEST_F(ClockFixture, WithoutPresetNothingMoves) {
   world.Advance(20, 0.1f);
   EXPECT_FLOAT_EQ(clock->TimeOfDay, T::kStartHour);
   EXPECT_TRUE(fired.empty());
+  // A sleep asked of it lights nothing, and still hands the sleeper back.
+  q.hub->SleepingCam->SetActive(true);
+  clock->Sleep();
+  RunUntil([&] { return world.Logged("Sleep finished"); }, 60);
+  EXPECT_FALSE(q.hub->SleepingCam->ActiveSelf());
 }
 
 // The phase table with narrowed intervals: night, both ramps and midday.

@@ -30,7 +30,7 @@ struct SafeAreaFixture : ::testing::Test {
     player->AddComponent<ember::SphereCollider>().radius = 0.4f;
     world.Frames(2);
   }
-  Object& Monster(HorrorAI::AiType type) {
+  Object& Monster(HorrorAI::AIType type) {
     Object& o = world->CreateObject("Monster");
     o.transform.SetPosition({30, 0, 0});
     o.AddComponent<ember::SphereCollider>().radius = 0.5f;
@@ -58,8 +58,8 @@ TEST_F(SafeAreaFixture, PlayerIsSafeWhileInsideAndNotAfterLeavingOrWhenTheFireDi
 
 // Only deer monsters turn back, and only while the player is safe.
 TEST_F(SafeAreaFixture, DeerMonstersTurnBackFromASafeCamp) {
-  Object& deer = Monster(HorrorAI::AiType::Deer);
-  Object& wolf = Monster(HorrorAI::AiType::Wolf);
+  Object& deer = Monster(HorrorAI::AIType::Deer);
+  Object& wolf = Monster(HorrorAI::AIType::Wolf);
   world.Frames(2);
   deer.transform.SetPosition({-5, 0, 0});
   world.Frames(2);
