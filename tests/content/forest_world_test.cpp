@@ -64,12 +64,14 @@ TEST_F(ForestWorld, RegistersTheEnvTemplateWithGroundSkyAndLights) {
     EXPECT_FALSE(tree->FindChild("Stump")->ActiveSelf());
     EXPECT_NE(tree->FindChild("DropPoint"), nullptr);
   }
-  // Particles and the safe area, which grows with the fire, move too.
+  // Particles, the safe area, which grows with the fire, and the traps' snapping jaws move too.
   Object* safeArea = env->FindChild("Camp/SafeArea");
   ASSERT_NE(safeArea, nullptr);
+  Object* traps = env->FindChild("Camp/Traps");
+  ASSERT_NE(traps, nullptr);
   for (MeshRenderer* r : env->GetComponentsInChildren<MeshRenderer>(true)) {
     if (!r->Owner().IsChildOf(*choppable) && !r->GetComponent<ParticleSystem>() && &r->Owner() != safeArea &&
-        !r->Owner().IsChildOf(*safeArea)) {
+        !r->Owner().IsChildOf(*safeArea) && !r->Owner().IsChildOf(*traps)) {
       ASSERT_TRUE(r->isStatic) << r->Path();
     }
   }

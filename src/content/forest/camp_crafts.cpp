@@ -11,17 +11,22 @@
 #include "content/models/model.h"
 #include "content/models/shapes.h"
 #include "content/palette.h"
+#include "engine/animation/animator.h"
 #include "engine/animation/particle_system.h"
 #include "engine/core/portable_math.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/gameplay/attacks_functions.h"
+#include "game/gameplay/enemy_dmg.h"
 
 namespace ember::forest {
 namespace {
 
 namespace pal = palette;
+
+constexpr const char* kJaws = "Jaws";
 
 std::shared_ptr<Mesh> Cached(World& world, const std::string& name, MeshData (*build)()) {
   const std::string key = "camp/" + name;
@@ -203,6 +208,53 @@ void BuildSafeArea(Object& camp, const ForestMaterials& materials) {
   }
 }
 
+/// The jaws spring shut on what steps in and open again; they bite only while closing.
+std::shared_ptr<const AnimatorController> TrapController() {
+  static const auto controller = [] {
+    auto set = std::make_shared<AnimationClip>("Set", 1.0f, true);
+    set->Scale(kJaws, 0, glm::vec3(1));
+    auto snap = std::make_shared<AnimationClip>("Snap", 1.2f);
+    const glm::vec3 shut(0.5f, 1.7f, 0.5f);
+    snap->Scale(kJaws, 0, glm::vec3(1))
+        .Scale(kJaws, 0.06f, shut)
+        .Scale(kJaws, 0.8f, shut)
+        .Scale(kJaws, 1.2f, glm::vec3(1));
+    snap->Event(0.02f, "EnableCollider").Event(0.3f, "DisableCollider");
+    auto c = std::make_shared<AnimatorController>();
+    c->AddTrigger("Trap");
+    c->AddState("Set", set).AddState("Snap", snap);
+    c->AddTransition("Set", "Snap").When("Trap").Fade(0);
+    c->AddTransition("Snap", "Set").ExitTime(1).Fade(0.05f);
+    return c;
+  }();
+  return controller;
+}
+
+/// A trap that snaps at anything tagged "Enemy" stepping on it: its plate is a
+/// trigger, and the jaws' bite volume deals the blade's damage while they close.
+void ArmTrap(Object& trap, std::shared_ptr<Mesh> mesh, const ForestMaterials& materials) {
+  World& world = trap.GetWorld();
+  Object& jaws = world.CreateObject(kJaws, &trap);
+  Draw(jaws, std::move(mesh), materials.solid).isStatic = false;  // the jaws move as they snap
+  auto& plate = trap.AddComponent<BoxCollider>();
+  plate.isTrigger = true;
+  plate.size = {0.9f, 0.6f, 0.9f};
+  plate.center = {0, 0.3f, 0};
+  auto& bite = jaws.AddComponent<BoxCollider>();
+  bite.isTrigger = true;
+  bite.size = {0.8f, 0.5f, 0.8f};
+  bite.center = {0, 0.25f, 0};
+  jaws.AddComponent<EnemyDmg>();
+  auto& animator = trap.AddComponent<Animator>();
+  animator.controller = TrapController();
+  auto& attacks = trap.AddComponent<AttacksFunctions>();
+  attacks.IsTrap = true;
+  attacks.CollidersToEnable.push_back(Ref<Collider>(bite));
+  Ref<AttacksFunctions> snap(attacks);
+  animator.BindEvent("EnableCollider", [snap] { snap->EnableCollider(); });
+  animator.BindEvent("DisableCollider", [snap] { snap->DisableCollider(); });
+}
+
 }  // namespace
 
 void BuildCampCrafts(Object& camp, const ForestPlan& plan, const ForestMaterials& materials) {
@@ -244,7 +296,7 @@ void BuildCampCrafts(Object& camp, const ForestPlan& plan, const ForestMaterials
     Object& trap = world.CreateObject(spot->Name(), &traps);
     trap.transform.SetLocalPosition(spot->transform.LocalPosition() + glm::vec3(0, 0.02f, 0));
     trap.transform.SetLocalEulerAngles({0, 37.0f * float(traps.Children().size()), 0});
-    Draw(trap, Cached(world, "JawTrap", JawTrap), materials.solid);
+    ArmTrap(trap, Cached(world, "JawTrap", JawTrap), materials);
   }
   traps.SetActive(false);
 
