@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "content/checkpoint/props.h"
 #include "content/crimescene/case_pieces.h"
 #include "content/crimescene/case_place.h"
@@ -8,27 +6,11 @@
 #include "content/crimescene/town.h"
 #include "content/forest/sky.h"
 #include "content/frontend/menu_parts.h"
+#include "content/frontend/menu_views.h"
 #include "engine/render/camera.h"
 
 namespace ember::crimescene {
 namespace {
-
-/// The menu's slow look across Alder Street: the camera drifts along the south
-/// pavement and keeps the taped-off house and the patrol car in view.
-class StreetView : public Component {
- public:
-  glm::vec2 from{22, -7.5f}, towards{25.2f, 7};  // the eye's ground spot and what it watches
-  float drift = 3;                               // metres each way along the street
-  float period = 60;                             // seconds for one drift there and back
-  float height = 1.9f;                           // metres over the pad
-
-  void Update() override {
-    const auto t = static_cast<float>(GetWorld().time.time);
-    const glm::vec2 at = from + glm::vec2(drift * std::sin(t * 6.2832f / period), 0);
-    GetTransform().SetPosition(OnStreet(at, height));
-    GetTransform().LookAt(OnStreet(towards, 1.6f));
-  }
-};
 
 /// Alder Street at dusk: the first case's house behind the tape, a patrol car
 /// at the kerb with its lights going, and the evening traffic.
@@ -43,14 +25,22 @@ void BuildCrimeSceneMenuEnv(Object& root) {
   for (float x : {20.5f, 22.5f, 25.5f, 27.5f})
     checkpoint::PlaceProp(world, *town.root, "TapePost", {x, 7.4f}, 0, town.props)
         .transform.SetPosition(OnStreet({x, 7.4f}));
-  BuildPoliceCar(world, *town.root, OnStreet({21, street::kRoadHalf - 1.1f}, 0.1f), 90);
+  BuildPoliceCar(world, *town.root, OnStreet({21, street::kRoadHalf + 1.3f}, 0.26f),
+                 90);  // up on the pavement, out of the traffic
 
   Object& eye = world.CreateObject("Menu Camera", &root);
   eye.tag = "MainCamera";
   auto& camera = eye.AddComponent<Camera>();
   camera.fieldOfView = 55;
   camera.farClip = 120;
-  eye.AddComponent<StreetView>();
+  // A slow drift along the south pavement, the taped-off house and the patrol car in view.
+  auto& view = eye.AddComponent<frontend::DriftView>();
+  view.from = {22, -7.5f};
+  view.towards = {25.2f, 7};
+  view.drift = 3;
+  view.height = 1.9f;
+  view.lookHeight = 1.6f;
+  view.ground = OnStreet;
 }
 
 }  // namespace

@@ -645,7 +645,7 @@ void BuildPaintJob(World& world, GameLevel& level, const player::PlayerRig& rig,
   // The tools on the bench, and the hold points in front of the eye.
   Object& eye = rig.camera->Owner();
   playerData& hands = *rig.hands;
-  if (!hands.GrinderPos) hands.GrinderPos = HoldPoint(world, eye, "GrinderPos", {0.2f, -0.13f, 0.38f}, 1.3f);
+  if (!hands.GrinderPos) hands.GrinderPos = HoldPoint(world, eye, "GrinderPos", {0.15f, -0.12f, 0.42f}, 1.3f);
   if (!hands.PaintPos) hands.PaintPos = HoldPoint(world, eye, "PaintPos", {0.18f, -0.12f, 0.36f}, 1.3f);
   if (!hands.PickPoint) hands.PickPoint = HoldPoint(world, eye, "PickPoint", {0, -0.2f, 0.7f}, 2);
   Ref<PaintJob> self = job;
