@@ -47,15 +47,15 @@ class RewardCounter : public Component {
 
 void AddRewardRow(Dialog& won, int reward) {
   Object& row = won.AddRow("Reward", 90);
-  UiRect& iconBox = AddBox(row, "Icon").Anchor({0.5f, 0.5f}, {-160, 0}, {76, 76});
+  UiRect& iconBox = AddBox(row, "Icon").Anchor({0.5f, 0.5f}, {-150, 0}, {76, 76});
   auto& icon = iconBox.Owner().AddComponent<IconImage>();
   icon.icon = Icon::Coins;
   icon.color = palette::kCoin;
-  UiRect& amountBox = AddBox(row, "Balance").Anchor({0.5f, 0.5f}, {-20, 0}, {180, 84});
+  UiRect& amountBox = AddBox(row, "Balance").Anchor({0.5f, 0.5f}, {-30, 0}, {150, 84});
   Text& amount = AddLabel(amountBox.Owner(), "0", 64, FontStyle::Bold, palette::kCoin);
   amount.align = TextAlign::Left;
   amount.tabularDigits = true;
-  UiRect& gainBox = AddBox(row, "Gain").Anchor({0.5f, 0.5f}, {150, 0}, {160, 84});
+  UiRect& gainBox = AddBox(row, "Gain").Anchor({0.5f, 0.5f}, {135, 0}, {170, 84});
   Text& gain = AddLabel(gainBox.Owner(), "+" + std::to_string(reward), 56, FontStyle::Bold, palette::kGood);
   gain.align = TextAlign::Left;
   auto& counter = row.AddComponent<RewardCounter>();
