@@ -216,6 +216,8 @@ MeshData AlderDressing() {
 MeshData AlderGlow() {
   Model m;
   m.Add(Box({0.14f, 0.2f, 0.14f}, kBulb), {24, 2.44f, 8.72f});
+  // The lamp inside shows in the front windows from the street at dusk.
+  for (float x : {21.2f, 26.8f}) m.Add(Box({1.4f, 1.0f, 0.01f}, Rgb(0xe8b870)), {x, 1.5f, kAlder.south - 0.135f});
   PendantGlow(m, kAlderBulb);
   return m.Finish(0, 862);
 }
