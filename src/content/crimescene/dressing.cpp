@@ -216,10 +216,15 @@ MeshData AlderDressing() {
 MeshData AlderGlow() {
   Model m;
   m.Add(Box({0.14f, 0.2f, 0.14f}, kBulb), {24, 2.44f, 8.72f});
-  // The lamp inside shows in the front windows from the street at dusk.
-  for (float x : {21.2f, 26.8f}) m.Add(Box({1.4f, 1.0f, 0.01f}, Rgb(0xe8b870)), {x, 1.5f, kAlder.south - 0.135f});
   PendantGlow(m, kAlderBulb);
   return m.Finish(0, 862);
+}
+
+/// The lamp inside, seen in the front windows from the street at dusk.
+MeshData AlderWindows() {
+  Model m;
+  for (float x : {21.2f, 26.8f}) m.Add(Box({1.4f, 1.0f, 0.01f}, Rgb(0x8a6a40)), {x, 1.5f, kAlder.south - 0.135f});
+  return m.Finish(0, 867);
 }
 
 // --- the jeweller's: x 0 to 12, z 9 to 16, 3.2 m high ---
@@ -354,6 +359,7 @@ void DressAlderHouse(World& world, Object& house, const std::shared_ptr<Material
   // What the player might walk into: the fridge.
   Block(world, house, "Fridge", OnStreet({20.5f, 16.52f}, kRoomFloor), {0.7f, 1.75f, 0.65f});
   Dressing(world, house, "AlderGlow", AlderGlow, Glow(material, Rgb(0xc0a070)));
+  Dressing(world, house, "AlderWindows", AlderWindows, Glow(material, Rgb(0x5a4228)));
 }
 
 void DressJeweller(World& world, Object& shop, const std::shared_ptr<Material>& material) {
