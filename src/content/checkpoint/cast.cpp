@@ -289,7 +289,8 @@ void BuildExamination(World& world, GameManager& hub, LevelHandler& level, const
     o.transform.SetLocalEulerAngles(euler);
     return Ref<Object>(o);
   };
-  hub.pf->ScannerPos = anchor("ScannerPos", {0.22f, -0.3f, 0.5f}, {-60, 0, 0});
+  hub.pf->ScannerPos =
+      anchor("ScannerPos", {0.19f, -0.25f, 0.5f}, {-60, 0, 0});  // low on the right, clear of the buttons
   hub.pf->ThermoMeterPos = anchor("ThermoMeterPos", {0.22f, -0.24f, 0.45f}, {0, 0, 0});
   hub.pf->CheckingTempPos = anchor("CheckingTempPos", {0.05f, -0.1f, 1.2f}, {-8, 0, 0});
 

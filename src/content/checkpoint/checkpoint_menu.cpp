@@ -7,29 +7,13 @@
 #include "content/checkpoint/places.h"
 #include "content/forest/sky.h"
 #include "content/frontend/menu_parts.h"
+#include "content/frontend/menu_views.h"
 #include "engine/render/camera.h"
 
 namespace ember::checkpoint {
 namespace {
 
 using namespace place;
-
-/// The menu's slow look at the checkpoint from the road: the camera drifts
-/// along the verge and keeps the barrier, the desk and the queue in view.
-class PostView : public Component {
- public:
-  glm::vec2 from{-16, kRoadZ - 4.5f}, towards{-31, -32.2f};  // the eye's ground spot and what it watches
-  float drift = 2.5f;                                        // metres each way along the road
-  float period = 60;                                         // seconds for one drift there and back
-  float height = 2.4f;                                       // metres over the ground
-
-  void Update() override {
-    const auto t = static_cast<float>(GetWorld().time.time);
-    const glm::vec2 at = from + glm::vec2(drift * std::sin(t * 6.2832f / period), 0);
-    GetTransform().SetPosition(OnGround(at, height));
-    GetTransform().LookAt(OnGround(towards, 1.2f));
-  }
-};
 
 /// The checkpoint at dusk, with its soldier at the barrier and a queue waiting.
 void BuildCheckpointMenuEnv(Object& root) {
@@ -54,7 +38,12 @@ void BuildCheckpointMenuEnv(Object& root) {
   auto& camera = eye.AddComponent<Camera>();
   camera.fieldOfView = 52;
   camera.farClip = 130;
-  eye.AddComponent<PostView>();
+  // A slow look at the checkpoint from the road: the barrier, the desk and the queue stay in view.
+  auto& view = eye.AddComponent<frontend::DriftView>();
+  view.from = {-16, kRoadZ - 4.5f};
+  view.towards = {-31, -32.2f};
+  view.height = 2.4f;
+  view.ground = OnGround;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "content/checkpoint/levels.h"
 #include "content/hud/hud_parts.h"
 #include "content/widgets/palette.h"
 #include "engine/animation/timeline.h"
@@ -397,6 +398,7 @@ LevelHud BuildLevelHud(World& world, GameManager& hub, int level) {
   result.SetActive(false);
 
   Dialog won = EndPanel(over, "LevelCompletePnl", "Level complete", palette::kGood);
+  AddRewardRow(won, Level(level).reward);  // the level's pay, as the menu promised it
   h.nextLevel = won.AddButton("Next level", Icon::Play, [] {}).button;
   h.wonMenu = won.AddButton("Menu", Icon::Home, [] {}).button;
   h.won = won.root;

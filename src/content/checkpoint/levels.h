@@ -19,7 +19,7 @@ struct Talk {
 struct LevelRow {
   const char* title;      // the menu's name of the level
   const char* objective;  // the menu's mission text
-  int reward;             // coins the menu shows
+  int reward;             // coins the menu shows and the win pays
   glm::vec2 start;        // the player's place (x, z) and
   float startYaw;         // heading, degrees
   glm::vec2 after;        // where the player stands after a drive

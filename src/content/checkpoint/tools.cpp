@@ -36,9 +36,33 @@ MeshData ThermometerScreen() {
 
 MeshData ScannerModel() {
   Model m;
-  m.Add(Cylinder(0.018f, 0.02f, 0.16f, 8, Rgb(0x25272b)), {0, 0, 0});
-  m.Add(Box({0.12f, 0.03f, 0.2f}, Rgb(0x3a4658), 0.01f), {0, 0.19f, 0.05f}, {-20, 0, 0});
-  m.Add(Box({0.1f, 0.005f, 0.16f}, Rgb(0x58b8c8)), {0, 0.205f, 0.05f}, {-20, 0, 0});
+  const Color housing = Rgb(0x2f3a48), rubber = Rgb(0x1e2024), bumper = Rgb(0xe07a2a), screen = Rgb(0x0c1a20);
+  const Color readout = Rgb(0x58d8e8);
+  // The grip along +y: rubber rings, an orange end cap and the trigger.
+  m.Add(Cylinder(0.019f, 0.022f, 0.15f, 10, rubber), {0, 0, 0});
+  for (float y : {0.03f, 0.06f, 0.09f}) m.Add(Cylinder(0.0235f, 0.0235f, 0.008f, 10, Rgb(0x2a2c30)), {0, y, 0});
+  m.Add(Cylinder(0.025f, 0.023f, 0.016f, 10, bumper), {0, -0.012f, 0});
+  m.Add(Box({0.012f, 0.03f, 0.02f}, bumper, 0.004f), {0, 0.11f, 0.025f});
+  m.Add(Cylinder(0.024f, 0.032f, 0.035f, 10, housing), {0, 0.145f, 0.01f});
+  // The head, tilted back towards the eye: the housing with orange corner
+  // bumpers, the screen with its readout, three buttons, the sensor bar along
+  // the far edge that the beam leaves from.
+  const glm::mat4 head = models::Pose({0, 0.19f, 0.05f}, {-20, 0, 0});
+  auto onHead = [&](const MeshData& part, glm::vec3 at) { m.Add(part, head * models::Pose(at)); };
+  onHead(Box({0.13f, 0.034f, 0.21f}, housing, 0.012f), {0, 0, 0});
+  for (float x : {-0.058f, 0.058f})
+    for (float z : {-0.096f, 0.096f}) onHead(Box({0.03f, 0.042f, 0.032f}, bumper, 0.008f), {x, 0, z});
+  onHead(Box({0.096f, 0.006f, 0.11f}, screen), {0, 0.016f, 0.028f});
+  for (auto [width, z] : {std::pair{0.07f, 0.062f}, std::pair{0.045f, 0.042f}, std::pair{0.058f, 0.022f}})
+    onHead(Box({width, 0.007f, 0.01f}, readout), {(width - 0.07f) / 2, 0.017f, z});
+  for (int i = 0; i < 7; ++i)  // the trace of the last sweep
+    onHead(Box({0.008f, 0.007f, 0.006f + 0.004f * static_cast<float>((i * 5) % 4)}, Rgb(0x7be08a)),
+           {-0.03f + 0.01f * static_cast<float>(i), 0.017f, -0.005f});
+  for (auto [x, colour] :
+       {std::pair{-0.03f, Rgb(0xd84a3a)}, std::pair{0.0f, Rgb(0x8a9098)}, std::pair{0.03f, Rgb(0x5ac86a)}})
+    onHead(Cylinder(0.009f, 0.009f, 0.008f, 8, colour), {x, 0.014f, -0.058f});
+  onHead(Box({0.11f, 0.03f, 0.026f}, rubber, 0.006f), {0, -0.004f, 0.114f});
+  onHead(Box({0.09f, 0.012f, 0.008f}, readout), {0, 0.006f, 0.125f});
   return m.Finish(0.03f, 343);
 }
 

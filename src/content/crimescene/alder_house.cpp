@@ -2,6 +2,7 @@
 // starts at the west end of the street; the house stands on the north side.
 #include "content/checkpoint/props.h"
 #include "content/crimescene/case_place.h"
+#include "content/crimescene/dressing.h"
 #include "content/crimescene/room.h"
 #include "content/crimescene/town.h"
 #include "content/models/model.h"
@@ -75,6 +76,7 @@ CasePlace BuildAlderHouse(World& world, Object& parent, const std::shared_ptr<Ma
                           std::pair{glm::vec2(25.4f, 16.7f), glm::vec3(1.6f, 1.9f, 0.35f)}}) {
     Block(world, house, "Block", OnStreet(at, kFloor), size);
   }
+  DressAlderHouse(world, house, material);
   // The laptop on the kitchen table, its screen towards the door.
   const glm::vec3 laptop = OnStreet({21.8f, 14.55f}, kFloor + 0.81f);
   Piece(world, house, "Laptop", checkpoint::CachedMesh(world, "CaseLaptop", LaptopModel), material, laptop, 180);

@@ -662,12 +662,9 @@ void BuildCrimeSceneGamePlay(World& world) {
   Dialog won = AddDialog(endCanvas, "Case closed");
   won.root->SetName("LevelCompletePnl");
   won.title->color = palette::kGood;
+  AddRewardRow(won, row.reward);
   won.AddButton("Next case", Icon::Play, [g] { g->NextOnWIn(); });
   won.AddButton("Menu", Icon::Home, [g] { g->gotoMenu(); });
-  won.root->AddComponent<stage::WhenShown>().action = [&world, reward = row.reward] {
-    Prefs& store = world.Get<Prefs>();
-    store.SetInt("Coins", store.GetInt("Coins") + reward);
-  };
   won.root->SetActive(false);
   hub.LevelCompletePnl = won.root;
   canvas.SetActive(false);  // the case's start shows it once the drive in is over

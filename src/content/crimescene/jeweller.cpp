@@ -3,6 +3,7 @@
 // the evidence is laid out on a folding table on the lawn in front.
 #include "content/checkpoint/props.h"
 #include "content/crimescene/case_place.h"
+#include "content/crimescene/dressing.h"
 #include "content/crimescene/room.h"
 #include "content/crimescene/town.h"
 #include "content/models/model.h"
@@ -75,6 +76,7 @@ CasePlace BuildJeweller(World& world, Object& parent, const std::shared_ptr<Mate
                           std::pair{glm::vec2(6, 15.4f), glm::vec3(5, 1, 0.7f)},
                           std::pair{glm::vec2(11.2f, 15.3f), glm::vec3(0.9f, 1.1f, 0.8f)}})
     Block(world, shop, "Block", OnStreet(at, kRoomFloor), size);
+  DressJeweller(world, shop, material);
   AddLamp(world, shop, {6, 12.5f}, 2.9f, Rgb(0xfff4e0), 1.0f, 10);
 
   // The tape across the front and the folding table on the lawn.

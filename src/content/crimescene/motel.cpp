@@ -3,6 +3,7 @@
 // table in the car park.
 #include "content/checkpoint/props.h"
 #include "content/crimescene/case_place.h"
+#include "content/crimescene/dressing.h"
 #include "content/crimescene/room.h"
 #include "content/crimescene/town.h"
 #include "content/models/model.h"
@@ -88,6 +89,7 @@ CasePlace BuildMotel(World& world, Object& parent, const std::shared_ptr<Materia
   for (auto [at, size] : {std::pair{glm::vec2(42.1f, 12.6f), glm::vec3(1.6f, 0.7f, 2.1f)},
                           std::pair{glm::vec2(38.45f, 13.0f), glm::vec3(0.5f, 1.3f, 1.3f)}})
     Block(world, motel, "Block", OnStreet(at, kRoomFloor), size);
+  DressMotel(world, motel, material);
   auto neon = std::make_shared<Material>(*material);
   neon->name = "MotelNeon";
   neon->emission = Rgb(0x802030);

@@ -20,6 +20,7 @@
 #include "content/widgets/palette.h"
 #include "content/widgets/widgets.h"
 #include "engine/animation/particle_system.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/layers.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -199,12 +200,31 @@ MeshData StandsModel() {
 
 MeshData GrinderModel() {
   Model m;
-  // The motor body along +z, the disc and its guard at the front, a side handle.
-  m.Add(Cylinder(0.045f, 0.05f, 0.26f, 10, Rgb(0x2d6fb3)), {0, 0, -0.12f}, {90, 0, 0});
-  m.Add(Cylinder(0.04f, 0.04f, 0.08f, 8, Rgb(0x202020)), {0, -0.02f, 0.1f}, {0, 0, 0});
-  m.Add(Cylinder(0.075f, 0.075f, 0.008f, 14, Rgb(0x7a7a78)), {0, -0.06f, 0.13f});
-  m.Add(Box({0.17f, 0.02f, 0.1f}, Rgb(0x303030)), {0, -0.035f, 0.11f});
-  m.Add(Cylinder(0.018f, 0.018f, 0.12f, 6, Rgb(0x202020)), {0.06f, 0, 0.06f}, {0, 0, -90});
+  const Color body = Rgb(0x2d6fb3), rubber = Rgb(0x1c1d20), metal = Rgb(0x5a5e64);
+  // The motor along +z, the disc where the nozzle is: a rear cap with its cord, the blue body with vents
+  // and the slide switch on top.
+  m.Add(models::Lathe({{0.03f, 0}, {0.04f, 0.02f}, {0.046f, 0.1f}, {0.047f, 0.17f}, {0.042f, 0.24f}}, 10, body),
+        {0, 0, -0.18f}, {90, 0, 0});
+  m.Add(Cylinder(0.034f, 0.03f, 0.03f, 10, rubber), {0, 0, -0.19f}, {90, 0, 0});
+  m.Add(Cylinder(0.008f, 0.008f, 0.12f, 6, rubber), {0, -0.01f, -0.19f}, {-110, 0, 0});
+  for (int i = 0; i < 4; ++i) m.Add(Box({0.05f, 0.006f, 0.008f}, rubber), {0, 0.045f, -0.15f + 0.014f * i});
+  m.Add(Box({0.02f, 0.012f, 0.06f}, rubber), {0, 0.047f, -0.01f});
+  m.Add(Box({0.016f, 0.01f, 0.016f}, Rgb(0xf2c230)), {0, 0.054f, 0.0f});
+  // The gear head at the front, its side handle, and the disc under it with
+  // the guard over the half towards the hand.
+  m.Add(Box({0.075f, 0.07f, 0.085f}, metal, 0.012f), {0, -0.004f, 0.1f});
+  m.Add(Cylinder(0.016f, 0.018f, 0.11f, 8, rubber), {0.035f, 0, 0.1f}, {0, 0, -90});
+  m.Add(Cylinder(0.012f, 0.012f, 0.03f, 8, metal), {0, -0.07f, 0.135f});
+  m.Add(Cylinder(0.068f, 0.068f, 0.006f, 16, Rgb(0x8a8478)), {0, -0.078f, 0.135f});
+  m.Add(Cylinder(0.03f, 0.03f, 0.007f, 12, Rgb(0x3a5a9a)), {0, -0.0785f, 0.135f});
+  m.Add(Cylinder(0.013f, 0.013f, 0.012f, 6, Rgb(0xa8acb0)), {0, -0.086f, 0.135f});
+  std::vector<glm::vec2> half;
+  for (int i = 0; i <= 8; ++i) {
+    const float a = glm::radians(180.0f + 22.5f * static_cast<float>(i));
+    half.push_back({0.075f * std::cos(a), 0.075f * std::sin(a)});
+  }
+  m.Add(models::Extrude(half, 0.005f, metal), {0, -0.068f, 0.135f}, {90, 0, 0});
+  m.Add(Box({0.15f, 0.022f, 0.006f}, metal), {0, -0.078f, 0.135f});  // the guard's lip across the disc
   return m.Finish(0.03f, 732);
 }
 
@@ -265,10 +285,21 @@ struct Tool {
   Ref<Object> nozzle;
   Ref<PaintCoverage> coverage;
   Ref<ParticleSystem> spray;
-  Ref<Object> bar;    // the progress panel shown while it is in the hand
-  Ref<Object> arrow;  // the marker over it on the bench
+  Ref<Object> bar;         // the progress panel shown while it is in the hand
+  Ref<Object> arrow;       // the marker over it on the bench
+  Ref<AudioSource> sound;  // its motor or its hiss, looped while it works
   bool held = false;
 };
+
+/// Brings a tool's loop in and out over a few hundredths of a second, so it
+/// neither clicks on nor stops dead; `pitch` is its speed while it runs.
+void RunSound(AudioSource& sound, bool on, float pitch, float dt) {
+  constexpr float kFade = 0.08f;  // seconds from silence to full
+  sound.volume = std::clamp(sound.volume + (on ? dt : -dt) / kFade, 0.0f, 1.0f);
+  sound.pitch += (pitch - sound.pitch) * std::min(1.0f, dt * 6);
+  if (sound.volume > 0 && !sound.IsPlaying()) sound.Play();
+  if (sound.volume <= 0 && sound.IsPlaying()) sound.Stop();
+}
 
 /// The job's own rules between the controller's steps: the walk in, the tools
 /// going to the hand and back, the spray, and the buttons that offer them.
@@ -353,7 +384,11 @@ class PaintJob : public Component {
       tool->spray->Owner().transform.SetPositionAndRotation(tip.Position(), tip.Rotation());
       // The grinder throws sparks only where its disc meets the car, so a player
       // out of reach sees why nothing comes off; the paint gun mists anywhere.
-      const bool shows = on && (tool == &gun || tool->coverage->SurfaceAlong(tip.Position(), tip.Forward()) >= 0);
+      const bool biting = on && tool->coverage->SurfaceAlong(tip.Position(), tip.Forward()) >= 0;
+      const bool shows = on && (tool == &gun || biting);
+      // The grinder's motor runs a little faster spinning free than under load.
+      if (tool->sound)
+        RunSound(*tool->sound, on, tool == &grinder && !biting ? 1.08f : 1.0f, GetWorld().time.deltaTime);
       if (shows && !tool->spray->IsEmitting()) tool->spray->Play();
       if (!shows && tool->spray->IsEmitting()) tool->spray->Stop();
     }
@@ -610,7 +645,7 @@ void BuildPaintJob(World& world, GameLevel& level, const player::PlayerRig& rig,
   // The tools on the bench, and the hold points in front of the eye.
   Object& eye = rig.camera->Owner();
   playerData& hands = *rig.hands;
-  if (!hands.GrinderPos) hands.GrinderPos = HoldPoint(world, eye, "GrinderPos", {0.2f, -0.13f, 0.38f}, 1.3f);
+  if (!hands.GrinderPos) hands.GrinderPos = HoldPoint(world, eye, "GrinderPos", {0.15f, -0.12f, 0.42f}, 1.3f);
   if (!hands.PaintPos) hands.PaintPos = HoldPoint(world, eye, "PaintPos", {0.18f, -0.12f, 0.36f}, 1.3f);
   if (!hands.PickPoint) hands.PickPoint = HoldPoint(world, eye, "PickPoint", {0, -0.2f, 0.7f}, 2);
   Ref<PaintJob> self = job;
@@ -640,6 +675,15 @@ void BuildPaintJob(World& world, GameLevel& level, const player::PlayerRig& rig,
     t.nozzle = tip;
     t.coverage = coverage;
     t.spray = Spray(world, sprays, sparks ? "Sparks" : "Mist", sparks, newPaint);
+    auto& sound = tip.AddComponent<AudioSource>();
+    sound.clip = world.resources.Get<AudioClip>(sparks ? "GrinderLoop" : "SprayLoop");
+    sound.loop = true;
+    sound.playOnAwake = false;
+    sound.volume = 0;
+    sound.spatialBlend = 1;
+    sound.minDistance = 2;
+    sound.maxDistance = 25;
+    t.sound = sound;
     t.bar = panel;
     // Job 2's paint gun waits for the grinding and has its own marker; the
     // level's own arrows stand over the grinder and over job 3's gun.

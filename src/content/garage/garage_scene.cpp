@@ -340,13 +340,9 @@ void BuildGarageGamePlay(World& world) {
   Dialog won = AddDialog(endCanvas, "Job done");
   won.root->SetName("LevelCompletePnl");
   won.title->color = palette::kGood;
+  AddRewardRow(won, row.reward);  // the job's pay, as the menu promised it
   won.AddButton("Next job", Icon::Play, [g] { g->NextOnWIn(); });
   won.AddButton("Menu", Icon::Home, [g] { g->gotoMenu(); });
-  // The job's pay, as the menu promised it.
-  won.root->AddComponent<stage::WhenShown>().action = [&world, reward = row.reward] {
-    Prefs& store = world.Get<Prefs>();
-    store.SetInt("Coins", store.GetInt("Coins") + reward);
-  };
   won.root->SetActive(false);
   hub.LevelCompletePnl = won.root;
 

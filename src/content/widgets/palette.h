@@ -21,5 +21,6 @@ inline const Color kHealth = Rgb(0xe5483b);
 inline const Color kHunger = Rgb(0xf0a23b);
 inline const Color kGood = Rgb(0x7fcf6a);
 inline const Color kNight = Rgb(0x6f8fd8);
+inline const Color kCoin = Rgb(0xffd257);
 
 }  // namespace ember::palette

@@ -56,6 +56,9 @@ struct Dialog {
   float used = 0;
 };
 Dialog AddDialog(Canvas& canvas, std::string title);
+/// The row of a won panel that pays the level's `reward` as the panel opens:
+/// the coin balance counting up to its new amount, and what was earned.
+void AddRewardRow(Dialog& won, int reward);
 
 /// A health or hunger style bar: icon, rounded track and fill, value text.
 struct BarWidget {

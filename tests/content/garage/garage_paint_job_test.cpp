@@ -3,6 +3,7 @@
 #include <glm/gtx/quaternion.hpp>
 
 #include "content/modes.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/prefs/prefs.h"
 #include "engine/ui/button.h"
@@ -122,6 +123,32 @@ TEST(GaragePaintJob, GrindingComesFirstAndAFullCoatWinsJobTwo) {
   EXPECT_TRUE(level.IsWin);
   w.t.Advance(2.5f, 0.05f);
   EXPECT_TRUE(GameManager::Instance->LevelCompletePnl->ActiveSelf());
+}
+
+// The grinder's motor is heard from the press of the button to its release,
+// fading in and out, and not while the tool only sits in the hand.
+TEST(GaragePaintJob, TheGrinderIsHeardOnlyWhileItRuns) {
+  Workshop w(2);
+  GameLevel& level = w.level();
+  GameManager::Instance->Player->transform.SetPosition(w.Get("Level2/WorkCar").transform.Position() +
+                                                       glm::vec3(2, 0, -3));
+  w.t.Frames(2);
+  w.Use(*level.Grinder);
+  auto* motor = w.CoverageOf(level.Grinder).nozzle->GetComponent<AudioSource>();
+  ASSERT_NE(motor, nullptr);
+  ASSERT_TRUE(motor->clip);
+  EXPECT_EQ(motor->clip->Name(), "GrinderLoop");
+  w.t.Frames(5);
+  EXPECT_FALSE(motor->IsPlaying());
+  w.SprayButton().onPress.Invoke();
+  w.t.Frames(1);
+  EXPECT_TRUE(motor->IsPlaying());
+  EXPECT_LT(motor->volume, 0.5f) << "it runs up, not on at full";
+  w.t.Frames(10);
+  EXPECT_EQ(motor->volume, 1);
+  w.SprayButton().onRelease.Invoke();
+  w.t.Advance(0.3f);
+  EXPECT_FALSE(motor->IsPlaying());
 }
 
 // Job 3: the parts lie loose until the paint is on; each goes back to its own

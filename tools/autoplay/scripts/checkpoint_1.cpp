@@ -1,6 +1,7 @@
 // The checkpoint's first level from the menu: skip the opening, take up the
 // rifle that is handed over, stop every one of the dead before they reach
 // the tape, and see the next level unlocked and the kills paid.
+#include "content/checkpoint/levels.h"
 #include "game/gameplay/game_manager.h"
 #include "game/levelmodes/level_handler.h"
 #include "kits/firstperson/first_person_controller.h"
@@ -34,7 +35,7 @@ Routine Level1(Driver& d) {
   co_await d.StartRoutine(ShootTheDead(d, walker, &ok));
   if (!ok) co_return;
   d.Shot("cleared");
-  co_await d.StartRoutine(CheckWin(d, 1, 100 * total, 20));
+  co_await d.StartRoutine(CheckWin(d, 1, 100 * total + checkpoint::Level(0).reward, 20));
 }
 
 const RegisterScript kCheckpoint1({"checkpoint-1", "checkpoint",

@@ -1,6 +1,7 @@
 // The checkpoint's tutorial from the menu: the sergeant's lesson on the first
 // person (call, thermometer, cloth scanner, let through), then the rest of the
 // queue judged by the thermometer; the next level unlocked and the right calls paid.
+#include "content/checkpoint/levels.h"
 #include "engine/prefs/prefs.h"
 #include "game/gameplay/game_manager.h"
 #include "game/levelmodes/level_handler.h"
@@ -54,7 +55,7 @@ Routine Level2(Driver& d) {
     if (!ok) co_return;
     co_await Seconds(3.5);
   }
-  co_await d.StartRoutine(CheckWin(d, 2, coins + 100 * queue, 30));
+  co_await d.StartRoutine(CheckWin(d, 2, coins + 100 * queue + checkpoint::Level(1).reward, 30));
 }
 
 Script MakeLevel2() {

@@ -2,6 +2,7 @@
 // call each person in the queue, take their temperature with the desk's
 // thermometer, let the healthy through and have the feverish taken away; then
 // see the next level unlocked and every right call paid.
+#include "content/checkpoint/levels.h"
 #include "engine/prefs/prefs.h"
 #include "game/gameplay/game_manager.h"
 #include "game/levelmodes/level_handler.h"
@@ -42,7 +43,7 @@ Routine Level3(Driver& d) {
     if (turn == 0) d.Shot("judged");
     co_await Seconds(3.5);
   }
-  co_await d.StartRoutine(CheckWin(d, 3, coins + 100 * queue, 30));
+  co_await d.StartRoutine(CheckWin(d, 3, coins + 100 * queue + checkpoint::Level(2).reward, 30));
 }
 
 Script MakeLevel3() {

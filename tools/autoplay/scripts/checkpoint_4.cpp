@@ -2,6 +2,7 @@
 // the intro holds until the player goes on, then the car by the barrier is
 // driven through the town to the depot before the countdown runs out, and
 // the player walks into the depot's shed; the next level unlocked.
+#include "content/checkpoint/levels.h"
 #include "engine/prefs/prefs.h"
 #include "game/gameplay/game_manager.h"
 #include "game/gameplay/player_data.h"
@@ -64,7 +65,7 @@ Routine Level4(Driver& d) {
   const int coins = d.GetWorld().Get<Prefs>().GetInt("Coins");
   co_await d.StartRoutine(ToTheDepot(d, &ok));
   if (!ok) co_return;
-  co_await d.StartRoutine(CheckWin(d, 4, coins, 20));
+  co_await d.StartRoutine(CheckWin(d, 4, coins + checkpoint::Level(3).reward, 20));
 }
 
 Script MakeLevel4() {

@@ -2,6 +2,7 @@
 // take the free rifle from the rack, walk into the town, and shoot the dead
 // that come for the player before three of them get a hand on him; then see
 // the next level unlocked and each kill paid.
+#include "content/checkpoint/levels.h"
 #include "engine/prefs/prefs.h"
 #include "game/gameplay/game_manager.h"
 #include "game/levelmodes/level_handler.h"
@@ -46,7 +47,7 @@ Routine Level5(Driver& d) {
   co_await d.StartRoutine(ShootTheDead(d, walker, &ok));
   if (!ok) co_return;
   d.Shot("cleared");
-  co_await d.StartRoutine(CheckWin(d, 5, coins + 100 * total, 20));
+  co_await d.StartRoutine(CheckWin(d, 5, coins + 100 * total + checkpoint::Level(4).reward, 20));
 }
 
 Script MakeLevel5() {

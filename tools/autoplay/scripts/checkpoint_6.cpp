@@ -1,6 +1,7 @@
 // The checkpoint's sixth level from the menu, with the levels before it won:
 // bandage every wounded soldier in the field hospital, and see the next
 // level unlocked and each treatment paid.
+#include "content/checkpoint/levels.h"
 #include "engine/prefs/prefs.h"
 #include "kits/firstperson/first_person_controller.h"
 #include "tools/autoplay/checkpoint_moves.h"
@@ -30,7 +31,7 @@ Routine Level6(Driver& d) {
     d.Fail("not every wounded soldier could be bandaged");
     co_return;
   }
-  co_await d.StartRoutine(CheckWin(d, 6, coins + 100 * treated, 20));
+  co_await d.StartRoutine(CheckWin(d, 6, coins + 100 * treated + checkpoint::Level(5).reward, 20));
 }
 
 Script MakeLevel6() {

@@ -3,6 +3,7 @@
 // intro, drive to the depot before the dead close the road, and walk into
 // the shed. The last level unlocks nothing more; the next-level button
 // starts over at the first.
+#include "content/checkpoint/levels.h"
 #include "engine/prefs/prefs.h"
 #include "game/gameplay/game_manager.h"
 #include "game/gameplay/player_data.h"
@@ -59,7 +60,7 @@ Routine Level7(Driver& d) {
     d.Fail("the last level's win did not mark the mode as done");
     co_return;
   }
-  co_await d.StartRoutine(CheckWin(d, 6, coins + 100 * treated, 1));
+  co_await d.StartRoutine(CheckWin(d, 6, coins + 100 * treated + checkpoint::Level(6).reward, 1));
 }
 
 Script MakeLevel7() {
