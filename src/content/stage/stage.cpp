@@ -7,6 +7,8 @@
 #include "content/models/shapes.h"
 #include "content/palette.h"
 #include "engine/physics/collider.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 
 namespace ember::stage {
 namespace {
@@ -79,6 +81,32 @@ void TakesTheView::OnEnable() {
 void TakesTheView::OnDisable() {
   if (switchedOff_ && covered) covered->SetEnabled(true);
   switchedOff_ = false;
+}
+
+ArrowLook GuideArrowLook() {
+  auto material = std::make_shared<Material>();
+  material->name = "GuideArrow";
+  material->kind = Material::Kind::Unlit;
+  material->emission = Rgb(0x593a10);
+  material->castShadows = false;
+  return {std::make_shared<Mesh>(ArrowModel(), "GuideArrow"), material};
+}
+
+Object& AddGuideArrow(World& world, Object& parent, const std::string& name, const ArrowLook& look) {
+  Object& arrow = world.CreateObject(name, &parent);
+  auto& r = arrow.AddComponent<MeshRenderer>();
+  r.mesh = look.mesh;
+  r.material = look.material;
+  arrow.AddComponent<ArrowBob>();
+  return arrow;
+}
+
+Ref<Object> GuideArrows(World& world, Object& parent, const std::string& name, const std::vector<glm::vec3>& spots) {
+  const ArrowLook look = GuideArrowLook();
+  Object& group = world.CreateObject(name, &parent);
+  for (const glm::vec3& at : spots) AddGuideArrow(world, group, "Arrow", look).transform.SetPosition(at);
+  group.SetActive(false);
+  return group;
 }
 
 Object& TriggerZone(World& world, Object& parent, const std::string& name, glm::vec3 at, glm::vec3 size) {

@@ -15,6 +15,10 @@
 /// What the cut-scenes of every mode share: camera flights through a list of
 /// shots, the camera that takes the view while one plays, and the bobbing
 /// arrows that point the player on.
+namespace ember {
+class Material;
+}
+
 namespace ember::stage {
 
 /// A stop on the camera's way: when (seconds), where it is and what it looks at.
@@ -35,6 +39,17 @@ std::shared_ptr<AnimationClip> CameraFlight(const std::string& name, const std::
 
 /// A bright arrow pointing down, some 0.9 m long.
 MeshData ArrowModel();
+
+/// What every guide arrow is drawn with: its mesh and its glowing material.
+struct ArrowLook {
+  std::shared_ptr<Mesh> mesh;
+  std::shared_ptr<Material> material;
+};
+ArrowLook GuideArrowLook();
+/// A bobbing guide arrow under `parent`, for the caller to put in place.
+Object& AddGuideArrow(World& world, Object& parent, const std::string& name, const ArrowLook& look);
+/// A group of guide arrows at the world points `spots`, hidden until its step shows it.
+Ref<Object> GuideArrows(World& world, Object& parent, const std::string& name, const std::vector<glm::vec3>& spots);
 
 /// Bobs and turns a guide arrow so it catches the eye from afar.
 class ArrowBob : public Component {
