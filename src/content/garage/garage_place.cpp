@@ -4,10 +4,8 @@
 #include <cmath>
 
 #include "content/checkpoint/props.h"
+#include "content/forest/forest_world.h"
 #include "content/forest/plan.h"
-#include "content/forest/sky.h"
-#include "content/forest/terrain.h"
-#include "content/forest/woods.h"
 #include "content/models/model.h"
 #include "content/models/shapes.h"
 #include "content/palette.h"
@@ -221,12 +219,8 @@ GaragePlace BuildGaragePlace(World& world) {
   GaragePlace out;
   out.materials = forest::MakeForestMaterials();
   const forest::ForestPlan& plan = GaragePlan();
-  Object& env = world.CreateObject("ENV");
+  Object& env = forest::BuildLevelGround(world, plan, out.materials);
   out.root = env;
-  forest::BuildSky(env, out.materials);
-  forest::BuildTerrain(env, plan, out.materials);
-  forest::BuildWoods(env, plan, out.materials);
-  forest::BuildBoundary(env, plan);
   const auto& m = out.materials.solid;
 
   Object& pad = world.CreateObject("Pad", &env);
