@@ -97,22 +97,7 @@ Object& Pickup(World& world, Object& parent, const std::string& name, MeshData m
 void AddFlash(World& world, Object& gun, const glm::vec3& at, float size) {
   Object& muzzlePos = world.CreateObject("MuzzlePos", &gun);
   muzzlePos.transform.SetLocalPosition(at);
-  Object& o = world.CreateObject("Muzzle", &muzzlePos);
-  o.layer = Layers::Hand;
-  auto& r = o.AddComponent<MeshRenderer>();
-  r.overlay = true;
-  r.castShadows = false;
-  auto& flash = o.AddComponent<ParticleSystem>();
-  flash.looping = false;
-  flash.playOnAwake = false;
-  flash.duration = 0.1f;
-  flash.rateOverTime = 0;
-  flash.bursts = {{0, 18, 1, 0.05f}};
-  flash.startLifetime = {0.04f, 0.08f};
-  flash.startSpeed = {0.5f, 2.5f};
-  flash.startSize = {0.06f * size, 0.16f * size};
-  flash.startRotation = {0, 360};
-  flash.startColor = {palette::kFlame, palette::kEmber};
+  player::AddMuzzleFlash(world, muzzlePos, glm::vec3(0), size);
 }
 
 }  // namespace

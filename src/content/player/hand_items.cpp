@@ -94,32 +94,6 @@ const GunLook kGuns[kGunCount] = {
     {GunType::AK47, {0, 0.06f, 0.59f}, 0.9f},
 };
 
-ParticleSystem& AddMuzzleFlash(World& world, Object& parent, const glm::vec3& at, float size) {
-  Object& o = world.CreateObject("Muzzle", &parent);
-  o.layer = Layers::Hand;
-  o.transform.SetLocalPosition(at);
-  auto& r = o.AddComponent<MeshRenderer>();
-  r.overlay = true;
-  r.castShadows = false;
-  auto& flash = o.AddComponent<ParticleSystem>();
-  flash.looping = false;
-  flash.playOnAwake = false;
-  flash.duration = 0.1f;
-  flash.rateOverTime = 0;
-  flash.bursts = {{0, 18, 1, 0.05f}};
-  flash.startLifetime = {0.04f, 0.08f};
-  flash.startSpeed = {0.5f, 2.5f};
-  flash.startSize = {0.06f * size, 0.16f * size};
-  flash.startRotation = {0, 360};
-  flash.startColor = {palette::kFlame, palette::kEmber};
-  flash.angle = 18;
-  flash.radius = 0.01f;
-  flash.worldSpace = false;  // the flash stays on the barrel as the view turns
-  flash.look = ParticleSystem::Look::Triangle;
-  flash.sizeOverLifetime = Curve{{0, 1}, {1, 0.3f}};
-  return flash;
-}
-
 /// The line from the rod's tip to the float, drawn while the float is away from the tip.
 class FishingLine : public Component {
  public:
@@ -194,7 +168,13 @@ Object& BuildGun(World& world, Object& eye, const Materials& m, Ref<Camera> came
   attacks.firePoint = firePoint;
   attacks.mainCam = camera;
   attacks.trailPrefab = kShotTrail;
-  attacks.Muzzle = AddMuzzleFlash(world, *item.pivot, look.muzzle, look.muzzleSize);
+  ParticleSystem& flash = AddMuzzleFlash(world, *item.pivot, look.muzzle, look.muzzleSize);
+  flash.angle = 18;
+  flash.radius = 0.01f;
+  flash.worldSpace = false;  // the flash stays on the barrel as the view turns
+  flash.look = ParticleSystem::Look::Triangle;
+  flash.sizeOverLifetime = Curve{{0, 1}, {1, 0.3f}};
+  attacks.Muzzle = flash;
   attacks.ShootSound = world.resources.Get<AudioClip>("GunShot");
   attacks.EmptyPistol = world.resources.Get<AudioClip>("Click");
   if (look.type == GunType::Shotgun) {
@@ -227,6 +207,27 @@ Object& BuildTorch(World& world, Object& eye, const Materials& m) {
 }
 
 }  // namespace
+
+ParticleSystem& AddMuzzleFlash(World& world, Object& parent, const glm::vec3& at, float size) {
+  Object& o = world.CreateObject("Muzzle", &parent);
+  o.layer = Layers::Hand;
+  o.transform.SetLocalPosition(at);
+  auto& r = o.AddComponent<MeshRenderer>();
+  r.overlay = true;
+  r.castShadows = false;
+  auto& flash = o.AddComponent<ParticleSystem>();
+  flash.looping = false;
+  flash.playOnAwake = false;
+  flash.duration = 0.1f;
+  flash.rateOverTime = 0;
+  flash.bursts = {{0, 18, 1, 0.05f}};
+  flash.startLifetime = {0.04f, 0.08f};
+  flash.startSpeed = {0.5f, 2.5f};
+  flash.startSize = {0.06f * size, 0.16f * size};
+  flash.startRotation = {0, 360};
+  flash.startColor = {palette::kFlame, palette::kEmber};
+  return flash;
+}
 
 Object& AddHeldMesh(World& world, Object& parent, const char* name, MeshData data, std::shared_ptr<Material> material,
                     const glm::vec3& position, const glm::vec3& euler) {

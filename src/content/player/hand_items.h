@@ -11,7 +11,8 @@ class playerData;
 
 namespace ember {
 class Camera;
-class Material;
+struct Material;
+class ParticleSystem;
 }  // namespace ember
 
 namespace ember::player {
@@ -27,6 +28,9 @@ playerData& BuildHandItems(World& world, Object& body, Object& eye, Ref<Camera> 
 /// so that nothing in hand pokes through a wall, casting and taking no shadow.
 Object& AddHeldMesh(World& world, Object& parent, const char* name, MeshData data, std::shared_ptr<Material> material,
                     const glm::vec3& position = glm::vec3(0), const glm::vec3& euler = glm::vec3(0));
+/// A gun's muzzle flash at `at` under `parent`, drawn over the world: a
+/// burst of flame-coloured sparks `size` times the pistol's, played per shot.
+ParticleSystem& AddMuzzleFlash(World& world, Object& parent, const glm::vec3& at, float size);
 /// The gun table of the five guns, as the scene sets it.
 void RegisterShotTrail(World& world);
 
