@@ -9,6 +9,7 @@
 #include "content/models/model.h"
 #include "content/models/shapes.h"
 #include "content/palette.h"
+#include "content/stage/stage.h"
 #include "content/vehicle/car.h"
 #include "engine/physics/collider.h"
 #include "engine/render/light.h"
@@ -48,19 +49,7 @@ std::shared_ptr<Mesh> Cached(World& world, const char* name, MeshData (*build)()
 Object& Piece(World& world, Object& parent, const char* name, std::shared_ptr<Mesh> mesh,
               const std::shared_ptr<Material>& material, glm::vec2 xz, float yaw, glm::vec3 box = glm::vec3(0),
               glm::vec3 boxCentre = glm::vec3(0)) {
-  Object& o = world.CreateObject(name, &parent);
-  o.transform.SetPosition(OnPad(xz));
-  o.transform.SetEulerAngles({0, yaw, 0});
-  auto& r = o.AddComponent<MeshRenderer>();
-  r.mesh = std::move(mesh);
-  r.material = material;
-  r.isStatic = true;
-  if (box.x > 0) {
-    auto& b = o.AddComponent<BoxCollider>();
-    b.size = box;
-    b.center = boxCentre;
-  }
-  return o;
+  return stage::Piece(world, parent, name, std::move(mesh), material, OnPad(xz), yaw, box, boxCentre);
 }
 
 void Wall(World& world, Object& parent, glm::vec2 from, glm::vec2 to, float height) {

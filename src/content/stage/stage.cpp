@@ -109,6 +109,23 @@ Ref<Object> GuideArrows(World& world, Object& parent, const std::string& name, c
   return group;
 }
 
+Object& Piece(World& world, Object& parent, const char* name, std::shared_ptr<Mesh> mesh,
+              const std::shared_ptr<Material>& material, glm::vec3 at, float yaw, glm::vec3 box, glm::vec3 boxCentre) {
+  Object& o = world.CreateObject(name, &parent);
+  o.transform.SetPosition(at);
+  o.transform.SetEulerAngles({0, yaw, 0});
+  auto& r = o.AddComponent<MeshRenderer>();
+  r.mesh = std::move(mesh);
+  r.material = material;
+  r.isStatic = true;
+  if (box.x > 0) {
+    auto& b = o.AddComponent<BoxCollider>();
+    b.size = box;
+    b.center = boxCentre;
+  }
+  return o;
+}
+
 Object& TriggerZone(World& world, Object& parent, const std::string& name, glm::vec3 at, glm::vec3 size) {
   Object& o = world.CreateObject(name, &parent);
   o.transform.SetPosition(at);

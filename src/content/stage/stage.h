@@ -16,7 +16,7 @@
 /// shots, the camera that takes the view while one plays, and the bobbing
 /// arrows that point the player on.
 namespace ember {
-class Material;
+struct Material;
 }
 
 namespace ember::stage {
@@ -83,6 +83,12 @@ class WhenShown : public Component {
 /// A cut-scene camera under `parent`: the object to animate, with its lens a
 /// child, drawn over the player's view (which it switches off while shown).
 Object& AddCutsceneCamera(World& world, Object& parent, const std::string& name, float fieldOfView = 62);
+
+/// A static piece of a place at `at`, turned `yaw` degrees, with an optional
+/// blocking box (its centre in the piece's space).
+Object& Piece(World& world, Object& parent, const char* name, std::shared_ptr<Mesh> mesh,
+              const std::shared_ptr<Material>& material, glm::vec3 at, float yaw, glm::vec3 box = glm::vec3(0),
+              glm::vec3 boxCentre = glm::vec3(0));
 
 /// A trigger box standing on the ground at `at`: what walks or drives into
 /// it is reported to the object's components.
