@@ -10,7 +10,7 @@
 #include "engine/render/mesh.h"
 
 namespace ember {
-class Material;
+struct Material;
 }
 
 /// The one room of a case's building that the player walks into: its walls,
