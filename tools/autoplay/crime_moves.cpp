@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "content/crimescene/crime_levels.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "game/gameplay/game_manager.h"
@@ -305,6 +306,28 @@ Routine PlayCase(Driver& d, std::vector<TimedTool> tools, bool* ok) {
   if (!*ok) co_return;
   co_await Seconds(4);
   d.Shot("arrest");
+}
+
+namespace {
+
+Routine PlayLaterCase(Driver& d, int level, TimedTool tool, int coinsBefore, int unlockAfter) {
+  bool ok = false;
+  co_await d.StartRoutine(IntoLevel(d, level, &ok));
+  if (!ok) co_return;
+  co_await d.StartRoutine(PlayCase(d, std::vector<TimedTool>(1, tool), &ok));
+  if (!ok) co_return;
+  co_await d.StartRoutine(CheckWin(d, unlockAfter, coinsBefore + crimescene::Level(level - 1).reward, 20));
+}
+
+}  // namespace
+
+Script LaterCase(int level, TimedTool tool, int coinsBefore, int unlockAfter) {
+  Script s{
+      fmt::format("crime-scene-{}", level), "crime-scene",
+      fmt::format("won case {} from the menu: the prints scanned, the evidence laid out, the police called", level),
+      600, [=](Driver& d) { return PlayLaterCase(d, level, tool, coinsBefore, unlockAfter); }};
+  s.save = {{"FirstTime", 1}, {"UnlockLevel", level - 1}, {"Coins", coinsBefore}};
+  return s;
 }
 
 }  // namespace emberwood::autoplay

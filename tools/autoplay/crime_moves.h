@@ -4,6 +4,7 @@
 
 #include "engine/core/routine.h"
 #include "tools/autoplay/driver.h"
+#include "tools/autoplay/script.h"
 
 namespace ember {
 class Object;
@@ -35,6 +36,12 @@ enum class TimedTool { NightVision, FlashLight, FastScan };
 /// the door, the tools asked for, the prints, the bag, the table (out to it
 /// first in cases 2 and 3), the film and the call. `ok` once the arrest plays.
 ember::Routine PlayCase(Driver& d, std::vector<TimedTool> tools, bool* ok);
+
+/// The script of a later case (2 or 3), from a save that has it unlocked and
+/// holds `coinsBefore`, what the cases before paid: the level started from the
+/// menu, the case played with `tool`, then the won panel and the case's reward.
+/// `unlockAfter` is what "UnlockLevel" holds once it is won.
+Script LaterCase(int level, TimedTool tool, int coinsBefore, int unlockAfter);
 
 /// Wins a timed tool: taps its reward button and watches the video to its end;
 /// `given` tells when the tool is on.

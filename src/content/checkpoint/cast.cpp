@@ -95,20 +95,11 @@ void RegisterEscorts(World& world, const std::shared_ptr<Material>& material) {
 glm::vec2 CarSpot(int level) { return level == 3 ? glm::vec2(-17, kRoadZ + 1.8f) : glm::vec2(9, kRoadZ + 1.8f); }
 
 std::vector<Ref<Object>> BuildArrows(World& world, Object& parent, const std::vector<glm::vec2>& spots) {
-  auto mesh = std::make_shared<Mesh>(stage::ArrowModel(), "GuideArrow");
-  auto material = std::make_shared<Material>();
-  material->name = "GuideArrow";
-  material->kind = Material::Kind::Unlit;
-  material->emission = Rgb(0x593a10);
-  material->castShadows = false;
+  const stage::ArrowLook look = stage::GuideArrowLook();
   std::vector<Ref<Object>> arrows;
   for (size_t i = 0; i < spots.size(); ++i) {
-    Object& arrow = world.CreateObject(fmt::format("Arrow {}", i), &parent);
+    Object& arrow = stage::AddGuideArrow(world, parent, fmt::format("Arrow {}", i), look);
     arrow.transform.SetLocalPosition(OnGround(spots[i], 2.6f));
-    auto& r = arrow.AddComponent<MeshRenderer>();
-    r.mesh = mesh;
-    r.material = material;
-    arrow.AddComponent<stage::ArrowBob>();
     arrow.SetActive(false);
     arrows.push_back(arrow);
   }

@@ -12,8 +12,7 @@
 #include "content/checkpoint/outbreak_plan.h"
 #include "content/checkpoint/places.h"
 #include "content/checkpoint/tools.h"
-#include "content/hud/hud.h"
-#include "content/hud/hud_parts.h"
+#include "content/player/level_player.h"
 #include "content/player/player_rig.h"
 #include "engine/audio/speech.h"
 #include "engine/prefs/prefs.h"
@@ -71,20 +70,8 @@ void BuildCheckpointGamePlay(World& world) {
 
   OutbreakWorld place = BuildOutbreakWorld(world);
   hub.Env = place.root;
-  const player::PlayerRig rig = player::BuildPlayerRig(world, OnGround(row.start), row.startYaw);
-  rig.root->tag = "Player";
-  hub.Playerpos = rig.root;
-  hub.PlayerCore = rig.root;
-  hub.pf = rig.hands;
-  player::BuildPlayHud(world, rig);
-  Object& canvas = *world.Find("PlayerUiCanvas");
-  hub.PlayerUiCanvas = canvas;
-  hud::BuildObjectivePanel(canvas, hub);
-  Object& panels = world.CreateObject("PanelsCanvas");
-  Canvas& top = AddScreenCanvas(panels, 10);
-  hud::BuildPausePanel(top, hub);
-  hud::BuildLetterbox(world, hub);
-  ads::BuildAdLoadingPanel(world, hub);
+  const player::PlayerRig rig = player::BuildLevelPlayer(world, hub, OnGround(row.start), row.startYaw);
+  Object& canvas = *hub.PlayerUiCanvas;
   LevelHud h = BuildLevelHud(world, hub, level);
   // The use button: shown while something in reach can be taken or treated.
   Ref<kits::InteractionManager> kit = rig.interaction;

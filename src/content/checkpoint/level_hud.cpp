@@ -28,11 +28,7 @@ constexpr float kLeftColumn = 400;
 Object& Panel(Object& parent, const std::string& name, glm::vec2 anchor, glm::vec2 at, glm::vec2 size,
               Color color = palette::kPanel) {
   UiRect& box = AddBox(parent, name).Anchor(anchor, at, size);
-  Image& face = box.Owner().AddComponent<Image>();
-  face.color = color;
-  face.cornerRadius = 30;
-  face.outlineWidth = 3;
-  face.outlineColor = palette::kPanelEdge;
+  Image& face = AddPanelFace(box.Owner(), 30, color);
   face.raycastTarget = false;  // shown for reading: touches go through to the stick and the view
   return box.Owner();
 }

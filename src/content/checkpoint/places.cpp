@@ -2,10 +2,7 @@
 
 #include "content/checkpoint/outbreak_plan.h"
 #include "content/checkpoint/props.h"
-#include "content/forest/lake.h"
-#include "content/forest/sky.h"
-#include "content/forest/terrain.h"
-#include "content/forest/woods.h"
+#include "content/forest/forest_world.h"
 #include "content/models/car.h"
 #include "engine/physics/collider.h"
 #include "engine/render/light.h"
@@ -178,13 +175,8 @@ OutbreakWorld BuildOutbreakWorld(World& world) {
   auto burnt = std::make_shared<Material>(*out.materials.solid);
   burnt->name = "Burnt";
   burnt->color = Rgb(0x4a4440);
-  Object& env = world.CreateObject("ENV");
+  Object& env = forest::BuildLevelGround(world, plan, out.materials, true);
   out.root = env;
-  forest::BuildSky(env, out.materials);
-  forest::BuildTerrain(env, plan, out.materials);
-  forest::BuildLake(env, plan, out.materials);
-  forest::BuildWoods(env, plan, out.materials);
-  forest::BuildBoundary(env, plan);
 
   Object& road = world.CreateObject("Road", &env);
   auto& tarmac = road.AddComponent<MeshRenderer>();

@@ -5,6 +5,7 @@
 #include "content/models/model.h"
 #include "content/models/shapes.h"
 #include "content/palette.h"
+#include "content/player/hand_items.h"
 #include "content/player/hand_models.h"
 #include "engine/animation/particle_system.h"
 #include "engine/core/layers.h"
@@ -117,40 +118,10 @@ Object& Pickup(World& world, Object& parent, const std::string& name, MeshData m
   return o;
 }
 
-Object& HeldMesh(World& world, Object& parent, const char* name, MeshData mesh, const std::shared_ptr<Material>& m,
-                 const glm::vec3& at = glm::vec3(0), const glm::vec3& euler = glm::vec3(0)) {
-  Object& o = world.CreateObject(name, &parent);
-  o.layer = Layers::Hand;
-  o.transform.SetLocalPosition(at);
-  o.transform.SetLocalEulerAngles(euler);
-  auto& r = o.AddComponent<MeshRenderer>();
-  r.mesh = std::make_shared<Mesh>(std::move(mesh), name);
-  r.material = m;
-  r.overlay = true;
-  r.castShadows = false;
-  r.receiveShadows = false;
-  return o;
-}
-
 void AddFlash(World& world, Object& gun, const glm::vec3& at, float size) {
   Object& muzzlePos = world.CreateObject("MuzzlePos", &gun);
   muzzlePos.transform.SetLocalPosition(at);
-  Object& o = world.CreateObject("Muzzle", &muzzlePos);
-  o.layer = Layers::Hand;
-  auto& r = o.AddComponent<MeshRenderer>();
-  r.overlay = true;
-  r.castShadows = false;
-  auto& flash = o.AddComponent<ParticleSystem>();
-  flash.looping = false;
-  flash.playOnAwake = false;
-  flash.duration = 0.1f;
-  flash.rateOverTime = 0;
-  flash.bursts = {{0, 18, 1, 0.05f}};
-  flash.startLifetime = {0.04f, 0.08f};
-  flash.startSpeed = {0.5f, 2.5f};
-  flash.startSize = {0.06f * size, 0.16f * size};
-  flash.startRotation = {0, 360};
-  flash.startColor = {palette::kFlame, palette::kEmber};
+  player::AddMuzzleFlash(world, muzzlePos, glm::vec3(0), size);
 }
 
 }  // namespace
@@ -160,7 +131,8 @@ DeskTools BuildDeskTools(World& world, Object& desk, const std::shared_ptr<Mater
   const glm::vec3 top = desk.transform.Position() + glm::vec3(0, 0.81f, 0);
   Object& thermo = Pickup(world, *desk.Parent(), "Temperature", ThermometerModel(), top + glm::vec3(-0.45f, 0, 0.05f),
                           {0, 80, 90}, material, {0.12f, 0.16f, 0.22f});  // a little over its shape: easy to aim at
-  Object& screen = HeldMesh(world, thermo, "Screen", ThermometerScreen(), std::make_shared<Material>(*material));
+  Object& screen =
+      player::AddHeldMesh(world, thermo, "Screen", ThermometerScreen(), std::make_shared<Material>(*material));
   screen.layer = 0;
   screen.GetComponent<MeshRenderer>()->overlay = false;
   screen.GetComponent<MeshRenderer>()->material->color = Rgb(0xffeb04);
@@ -218,19 +190,19 @@ LevelGuns BuildLevelGuns(World& world, Object& head, Object& eye) {
     return root;
   };
   Object& rifle = gun("LevelGun", {0.19f, -0.21f, 0.36f});
-  HeldMesh(world, rifle, "Model", player::GunModel(3), material);
-  HeldMesh(world, rifle, "Hand", player::HandModel(), material);
+  player::AddHeldMesh(world, rifle, "Model", player::GunModel(3), material);
+  player::AddHeldMesh(world, rifle, "Hand", player::HandModel(), material);
   AddFlash(world, rifle, {0, 0.06f, 0.59f}, 1.0f);
   g.gun = rifle;
   Object& mg = gun("LevelAQM", {0.2f, -0.22f, 0.38f});
-  HeldMesh(world, mg, "Model", MachineGunBody(), material);
-  g.aqmBarrel = HeldMesh(world, mg, "Barrels", MachineGunBarrels(), material, {0, 0.06f, 0.26f});
-  HeldMesh(world, mg, "Hand", player::HandModel(), material);
+  player::AddHeldMesh(world, mg, "Model", MachineGunBody(), material);
+  g.aqmBarrel = player::AddHeldMesh(world, mg, "Barrels", MachineGunBarrels(), material, {0, 0.06f, 0.26f});
+  player::AddHeldMesh(world, mg, "Hand", player::HandModel(), material);
   AddFlash(world, mg, {0, 0.06f, 0.62f}, 1.3f);
   g.aqm = mg;
   Object& pistol = gun("LevelPistol", {0.2f, -0.2f, 0.42f});
-  HeldMesh(world, pistol, "Model", player::GunModel(0), material);
-  HeldMesh(world, pistol, "Hand", player::HandModel(), material);
+  player::AddHeldMesh(world, pistol, "Model", player::GunModel(0), material);
+  player::AddHeldMesh(world, pistol, "Hand", player::HandModel(), material);
   AddFlash(world, pistol, {0, 0.075f, 0.19f}, 0.6f);
   g.pistol = pistol;
   return g;

@@ -53,29 +53,28 @@ MeshData Furniture() {
 }  // namespace
 
 CasePlace BuildAlderHouse(World& world, Object& parent, const std::shared_ptr<Material>& material) {
-  RoomPlan plan;
-  plan.name = "AlderHouse";
-  plan.west = kWest;
-  plan.east = kEast;
-  plan.south = kSouth;
-  plan.north = kNorth;
-  plan.doorX = kDoorX;
-  plan.windows = {kWest + 2.2f, kEast - 2.2f};
-  plan.walls = Rgb(0xb9c4c9);
-  plan.floor = Rgb(0x8a6445);
-  plan.roof = look::kRoof;
-  plan.door = Rgb(0x7b2a22);
-  const Room room = BuildRoom(world, parent, plan, material);
+  CasePlace out;
+  // What the player cannot walk through: the sofa, the counter, the table, the shelf.
+  const Room room = BuildCaseRoom(world, parent,
+                                  {.name = "AlderHouse",
+                                   .west = kWest,
+                                   .east = kEast,
+                                   .south = kSouth,
+                                   .north = kNorth,
+                                   .doorX = kDoorX,
+                                   .windows = {kWest + 2.2f, kEast - 2.2f},
+                                   .walls = Rgb(0xb9c4c9),
+                                   .floor = Rgb(0x8a6445),
+                                   .roof = look::kRoof,
+                                   .door = Rgb(0x7b2a22)},
+                                  {{{28.4f, 12.4f}, {1.1f, 0.9f, 2.2f}},
+                                   {{19.45f, 14.4f}, {0.7f, 0.9f, 4.2f}},
+                                   {{21.8f, 14.2f}, {1.8f, 0.8f, 1.0f}},
+                                   {{25.4f, 16.7f}, {1.6f, 1.9f, 0.35f}}},
+                                  material, out);
   Object& house = *room.root;
   Piece(world, house, "Furniture", checkpoint::CachedMesh(world, "AlderFurniture", Furniture), material,
         OnStreet({0, 0}), 0);
-  // What the player cannot walk through: the sofa, the counter, the table, the shelf.
-  for (auto [at, size] : {std::pair{glm::vec2(28.4f, 12.4f), glm::vec3(1.1f, 0.9f, 2.2f)},
-                          std::pair{glm::vec2(19.45f, 14.4f), glm::vec3(0.7f, 0.9f, 4.2f)},
-                          std::pair{glm::vec2(21.8f, 14.2f), glm::vec3(1.8f, 0.8f, 1.0f)},
-                          std::pair{glm::vec2(25.4f, 16.7f), glm::vec3(1.6f, 1.9f, 0.35f)}}) {
-    Block(world, house, "Block", OnStreet(at, kFloor), size);
-  }
   DressAlderHouse(world, house, material);
   // The laptop on the kitchen table, its screen towards the door.
   const glm::vec3 laptop = OnStreet({21.8f, 14.55f}, kFloor + 0.81f);
@@ -86,21 +85,13 @@ CasePlace BuildAlderHouse(World& world, Object& parent, const std::shared_ptr<Ma
     AddLamp(world, house, at, lift, Rgb(0xffe0b0), 0.9f, range);
   }
 
-  CasePlace out;
-  out.doorClosed = room.doorClosed;
-  out.doorOpen = room.doorOpen;
-
   const float f = StreetHeight() + kFloor;
-  out.carStart = {-58, street::kEastLane};
-  out.playerStart = {-58, street::kEastLane - 2.4f};
-  out.playerStartYaw = 0;
   out.firstMarkX = -18;
   out.arrival = {21, street::kEastLane};
   out.parked = {21, -street::kRoadHalf + 1.1f};
   out.parkedYaw = 90;
   out.standAt = {kDoorX, 5.6f};
   out.standYaw = 0;
-  out.door = {kDoorX, kSouth - 1.0f};
   out.table = {21.8f, f + 1.6f, 14.2f};
   const float top = f + 0.81f;
   out.items = {

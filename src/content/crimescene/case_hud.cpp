@@ -144,11 +144,7 @@ void BuildCaseHud(World& world, GameManager& hub, Level& level, const player::Pl
   UiRect& list = AddBox(hud, "TaskList").Anchor({0, 0}, {36, 468}, {430, 165});
   list.pivot = {0, 0};
   list.anchoredPosition = {36, 468};
-  Image& face = list.Owner().AddComponent<Image>();
-  face.color = palette::kPanel;
-  face.cornerRadius = 28;
-  face.outlineWidth = 3;
-  face.outlineColor = palette::kPanelEdge;
+  Image& face = AddPanelFace(list.Owner(), 28);
   face.raycastTarget = false;
   UiRect& heading = AddBox(list.Owner(), "Heading").Anchor({0, 0}, {26, 10}, {380, 40});
   heading.pivot = {0, 0};

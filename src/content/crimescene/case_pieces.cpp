@@ -293,14 +293,7 @@ void RegisterMarker(World& world) {
     box.size = {0.16f, 0.14f, 0.1f};
     box.center = {0, 0.07f, 0};
     // The number on both faces.
-    Object& label = w.CreateObject("Number", &root);
-    label.transform.SetLocalPosition({0, 0.2f, 0});
-    auto& canvas = label.AddComponent<Canvas>();
-    canvas.space = Canvas::Space::World;
-    canvas.metresPerUnit = 0.002f;
-    canvas.faceCamera = true;
-    canvas.blocksRaycasts = false;
-    label.AddComponent<UiRect>().sizeDelta = {100, 80};
+    Object& label = AddBillboard(root, "Number", {0, 0.2f, 0}, {100, 80}, 0.002f).Owner();
     Text& number = AddLabel(label, "1", 70, FontStyle::Bold, Rgb(0x1a1a1a));
     number.Owner().GetComponent<UiRect>()->Stretch();
     root.AddComponent<Marker>().MarkerNumber = number;

@@ -9,7 +9,7 @@
 #include "engine/render/mesh.h"
 
 namespace ember {
-class Material;
+struct Material;
 }
 class DemoCutscene;
 

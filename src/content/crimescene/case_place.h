@@ -1,6 +1,9 @@
 #pragma once
 #include <glm/glm.hpp>
 
+#include <initializer_list>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "content/crimescene/case_pieces.h"
@@ -47,6 +50,22 @@ struct CasePlace {
   glm::vec2 arrestCar;                   // where the police car pulls up
   forest::SkyTime sky = forest::SkyTime::Afternoon;
 };
+
+struct RoomPlan;
+struct Room;
+
+/// Puts up a case's building from its plan with the boxes the player cannot
+/// walk through (each a middle on the floor and a size), and begins its place:
+/// the car and the player at the west end of the street, facing east, the
+/// door's leaves and the zone in front of the door.
+Room BuildCaseRoom(World& world, Object& parent, const RoomPlan& plan,
+                   std::initializer_list<std::pair<glm::vec2, glm::vec3>> blocks,
+                   const std::shared_ptr<Material>& material, CasePlace& out);
+/// The evidence laid out outdoors on the folding table at `table`: puts up the
+/// table with its laptop and fills in the case's table, the place in front of
+/// it, the screen, and the slots of `out.items`, left to right in their order.
+void LayOutOutdoors(World& world, Object& parent, glm::vec2 table, const std::shared_ptr<Material>& material,
+                    CasePlace& out);
 
 /// The look inside through a front door at `door`: up to it, through it onto
 /// `first`, then round to `last`; 7 s.

@@ -27,15 +27,14 @@
 #include "content/crimescene/investigation_tools.h"
 #include "content/crimescene/town.h"
 #include "content/forest/sky.h"
-#include "content/hud/hud.h"
 #include "content/hud/hud_parts.h"
 #include "content/models/human.h"
 #include "content/models/shapes.h"
+#include "content/player/level_player.h"
 #include "content/player/player_rig.h"
 #include "content/stage/stage.h"
 #include "content/vehicle/car.h"
 #include "content/vehicle/car_hud.h"
-#include "content/widgets/palette.h"
 #include "content/widgets/widgets.h"
 #include "engine/animation/timeline.h"
 #include "engine/animation/video_player.h"
@@ -222,25 +221,6 @@ CaseZone& StepZone(World& world, Object& parent, const char* name, glm::vec2 xz,
   return zone;
 }
 
-Ref<Object> Arrows(World& world, Object& parent, const std::string& name, const std::vector<glm::vec3>& spots) {
-  auto material = std::make_shared<Material>();
-  material->name = "GuideArrow";
-  material->kind = Material::Kind::Unlit;
-  material->emission = Rgb(0x593a10);
-  material->castShadows = false;
-  Object& group = world.CreateObject(name, &parent);
-  for (const glm::vec3& s : spots) {
-    Object& arrow = world.CreateObject("Arrow", &group);
-    arrow.transform.SetPosition(s);
-    auto& r = arrow.AddComponent<MeshRenderer>();
-    r.mesh = std::make_shared<Mesh>(stage::ArrowModel(), "GuideArrow");
-    r.material = material;
-    arrow.AddComponent<stage::ArrowBob>();
-  }
-  group.SetActive(false);
-  return group;
-}
-
 /// A flat picture facing +z, `w` by `h` metres, seen from both sides.
 MeshData Screen(float w, float h) {
   MeshData m;
@@ -412,21 +392,9 @@ void BuildCrimeSceneGamePlay(World& world) {
   const bool onFoot = level.Levelno != 1;  // levels 2 and 3: the car is parked, the table is outside
 
   // The player, beside the car, with the tools and the HUD.
-  const player::PlayerRig rig = player::BuildPlayerRig(world, OnStreet(place.playerStart), place.playerStartYaw);
-  rig.root->tag = "Player";
-  hub.Playerpos = rig.root;
-  hub.PlayerCore = rig.root;
+  const player::PlayerRig rig = player::BuildLevelPlayer(world, hub, OnStreet(place.playerStart), place.playerStartYaw);
   hub.Player = rig.root;
-  hub.pf = rig.hands;
-  player::BuildPlayHud(world, rig);
-  Object& canvas = *world.Find("PlayerUiCanvas");
-  hub.PlayerUiCanvas = canvas;
-  hud::BuildObjectivePanel(canvas, hub);
-  Object& panels = world.CreateObject("PanelsCanvas");
-  Canvas& top = AddScreenCanvas(panels, 10);
-  hud::BuildPausePanel(top, hub);
-  hud::BuildLetterbox(world, hub);
-  ads::BuildAdLoadingPanel(world, hub);
+  Object& canvas = *hub.PlayerUiCanvas;
   BuildInvestigationTools(world, rig);
   BuildInvestigationHud(world, hub);
   hub.TimeForNightVision = kNightVisionSeconds;
@@ -522,13 +490,13 @@ void BuildCrimeSceneGamePlay(World& world) {
   std::vector<glm::vec3> overItems;
   for (const CasePlace::Item& it : place.items) overItems.push_back(it.at + glm::vec3(0, 0.6f, 0));
   level.WayPoints = {
-      Arrows(world, arrows, "WayPoint 0", {OnStreet({place.firstMarkX, street::kEastLane}, 3.2f)}),
-      Arrows(world, arrows, "WayPoint 1", {OnStreet(place.arrival, 3.2f)}),
-      Arrows(world, arrows, "WayPoint 2", {OnStreet(place.door, 2.9f)}),
-      Arrows(world, arrows, "WayPoint 3", overItems),
-      Arrows(world, arrows, "WayPoint 4", {place.table}),
+      stage::GuideArrows(world, arrows, "WayPoint 0", {OnStreet({place.firstMarkX, street::kEastLane}, 3.2f)}),
+      stage::GuideArrows(world, arrows, "WayPoint 1", {OnStreet(place.arrival, 3.2f)}),
+      stage::GuideArrows(world, arrows, "WayPoint 2", {OnStreet(place.door, 2.9f)}),
+      stage::GuideArrows(world, arrows, "WayPoint 3", overItems),
+      stage::GuideArrows(world, arrows, "WayPoint 4", {place.table}),
   };
-  if (onFoot) level.WayPoints.push_back(Arrows(world, arrows, "WayPoint 5", {place.table}));
+  if (onFoot) level.WayPoints.push_back(stage::GuideArrows(world, arrows, "WayPoint 5", {place.table}));
   // Indoors, over a knife or a phone, the street's arrows would fill the room.
   for (Object* arrow : level.WayPoints[3]->Children()) arrow->transform.SetLocalScale(glm::vec3(0.45f));
   // A piece in the bag needs its arrow no more: its marker shows where it lay.
@@ -657,16 +625,7 @@ void BuildCrimeSceneGamePlay(World& world) {
       Voice(world, fmt::format("Case {}.1", index + 1), "Good work. Now lay it all out on the table.")};
 
   // The case's end.
-  Object& over = world.CreateObject("LevelPanels");
-  Canvas& endCanvas = AddScreenCanvas(over, 12);
-  Dialog won = AddDialog(endCanvas, "Case closed");
-  won.root->SetName("LevelCompletePnl");
-  won.title->color = palette::kGood;
-  AddRewardRow(won, row.reward);
-  won.AddButton("Next case", Icon::Play, [g] { g->NextOnWIn(); });
-  won.AddButton("Menu", Icon::Home, [g] { g->gotoMenu(); });
-  won.root->SetActive(false);
-  hub.LevelCompletePnl = won.root;
+  player::BuildWonPanel(world, hub, "Case closed", "Next case", row.reward);
   canvas.SetActive(false);  // the case's start shows it once the drive in is over
   hub.Levels.clear();
   for (int i = 0; i < kLevelCount; ++i) hub.Levels.push_back(town.root);  // only the count is read

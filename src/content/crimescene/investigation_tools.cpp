@@ -6,6 +6,7 @@
 
 #include "content/models/model.h"
 #include "content/models/shapes.h"
+#include "content/player/hand_items.h"
 #include "content/player/player_rig.h"
 #include "engine/core/layers.h"
 #include "engine/render/camera.h"
@@ -58,21 +59,6 @@ std::shared_ptr<Material> Lit(const char* name) {
   m->kind = Material::Kind::Lit;
   m->castShadows = false;
   return m;
-}
-
-Object& AddMesh(World& world, Object& parent, const char* name, MeshData data, std::shared_ptr<Material> material,
-                const glm::vec3& position = glm::vec3(0), const glm::vec3& euler = glm::vec3(0)) {
-  Object& o = world.CreateObject(name, &parent);
-  o.layer = Layers::Hand;
-  o.transform.SetLocalPosition(position);
-  o.transform.SetLocalEulerAngles(euler);
-  auto& r = o.AddComponent<MeshRenderer>();
-  r.mesh = std::make_shared<Mesh>(std::move(data), name);
-  r.material = std::move(material);
-  r.overlay = true;
-  r.castShadows = false;
-  r.receiveShadows = false;
-  return o;
 }
 
 /// A lens seen through, on a picture twice as wide as it is high: `inside`
@@ -170,8 +156,8 @@ void BuildInvestigationTools(World& world, const player::PlayerRig& rig) {
   rest.transform.SetLocalEulerAngles({-25, -35, 10});
   Object& magnifier = world.CreateObject("Magnifier", &rest);
   magnifier.layer = Layers::Hand;
-  AddMesh(world, magnifier, "Frame", MagnifierModel(), solid);
-  AddMesh(world, magnifier, "Glass", LensModel(), glass, {0, 0.02f, 0}, {90, 0, 0});
+  player::AddHeldMesh(world, magnifier, "Frame", MagnifierModel(), solid);
+  player::AddHeldMesh(world, magnifier, "Glass", LensModel(), glass, {0, 0.02f, 0}, {90, 0, 0});
   magnifier.transform.SetLocalEulerAngles(glm::vec3(0));
   magnifier.transform.SetLocalScale(glm::vec3(0));
   magnifier.SetActive(false);
@@ -183,7 +169,7 @@ void BuildInvestigationTools(World& world, const player::PlayerRig& rig) {
   goggles.layer = Layers::Hand;
   goggles.transform.SetLocalPosition({0, -0.045f, 0.2f});
   goggles.transform.SetLocalEulerAngles({-20, 0, 0});
-  AddMesh(world, goggles, "Goggles", GogglesModel(), solid);
+  player::AddHeldMesh(world, goggles, "Goggles", GogglesModel(), solid);
   goggles.SetActive(false);
   hands.NightGoggle = goggles;
 

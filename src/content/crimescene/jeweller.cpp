@@ -53,68 +53,54 @@ MeshData ShopFittings() {
 }  // namespace
 
 CasePlace BuildJeweller(World& world, Object& parent, const std::shared_ptr<Material>& material) {
-  RoomPlan plan;
-  plan.name = "Jeweller";
-  plan.west = kWest;
-  plan.east = kEast;
-  plan.south = kSouth;
-  plan.north = kNorth;
-  plan.height = 3.2f;
-  plan.doorX = kDoorX;
-  plan.windows = {2.5f, 9.5f};
-  plan.walls = Rgb(0xd9cfb8);
-  plan.floor = Rgb(0x6f6a63);
-  plan.roof = Rgb(0x3c4048);
-  plan.door = Rgb(0x2a4a3a);
-  plan.gable = false;
-  const Room room = BuildRoom(world, parent, plan, material);
+  CasePlace out;
+  const Room room = BuildCaseRoom(world, parent,
+                                  {.name = "Jeweller",
+                                   .west = kWest,
+                                   .east = kEast,
+                                   .south = kSouth,
+                                   .north = kNorth,
+                                   .height = 3.2f,
+                                   .doorX = kDoorX,
+                                   .windows = {2.5f, 9.5f},
+                                   .walls = Rgb(0xd9cfb8),
+                                   .floor = Rgb(0x6f6a63),
+                                   .roof = Rgb(0x3c4048),
+                                   .door = Rgb(0x2a4a3a),
+                                   .gable = false},
+                                  {{{1.0f, 10.9f}, {0.8f, 0.9f, 2.2f}},
+                                   {{11.0f, 12.25f}, {0.8f, 1.3f, 4.5f}},
+                                   {{6, 15.4f}, {5, 1, 0.7f}},
+                                   {{11.2f, 15.3f}, {0.9f, 1.1f, 0.8f}}},
+                                  material, out);
   Object& shop = *room.root;
   Piece(world, shop, "Fittings", checkpoint::CachedMesh(world, "JewellerFittings", ShopFittings), material,
         OnStreet({0, 0}), 0);
-  for (auto [at, size] : {std::pair{glm::vec2(1.0f, 10.9f), glm::vec3(0.8f, 0.9f, 2.2f)},
-                          std::pair{glm::vec2(11.0f, 12.25f), glm::vec3(0.8f, 1.3f, 4.5f)},
-                          std::pair{glm::vec2(6, 15.4f), glm::vec3(5, 1, 0.7f)},
-                          std::pair{glm::vec2(11.2f, 15.3f), glm::vec3(0.9f, 1.1f, 0.8f)}})
-    Block(world, shop, "Block", OnStreet(at, kRoomFloor), size);
   DressJeweller(world, shop, material);
   AddLamp(world, shop, {6, 12.5f}, 2.9f, Rgb(0xfff4e0), 1.0f, 10);
 
-  // The tape across the front and the folding table on the lawn.
+  // The tape across the front.
   for (float x : {-1.0f, 3.0f, 9.0f, 13.0f})
     checkpoint::PlaceProp(world, shop, "TapePost", {x, 7.2f}, 0, material).transform.SetPosition(OnStreet({x, 7.2f}));
-  const glm::vec2 table{3.0f, 6.4f};  // on the lawn, clear of the next house's hedge
-  const float top = StreetHeight() + kTableTop;
-  const glm::vec3 laptop = PlaceOutdoorTable(world, shop, table, material);
-
-  CasePlace out;
-  out.doorClosed = room.doorClosed;
-  out.doorOpen = room.doorOpen;
   const float f = room.floorTop;
-  out.carStart = {-58, street::kEastLane};
-  out.playerStart = {-58, street::kEastLane - 2.4f};
-  out.playerStartYaw = 0;
   out.firstMarkX = -30;
   out.arrival = {-2, street::kEastLane};
   out.parked = {-3, -street::kRoadHalf + 1.1f};
   out.parkedYaw = 90;
   out.standAt = {kDoorX - 1.5f, 5.4f};
   out.standYaw = 20;
-  out.door = {kDoorX, kSouth - 1.0f};
-  out.table = {table.x, top + 0.8f, table.y};
-  out.tableStand = {table.x, table.y - 1.25f};
   out.items = {
-      {Evidence::Crowbar, {2.3f, f, 12.6f}, 60, {table.x - 0.55f, top, table.y - 0.1f}},
-      {Evidence::Glove, {9.6f, f, 10.4f}, -20, {table.x, top, table.y - 0.12f}},
-      {Evidence::Phone, {5.2f, f, 14.4f}, 15, {table.x + 0.55f, top, table.y - 0.1f}},
+      {Evidence::Crowbar, {2.3f, f, 12.6f}, 60, {}},
+      {Evidence::Glove, {9.6f, f, 10.4f}, -20, {}},
+      {Evidence::Phone, {5.2f, f, 14.4f}, 15, {}},
   };
+  LayOutOutdoors(world, shop, {3.0f, 6.4f}, material, out);  // on the lawn, clear of the next house's hedge
   out.prints = {
       {false, {5.0f, f, 10.5f}, -15},
       {false, {7.7f, f, 12.6f}, 25},
       {true, {3.6f, f + 1.3f, kNorth - 0.12f}, 180},
       {true, {kWest + 0.12f, f + 1.2f, 13.6f}, 90},
   };
-  out.screen = LaptopScreen(laptop, 180);
-  out.screenYaw = 180;
   out.doorShots = LookInsideShots({kDoorX, kSouth}, {2.5f, f + 0.5f, 11.5f}, {6, f + 1, 15});
   out.arrestCar = {2, street::kWestLane};
   out.arrestShots = ArrestShots(out.arrestCar);

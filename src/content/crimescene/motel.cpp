@@ -66,29 +66,28 @@ MeshData Sign() {
 }  // namespace
 
 CasePlace BuildMotel(World& world, Object& parent, const std::shared_ptr<Material>& material) {
-  RoomPlan plan;
-  plan.name = "MotelRoom3";
-  plan.west = kWest;
-  plan.east = kEast;
-  plan.south = kSouth;
-  plan.north = kNorth;
-  plan.doorX = kDoorX;
-  plan.windows = {41.6f};
-  plan.walls = kStucco;
-  plan.floor = Rgb(0x5c5044);
-  plan.roof = look::kRoofSlate;
-  plan.door = kRoomDoor;
-  plan.gable = false;
-  const Room room = BuildRoom(world, parent, plan, material);
+  CasePlace out;
+  const Room room =
+      BuildCaseRoom(world, parent,
+                    {.name = "MotelRoom3",
+                     .west = kWest,
+                     .east = kEast,
+                     .south = kSouth,
+                     .north = kNorth,
+                     .doorX = kDoorX,
+                     .windows = {41.6f},
+                     .walls = kStucco,
+                     .floor = Rgb(0x5c5044),
+                     .roof = look::kRoofSlate,
+                     .door = kRoomDoor,
+                     .gable = false},
+                    {{{42.1f, 12.6f}, {1.6f, 0.7f, 2.1f}}, {{38.45f, 13.0f}, {0.5f, 1.3f, 1.3f}}}, material, out);
   Object& motel = *room.root;
   Piece(world, motel, "Wings", checkpoint::CachedMesh(world, "MotelWings", Wings), material, OnStreet({0, 0}), 0);
   Block(world, motel, "WestWing", OnStreet({33, 12}), {10, 2.8f, 6});
   Block(world, motel, "EastWing", OnStreet({48, 12}), {10, 2.8f, 6});
   Piece(world, motel, "Furniture", checkpoint::CachedMesh(world, "MotelFurniture", RoomFurniture), material,
         OnStreet({0, 0}), 0);
-  for (auto [at, size] : {std::pair{glm::vec2(42.1f, 12.6f), glm::vec3(1.6f, 0.7f, 2.1f)},
-                          std::pair{glm::vec2(38.45f, 13.0f), glm::vec3(0.5f, 1.3f, 1.3f)}})
-    Block(world, motel, "Block", OnStreet(at, kRoomFloor), size);
   DressMotel(world, motel, material);
   auto neon = std::make_shared<Material>(*material);
   neon->name = "MotelNeon";
@@ -100,39 +99,25 @@ CasePlace BuildMotel(World& world, Object& parent, const std::shared_ptr<Materia
                                          std::tuple{glm::vec2(36, 8.0f), 2.6f, Rgb(0xffe0b0), 7.0f}}) {
     AddLamp(world, motel, at, lift, colour, 0.7f, range);
   }
-  const glm::vec2 table{35.5f, 6.6f};
-  const float top = StreetHeight() + kTableTop;
-  const glm::vec3 laptop = PlaceOutdoorTable(world, motel, table, material);
-
-  CasePlace out;
-  out.doorClosed = room.doorClosed;
-  out.doorOpen = room.doorOpen;
   const float f = room.floorTop;
-  out.carStart = {-58, street::kEastLane};
-  out.playerStart = {-58, street::kEastLane - 2.4f};
-  out.playerStartYaw = 0;
   out.firstMarkX = 0;
   out.arrival = {34, street::kEastLane};
   out.parked = {33, -street::kRoadHalf + 1.1f};
   out.parkedYaw = 90;
   out.standAt = {kDoorX - 1.2f, 5.4f};
   out.standYaw = 15;
-  out.door = {kDoorX, kSouth - 1.0f};
-  out.table = {table.x, top + 0.8f, table.y};
-  out.tableStand = {table.x, table.y - 1.25f};
   out.items = {
-      {Evidence::Knife, {40.6f, f, 10.2f}, -50, {table.x - 0.55f, top, table.y - 0.1f}},
-      {Evidence::Wallet, {40.0f, f, 14.2f}, 25, {table.x, top, table.y - 0.12f}},
-      {Evidence::Glove, {42.6f, f, 10.8f}, 80, {table.x + 0.55f, top, table.y - 0.1f}},
+      {Evidence::Knife, {40.6f, f, 10.2f}, -50, {}},
+      {Evidence::Wallet, {40.0f, f, 14.2f}, 25, {}},
+      {Evidence::Glove, {42.6f, f, 10.8f}, 80, {}},
   };
+  LayOutOutdoors(world, motel, {35.5f, 6.6f}, material, out);
   out.prints = {
       {false, {39.6f, f, 10.8f}, 5},
       {false, {40.9f, f, 12.6f}, -20},
       {true, {41.0f, f + 1.2f, kNorth - 0.12f}, 180},
       {true, {kEast - 0.12f, f + 1.25f, 10.4f}, -90},
   };
-  out.screen = LaptopScreen(laptop, 180);
-  out.screenYaw = 180;
   out.doorShots = LookInsideShots({kDoorX, kSouth}, {41.5f, f + 0.4f, 12.5f}, {40, f + 0.8f, 14});
   out.arrestCar = {31, street::kWestLane};
   out.arrestShots = ArrestShots(out.arrestCar);

@@ -3,6 +3,7 @@
 #include "content/crimescene/case_place.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "content/checkpoint/props.h"
 #include "content/crimescene/town.h"
@@ -19,6 +20,8 @@ using models::Box;
 using models::Cylinder;
 using models::Model;
 namespace look = checkpoint::look;
+
+constexpr float kTableTop = 0.805f;
 
 const Color kTrim = Rgb(0xece6da);
 
@@ -67,8 +70,6 @@ Object& Drawn(World& world, Object& parent, const char* name, glm::vec3 at, floa
   return o;
 }
 
-}  // namespace
-
 Room BuildRoom(World& world, Object& parent, const RoomPlan& s, const std::shared_ptr<Material>& material) {
   Object& root = world.CreateObject(s.name, &parent);
   Piece(world, root, "Shell", std::make_shared<Mesh>(Shell(s), s.name + "Shell"), material, OnStreet({0, 0}), 0);
@@ -96,16 +97,16 @@ Room BuildRoom(World& world, Object& parent, const RoomPlan& s, const std::share
   return out;
 }
 
-void AddLamp(World& world, Object& parent, glm::vec2 at, float lift, Color colour, float intensity, float range) {
-  Object& lamp = world.CreateObject("Lamp", &parent);
-  lamp.transform.SetPosition(OnStreet(at, lift));
-  auto& light = lamp.AddComponent<Light>();
-  light.type = Light::Type::Point;
-  light.color = colour;
-  light.intensity = intensity;
-  light.range = range;
+/// The folding table the evidence is laid out on outdoors, its top kTableTop up.
+MeshData FoldingTableModel() {
+  Model m;
+  m.Add(Box({1.8f, 0.05f, 0.8f}, Rgb(0xd8d4c8)), {0, 0.78f, 0});
+  for (float x : {-0.8f, 0.8f}) m.Add(Box({0.05f, 0.76f, 0.7f}, look::kWire), {x, 0.38f, 0});
+  return m.Finish(0.01f, 833);
 }
 
+/// The folding table standing at `at`, with the laptop at its back edge
+/// facing the player in front of it (to -z); returns where the laptop stands.
 glm::vec3 PlaceOutdoorTable(World& world, Object& parent, glm::vec2 at, const std::shared_ptr<Material>& material) {
   Piece(world, parent, "FoldingTable", checkpoint::CachedMesh(world, "FoldingTable", FoldingTableModel), material,
         OnStreet(at), 0, {1.8f, 0.8f, 0.8f}, {0, 0.4f, 0});
@@ -114,11 +115,43 @@ glm::vec3 PlaceOutdoorTable(World& world, Object& parent, glm::vec2 at, const st
   return laptop;
 }
 
-MeshData FoldingTableModel() {
-  Model m;
-  m.Add(Box({1.8f, 0.05f, 0.8f}, Rgb(0xd8d4c8)), {0, 0.78f, 0});
-  for (float x : {-0.8f, 0.8f}) m.Add(Box({0.05f, 0.76f, 0.7f}, look::kWire), {x, 0.38f, 0});
-  return m.Finish(0.01f, 833);
+}  // namespace
+
+Room BuildCaseRoom(World& world, Object& parent, const RoomPlan& plan,
+                   std::initializer_list<std::pair<glm::vec2, glm::vec3>> blocks,
+                   const std::shared_ptr<Material>& material, CasePlace& out) {
+  Room room = BuildRoom(world, parent, plan, material);
+  for (auto [at, size] : blocks) Block(world, *room.root, "Block", OnStreet(at, kRoomFloor), size);
+  out.doorClosed = room.doorClosed;
+  out.doorOpen = room.doorOpen;
+  out.carStart = {-58, street::kEastLane};
+  out.playerStart = {-58, street::kEastLane - 2.4f};
+  out.playerStartYaw = 0;
+  out.door = {plan.doorX, plan.south - 1.0f};
+  return room;
+}
+
+void LayOutOutdoors(World& world, Object& parent, glm::vec2 table, const std::shared_ptr<Material>& material,
+                    CasePlace& out) {
+  const float top = StreetHeight() + kTableTop;
+  const glm::vec3 laptop = PlaceOutdoorTable(world, parent, table, material);
+  out.table = {table.x, top + 0.8f, table.y};
+  out.tableStand = {table.x, table.y - 1.25f};
+  out.screen = LaptopScreen(laptop, 180);
+  out.screenYaw = 180;
+  const glm::vec2 slots[] = {{-0.55f, -0.1f}, {0, -0.12f}, {0.55f, -0.1f}};
+  for (size_t i = 0; i < out.items.size() && i < std::size(slots); ++i)
+    out.items[i].slot = {table.x + slots[i].x, top, table.y + slots[i].y};
+}
+
+void AddLamp(World& world, Object& parent, glm::vec2 at, float lift, Color colour, float intensity, float range) {
+  Object& lamp = world.CreateObject("Lamp", &parent);
+  lamp.transform.SetPosition(OnStreet(at, lift));
+  auto& light = lamp.AddComponent<Light>();
+  light.type = Light::Type::Point;
+  light.color = colour;
+  light.intensity = intensity;
+  light.range = range;
 }
 
 MeshData LaptopModel() {

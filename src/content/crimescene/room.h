@@ -10,7 +10,7 @@
 #include "engine/render/mesh.h"
 
 namespace ember {
-class Material;
+struct Material;
 }
 
 /// The one room of a case's building that the player walks into: its walls,
@@ -37,21 +37,12 @@ struct Room {
 
 inline constexpr float kRoomFloor = 0.12f;  // the floor's top over the pad
 
-Room BuildRoom(World& world, Object& parent, const RoomPlan& plan, const std::shared_ptr<Material>& material);
-
 /// A lamp: a point light `lift` metres over (x, z) of the pad.
 void AddLamp(World& world, Object& parent, glm::vec2 at, float lift, Color colour, float intensity, float range);
 
-/// The folding table the evidence is laid out on outdoors, its top 0.805 m up.
-MeshData FoldingTableModel();
-/// The folding table standing at `at`, with the laptop at its back edge
-/// facing the player in front of it (to -z); returns where the laptop stands.
-glm::vec3 PlaceOutdoorTable(World& world, Object& parent, glm::vec2 at, const std::shared_ptr<Material>& material);
-inline constexpr float kTableTop = 0.805f;
 /// A laptop, open, its screen to -z; the film and the still go on its lid.
 MeshData LaptopModel();
 /// Where the screen's picture sits on a laptop standing at `at` facing `yaw`, and its turn.
 glm::vec3 LaptopScreen(glm::vec3 at, float yaw);
-inline constexpr float kLaptopTilt = -12;
 
 }  // namespace ember::crimescene

@@ -4,10 +4,8 @@
 #include <cmath>
 
 #include "content/checkpoint/props.h"
+#include "content/forest/forest_world.h"
 #include "content/forest/plan.h"
-#include "content/forest/sky.h"
-#include "content/forest/terrain.h"
-#include "content/forest/woods.h"
 #include "content/models/model.h"
 #include "content/models/shapes.h"
 #include "content/vehicle/car.h"
@@ -103,23 +101,6 @@ bool Clear(const std::vector<glm::vec3>& keepClear, glm::vec2 at) {
 float StreetHeight() { return TownPlan().GroundHeight(0, 8) + 0.06f; }
 glm::vec3 OnStreet(glm::vec2 xz, float lift) { return {xz.x, StreetHeight() + lift, xz.y}; }
 
-Object& Piece(World& world, Object& parent, const char* name, const std::shared_ptr<Mesh>& mesh,
-              const std::shared_ptr<Material>& material, glm::vec3 at, float yaw, glm::vec3 box, glm::vec3 boxCentre) {
-  Object& o = world.CreateObject(name, &parent);
-  o.transform.SetPosition(at);
-  o.transform.SetEulerAngles({0, yaw, 0});
-  auto& r = o.AddComponent<MeshRenderer>();
-  r.mesh = mesh;
-  r.material = material;
-  r.isStatic = true;
-  if (box.x > 0) {
-    auto& b = o.AddComponent<BoxCollider>();
-    b.size = box;
-    b.center = boxCentre;
-  }
-  return o;
-}
-
 void Block(World& world, Object& parent, const char* name, glm::vec3 at, glm::vec3 size) {
   Object& o = world.CreateObject(name, &parent);
   o.transform.SetPosition(at);
@@ -143,12 +124,8 @@ Town BuildTown(World& world, const std::vector<glm::vec3>& keepClear) {
   out.materials = forest::MakeForestMaterials();
   out.props = out.materials.solid;
   const forest::ForestPlan& plan = TownPlan();
-  Object& env = world.CreateObject("ENV");
+  Object& env = forest::BuildLevelGround(world, plan, out.materials);
   out.root = env;
-  forest::BuildSky(env, out.materials);
-  forest::BuildTerrain(env, plan, out.materials);
-  forest::BuildWoods(env, plan, out.materials);
-  forest::BuildBoundary(env, plan);
   const auto& m = out.materials.solid;
 
   Object& road = world.CreateObject("Street", &env);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/forest/materials.h"
+#include "content/stage/stage.h"
 #include "engine/core/world.h"
 #include "engine/render/mesh.h"
 
@@ -37,10 +38,7 @@ struct Town {
 /// the case's own place stands, left free of the street's houses.
 Town BuildTown(World& world, const std::vector<glm::vec3>& keepClear);
 
-/// A static piece of the place with an optional blocking box (its centre in the piece's space).
-Object& Piece(World& world, Object& parent, const char* name, const std::shared_ptr<Mesh>& mesh,
-              const std::shared_ptr<Material>& material, glm::vec3 at, float yaw, glm::vec3 box = glm::vec3(0),
-              glm::vec3 boxCentre = glm::vec3(0));
+using stage::Piece;
 /// A box the player cannot pass, standing on `at`.
 void Block(World& world, Object& parent, const char* name, glm::vec3 at, glm::vec3 size);
 /// A wall the player cannot pass, from one point to another on the pad.

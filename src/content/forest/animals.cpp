@@ -81,14 +81,7 @@ class HideWhenEmpty : public Component {
 
 /// The bar over an animal: a dark plate with a red fill that faces the camera.
 Ref<Image> AddHealthBar(Object& root, float height, float width) {
-  Object& bar = root.GetWorld().CreateObject("HealthBar", &root);
-  bar.transform.SetLocalPosition({0, height, 0});
-  bar.AddComponent<UiRect>().sizeDelta = {width, 16};
-  auto& canvas = bar.AddComponent<Canvas>();
-  canvas.space = Canvas::Space::World;
-  canvas.metresPerUnit = 0.004f;
-  canvas.faceCamera = true;
-  canvas.blocksRaycasts = false;
+  Object& bar = AddBillboard(root, "HealthBar", {0, height, 0}, {width, 16}, 0.004f).Owner();
   UiRect& plate = AddBox(bar, "Plate").Stretch(0, 0, 0, 0);
   Image& back = plate.Owner().AddComponent<Image>();
   back.color = Rgb(0x141a26, 0.8f);

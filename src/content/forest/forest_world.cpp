@@ -20,6 +20,16 @@ void BuildForestWorld(Object& root) {
   BuildBoundary(root, plan);
 }
 
+Object& BuildLevelGround(World& world, const ForestPlan& plan, const ForestMaterials& materials, bool lake) {
+  Object& env = world.CreateObject("ENV");
+  BuildSky(env, materials);
+  BuildTerrain(env, plan, materials);
+  if (lake) BuildLake(env, plan, materials);
+  BuildWoods(env, plan, materials);
+  BuildBoundary(env, plan);
+  return env;
+}
+
 void RegisterForestTemplates(World& world) { world.templates.Add("ENV", BuildForestWorld); }
 
 void BuildForestScene(World& world) {

@@ -58,16 +58,7 @@ constexpr StandInfo kStands[] = {
 
 /// The sign over a stand: a world canvas 1.3 m wide that faces the player.
 RewardedItem& AddSign(Object& stand, RewardedItem& item, const char* name) {
-  World& world = stand.GetWorld();
-  Object& sign = world.CreateObject("Sign", &stand);
-  sign.transform.SetLocalPosition({0, kSignHeight, 0});
-  auto& rect = sign.AddComponent<UiRect>();
-  rect.sizeDelta = {320, 150};
-  auto& canvas = sign.AddComponent<Canvas>();
-  canvas.space = Canvas::Space::World;
-  canvas.metresPerUnit = 0.004f;
-  canvas.faceCamera = true;
-  canvas.blocksRaycasts = false;
+  Object& sign = AddBillboard(stand, "Sign", {0, kSignHeight, 0}, {320, 150}, 0.004f).Owner();
 
   UiRect& plate = AddBox(sign, "Plate").Stretch(0, 60, 0, 0);
   Image& face = plate.Owner().AddComponent<Image>();

@@ -17,11 +17,7 @@ Object& AddScreen(MenuBuild& b, const std::string& name) {
 
 Object& AddPanel(Object& parent, const std::string& name, glm::vec2 size, float offsetY) {
   UiRect& box = AddBox(parent, name).Anchor({0.5f, 0.5f}, {0, offsetY}, size);
-  Image& face = box.Owner().AddComponent<Image>();
-  face.color = palette::kPanel;
-  face.cornerRadius = 44;
-  face.outlineWidth = 3;
-  face.outlineColor = palette::kPanelEdge;
+  AddPanelFace(box.Owner());
   return box.Owner();
 }
 

@@ -4,13 +4,12 @@
 #include <cmath>
 
 #include "content/checkpoint/props.h"
+#include "content/forest/forest_world.h"
 #include "content/forest/plan.h"
-#include "content/forest/sky.h"
-#include "content/forest/terrain.h"
-#include "content/forest/woods.h"
 #include "content/models/model.h"
 #include "content/models/shapes.h"
 #include "content/palette.h"
+#include "content/stage/stage.h"
 #include "content/vehicle/car.h"
 #include "engine/physics/collider.h"
 #include "engine/render/light.h"
@@ -50,19 +49,7 @@ std::shared_ptr<Mesh> Cached(World& world, const char* name, MeshData (*build)()
 Object& Piece(World& world, Object& parent, const char* name, std::shared_ptr<Mesh> mesh,
               const std::shared_ptr<Material>& material, glm::vec2 xz, float yaw, glm::vec3 box = glm::vec3(0),
               glm::vec3 boxCentre = glm::vec3(0)) {
-  Object& o = world.CreateObject(name, &parent);
-  o.transform.SetPosition(OnPad(xz));
-  o.transform.SetEulerAngles({0, yaw, 0});
-  auto& r = o.AddComponent<MeshRenderer>();
-  r.mesh = std::move(mesh);
-  r.material = material;
-  r.isStatic = true;
-  if (box.x > 0) {
-    auto& b = o.AddComponent<BoxCollider>();
-    b.size = box;
-    b.center = boxCentre;
-  }
-  return o;
+  return stage::Piece(world, parent, name, std::move(mesh), material, OnPad(xz), yaw, box, boxCentre);
 }
 
 void Wall(World& world, Object& parent, glm::vec2 from, glm::vec2 to, float height) {
@@ -221,12 +208,8 @@ GaragePlace BuildGaragePlace(World& world) {
   GaragePlace out;
   out.materials = forest::MakeForestMaterials();
   const forest::ForestPlan& plan = GaragePlan();
-  Object& env = world.CreateObject("ENV");
+  Object& env = forest::BuildLevelGround(world, plan, out.materials);
   out.root = env;
-  forest::BuildSky(env, out.materials);
-  forest::BuildTerrain(env, plan, out.materials);
-  forest::BuildWoods(env, plan, out.materials);
-  forest::BuildBoundary(env, plan);
   const auto& m = out.materials.solid;
 
   Object& pad = world.CreateObject("Pad", &env);

@@ -11,14 +11,12 @@
 #include "content/garage/garage_levels.h"
 #include "content/garage/garage_place.h"
 #include "content/garage/garage_stage.h"
-#include "content/hud/hud.h"
-#include "content/hud/hud_parts.h"
 #include "content/models/human.h"
+#include "content/player/level_player.h"
 #include "content/player/player_rig.h"
 #include "content/stage/stage.h"
 #include "content/vehicle/car.h"
 #include "content/vehicle/car_hud.h"
-#include "content/widgets/palette.h"
 #include "content/widgets/widgets.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
@@ -312,39 +310,17 @@ void BuildGarageGamePlay(World& world) {
 
   GaragePlace place = BuildGaragePlace(world);
   hub.Env = place.root;
-  const player::PlayerRig rig = player::BuildPlayerRig(world, OnPad({-17, 1.5f}), 0);
-  rig.root->tag = "Player";
-  hub.Playerpos = rig.root;
-  hub.PlayerCore = rig.root;
+  const player::PlayerRig rig = player::BuildLevelPlayer(world, hub, OnPad({-17, 1.5f}), 0);
   hub.Player = rig.root;
-  hub.pf = rig.hands;
-  player::BuildPlayHud(world, rig);
-  Object& canvas = *world.Find("PlayerUiCanvas");
-  hub.PlayerUiCanvas = canvas;
-  hud::BuildObjectivePanel(canvas, hub);
+  Object& canvas = *hub.PlayerUiCanvas;
   if (hub.Typer && hub.Typer->NextTalkBtn) {
     hub.Typer->NextTalkBtn->SetName("NextTalkBtn");
     Ref<GameManager> g = hub;
     hub.Typer->NextTalkBtn->GetComponent<Button>()->onClick.AddListener([g] { g->Nexttalk(); });
   }
-  Object& panels = world.CreateObject("PanelsCanvas");
-  Canvas& top = AddScreenCanvas(panels, 10);
-  hud::BuildPausePanel(top, hub);
-  hud::BuildLetterbox(world, hub);
-  ads::BuildAdLoadingPanel(world, hub);
 
-  // The level's end.
-  Object& over = world.CreateObject("LevelPanels");
-  Canvas& endCanvas = AddScreenCanvas(over, 12);
-  Ref<GameManager> g = hub;
-  Dialog won = AddDialog(endCanvas, "Job done");
-  won.root->SetName("LevelCompletePnl");
-  won.title->color = palette::kGood;
-  AddRewardRow(won, row.reward);  // the job's pay, as the menu promised it
-  won.AddButton("Next job", Icon::Play, [g] { g->NextOnWIn(); });
-  won.AddButton("Menu", Icon::Home, [g] { g->gotoMenu(); });
-  won.root->SetActive(false);
-  hub.LevelCompletePnl = won.root;
+  // The level's end, with the job's pay as the menu promised it.
+  player::BuildWonPanel(world, hub, "Job done", "Next job", row.reward);
 
   if (level.LevelNo == 1) BuildDealAndDrive(world, hub, level, rig, canvas, row);
   if (level.LevelNo == 2 || level.LevelNo == 3) BuildPaintJob(world, level, rig, canvas);

@@ -50,22 +50,10 @@ Object& Zone(World& world, Object& parent, const char* name, glm::vec2 xz, glm::
 }
 
 Ref<Object> Arrow(World& world, Object& parent, const std::string& name, const std::vector<glm::vec3>& spots) {
-  auto material = std::make_shared<Material>();
-  material->name = "GuideArrow";
-  material->kind = Material::Kind::Unlit;
-  material->emission = Rgb(0x593a10);
-  material->castShadows = false;
-  Object& group = world.CreateObject(name, &parent);
-  for (const glm::vec3& s : spots) {
-    Object& arrow = world.CreateObject("Arrow", &group);
-    arrow.transform.SetPosition(OnPad({s.x, s.z}, s.y));
-    auto& r = arrow.AddComponent<MeshRenderer>();
-    r.mesh = std::make_shared<Mesh>(stage::ArrowModel(), "GuideArrow");
-    r.material = material;
-    arrow.AddComponent<stage::ArrowBob>();
-  }
-  group.SetActive(false);
-  return group;
+  std::vector<glm::vec3> onPad;
+  onPad.reserve(spots.size());
+  for (const glm::vec3& s : spots) onPad.push_back(OnPad({s.x, s.z}, s.y));
+  return stage::GuideArrows(world, parent, name, onPad);
 }
 
 vehicle::Car ShowCar(World& world, int variant, glm::vec2 at, float yaw, Object* parent) {

@@ -82,11 +82,7 @@ void BuildCraftingPanel(Canvas& canvas, GameManager& hub) {
   hub.CraftingPanal = root.Owner();
 
   UiRect& panel = AddBox(root.Owner(), "Panel").Anchor({0.5f, 0.5f}, {0, 0}, kPanelSize);
-  Image& face = panel.Owner().AddComponent<Image>();
-  face.color = palette::kPanel;
-  face.cornerRadius = 44;
-  face.outlineWidth = 3;
-  face.outlineColor = palette::kPanelEdge;
+  AddPanelFace(panel.Owner());
   Object& p = panel.Owner();
 
   UiRect& titleBox = AddBox(p, "Title").Anchor({0, 0}, {50, 34}, {520, 80});
@@ -110,11 +106,7 @@ void BuildCraftingPanel(Canvas& canvas, GameManager& hub) {
     const glm::vec2 at{kGridLeft + static_cast<float>(column) * kPitch, kGridTop + static_cast<float>(row) * kCellHigh};
     UiRect& cell = AddBox(p, look.name).Anchor({0, 0}, at, {kCell, kCellHigh});
     UiRect& backBox = AddBox(cell.Owner(), "Back").Anchor({0.5f, 0}, {0, 0}, {kCell, kCell});
-    Image& back = backBox.Owner().AddComponent<Image>();
-    back.color = palette::kSecondary;
-    back.cornerRadius = 30;
-    back.outlineWidth = 3;
-    back.outlineColor = palette::kPanelEdge;
+    Image& back = AddPanelFace(backBox.Owner(), 30, palette::kSecondary);
     back.raycastTarget = false;
 
     // The button is the picture; its children by position: the crafted

@@ -27,11 +27,7 @@ kits::InventoryScreen& BuildInventoryPanel(Canvas& canvas, kits::Inventory& inve
   Ref<kits::InventoryScreen> self = screen;
 
   UiRect& panel = AddBox(root.Owner(), "Panel").Anchor({0.5f, 0.5f}, {0, 0}, kPanelSize);
-  Image& face = panel.Owner().AddComponent<Image>();
-  face.color = palette::kPanel;
-  face.cornerRadius = 44;
-  face.outlineWidth = 3;
-  face.outlineColor = palette::kPanelEdge;
+  AddPanelFace(panel.Owner());
   Object& p = panel.Owner();
 
   UiRect& titleBox = AddBox(p, "Title").Anchor({0, 0}, {50, 30}, {600, 84});
@@ -47,11 +43,7 @@ kits::InventoryScreen& BuildInventoryPanel(Canvas& canvas, kits::Inventory& inve
                        140 + static_cast<float>(row) * (kCell + kNameHigh + 26)};
     UiRect& cell = AddBox(p, "Slot " + std::to_string(i)).Anchor({0, 0}, at, {kCell, kCell + kNameHigh});
     UiRect& backBox = AddBox(cell.Owner(), "Back").Anchor({0.5f, 0}, {0, 0}, {kCell, kCell});
-    Image& back = backBox.Owner().AddComponent<Image>();
-    back.color = palette::kSecondary;
-    back.cornerRadius = 32;
-    back.outlineWidth = 3;
-    back.outlineColor = palette::kPanelEdge;
+    AddPanelFace(backBox.Owner(), 32, palette::kSecondary);
     Button& button = backBox.Owner().AddComponent<Button>();
     UiRect& iconBox = AddBox(backBox.Owner(), "Icon").Stretch(14, 14, 14, 14);
     Image& icon = iconBox.Owner().AddComponent<Image>();

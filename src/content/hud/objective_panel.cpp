@@ -28,11 +28,7 @@ void BuildObjectivePanel(Object& hud, GameManager& hub) {
   UiRect& panel = AddBox(hud, "ObjectivePanel").Anchor({0, 0}, kMargin, kPanelSize);
   panel.pivot = {0, 0};
   panel.anchoredPosition = kMargin;
-  Image& face = panel.Owner().AddComponent<Image>();
-  face.color = palette::kPanel;
-  face.cornerRadius = 32;
-  face.outlineWidth = 3;
-  face.outlineColor = palette::kPanelEdge;
+  AddPanelFace(panel.Owner(), 32);
 
   UiRect& heading = AddBox(panel.Owner(), "Heading").Stretch(34, 18, 156, 140);
   Text& title = AddLabel(heading.Owner(), "OBJECTIVE", 30, FontStyle::Bold, palette::kAccentGlow);

@@ -41,22 +41,6 @@ Materials MakeMaterials() {
   return m;
 }
 
-/// A mesh drawn over the world, so that nothing in hand pokes through a wall.
-Object& AddMesh(World& world, Object& parent, const char* name, MeshData data, std::shared_ptr<Material> material,
-                const glm::vec3& position = glm::vec3(0), const glm::vec3& euler = glm::vec3(0)) {
-  Object& o = world.CreateObject(name, &parent);
-  o.layer = Layers::Hand;
-  o.transform.SetLocalPosition(position);
-  o.transform.SetLocalEulerAngles(euler);
-  auto& r = o.AddComponent<MeshRenderer>();
-  r.mesh = std::make_shared<Mesh>(std::move(data), name);
-  r.material = std::move(material);
-  r.overlay = true;
-  r.castShadows = false;
-  r.receiveShadows = false;
-  return o;
-}
-
 /// An item's root: where it rests in view, its animator, and the pivot it moves.
 struct Item {
   Object* root;
@@ -79,9 +63,9 @@ Item AddItem(World& world, Object& eye, std::string name, const glm::vec3& rest,
 
 Object& BuildAxe(World& world, Object& eye, const Materials& m, int index) {
   Item item = AddItem(world, eye, fmt::format("Axe{}", index), {0.27f, -0.3f, 0.5f}, {22, -12, 22}, AxeController());
-  AddMesh(world, *item.pivot, "Model", AxeModel(index), m.solid, {0, 0, 0}, {0, -90, 0});
+  AddHeldMesh(world, *item.pivot, "Model", AxeModel(index), m.solid, {0, 0, 0}, {0, -90, 0});
   // No sleeve: the swing turns the fist about the grip, and a forearm would swing up into the eye.
-  AddMesh(world, *item.pivot, "Hand", HandModel(false), m.solid);
+  AddHeldMesh(world, *item.pivot, "Hand", HandModel(false), m.solid);
   // The blade's hit volume, switched on only by the swing.
   Object& blade = world.CreateObject("HitCollider", item.pivot);
   blade.layer = Layers::Hand;
@@ -109,32 +93,6 @@ const GunLook kGuns[kGunCount] = {
     {GunType::Shotgun, {0, 0.07f, 0.61f}, 1.3f}, {GunType::AK47, {0, 0.06f, 0.59f}, 1.0f},
     {GunType::AK47, {0, 0.06f, 0.59f}, 0.9f},
 };
-
-ParticleSystem& AddMuzzleFlash(World& world, Object& parent, const glm::vec3& at, float size) {
-  Object& o = world.CreateObject("Muzzle", &parent);
-  o.layer = Layers::Hand;
-  o.transform.SetLocalPosition(at);
-  auto& r = o.AddComponent<MeshRenderer>();
-  r.overlay = true;
-  r.castShadows = false;
-  auto& flash = o.AddComponent<ParticleSystem>();
-  flash.looping = false;
-  flash.playOnAwake = false;
-  flash.duration = 0.1f;
-  flash.rateOverTime = 0;
-  flash.bursts = {{0, 18, 1, 0.05f}};
-  flash.startLifetime = {0.04f, 0.08f};
-  flash.startSpeed = {0.5f, 2.5f};
-  flash.startSize = {0.06f * size, 0.16f * size};
-  flash.startRotation = {0, 360};
-  flash.startColor = {palette::kFlame, palette::kEmber};
-  flash.angle = 18;
-  flash.radius = 0.01f;
-  flash.worldSpace = false;  // the flash stays on the barrel as the view turns
-  flash.look = ParticleSystem::Look::Triangle;
-  flash.sizeOverLifetime = Curve{{0, 1}, {1, 0.3f}};
-  return flash;
-}
 
 /// The line from the rod's tip to the float, drawn while the float is away from the tip.
 class FishingLine : public Component {
@@ -200,8 +158,8 @@ Object& BuildGun(World& world, Object& eye, const Materials& m, Ref<Camera> came
   const GunLook& look = kGuns[index];
   const glm::vec3 rest = index == 0 ? glm::vec3(0.2f, -0.2f, 0.42f) : glm::vec3(0.19f, -0.21f, 0.36f);
   Item item = AddItem(world, eye, fmt::format("Gun{}", index), rest, {0, -3, 0}, GunController());
-  AddMesh(world, *item.pivot, "Model", GunModel(index), m.solid);
-  AddMesh(world, *item.pivot, "Hand", HandModel(), m.solid);
+  AddHeldMesh(world, *item.pivot, "Model", GunModel(index), m.solid);
+  AddHeldMesh(world, *item.pivot, "Hand", HandModel(), m.solid);
   Object& firePoint = world.CreateObject("FirePoint", item.pivot);
   firePoint.transform.SetLocalPosition(look.muzzle);
   auto& attacks = item.root->AddComponent<AttacksFunctions>();
@@ -210,7 +168,13 @@ Object& BuildGun(World& world, Object& eye, const Materials& m, Ref<Camera> came
   attacks.firePoint = firePoint;
   attacks.mainCam = camera;
   attacks.trailPrefab = kShotTrail;
-  attacks.Muzzle = AddMuzzleFlash(world, *item.pivot, look.muzzle, look.muzzleSize);
+  ParticleSystem& flash = AddMuzzleFlash(world, *item.pivot, look.muzzle, look.muzzleSize);
+  flash.angle = 18;
+  flash.radius = 0.01f;
+  flash.worldSpace = false;  // the flash stays on the barrel as the view turns
+  flash.look = ParticleSystem::Look::Triangle;
+  flash.sizeOverLifetime = Curve{{0, 1}, {1, 0.3f}};
+  attacks.Muzzle = flash;
   attacks.ShootSound = world.resources.Get<AudioClip>("GunShot");
   attacks.EmptyPistol = world.resources.Get<AudioClip>("Click");
   if (look.type == GunType::Shotgun) {
@@ -224,10 +188,10 @@ Object& BuildGun(World& world, Object& eye, const Materials& m, Ref<Camera> came
 
 Object& BuildTorch(World& world, Object& eye, const Materials& m) {
   Item item = AddItem(world, eye, "HandWithFlashLight", {0.2f, -0.2f, 0.36f}, {-4, -6, 0}, HeldItemController());
-  AddMesh(world, *item.pivot, "Model", TorchModel(), m.solid);
-  AddMesh(world, *item.pivot, "Hand", HandModel(), m.solid);
+  AddHeldMesh(world, *item.pivot, "Model", TorchModel(), m.solid);
+  AddHeldMesh(world, *item.pivot, "Hand", HandModel(), m.solid);
   Object& lamp = world.CreateObject("Lamp", item.pivot);
-  AddMesh(world, lamp, "Lens", TorchLensModel(), m.glow);
+  AddHeldMesh(world, lamp, "Lens", TorchLensModel(), m.glow);
   Object& beam = world.CreateObject("Beam", &lamp);
   beam.transform.SetLocalPosition({0, 0, 0.23f});
   beam.transform.SetLocalEulerAngles({3, 0, 0});  // a touch down: the path ahead and the trunks beside it
@@ -243,6 +207,42 @@ Object& BuildTorch(World& world, Object& eye, const Materials& m) {
 }
 
 }  // namespace
+
+ParticleSystem& AddMuzzleFlash(World& world, Object& parent, const glm::vec3& at, float size) {
+  Object& o = world.CreateObject("Muzzle", &parent);
+  o.layer = Layers::Hand;
+  o.transform.SetLocalPosition(at);
+  auto& r = o.AddComponent<MeshRenderer>();
+  r.overlay = true;
+  r.castShadows = false;
+  auto& flash = o.AddComponent<ParticleSystem>();
+  flash.looping = false;
+  flash.playOnAwake = false;
+  flash.duration = 0.1f;
+  flash.rateOverTime = 0;
+  flash.bursts = {{0, 18, 1, 0.05f}};
+  flash.startLifetime = {0.04f, 0.08f};
+  flash.startSpeed = {0.5f, 2.5f};
+  flash.startSize = {0.06f * size, 0.16f * size};
+  flash.startRotation = {0, 360};
+  flash.startColor = {palette::kFlame, palette::kEmber};
+  return flash;
+}
+
+Object& AddHeldMesh(World& world, Object& parent, const char* name, MeshData data, std::shared_ptr<Material> material,
+                    const glm::vec3& position, const glm::vec3& euler) {
+  Object& o = world.CreateObject(name, &parent);
+  o.layer = Layers::Hand;
+  o.transform.SetLocalPosition(position);
+  o.transform.SetLocalEulerAngles(euler);
+  auto& r = o.AddComponent<MeshRenderer>();
+  r.mesh = std::make_shared<Mesh>(std::move(data), name);
+  r.material = std::move(material);
+  r.overlay = true;
+  r.castShadows = false;
+  r.receiveShadows = false;
+  return o;
+}
 
 void RegisterShotTrail(World& world) {
   world.templates.Add(kShotTrail, [](Object& o) {
@@ -269,31 +269,31 @@ playerData& BuildHandItems(World& world, Object& body, Object& eye, Ref<Camera> 
   rig.HandWithGun = rig.Guns.front();
 
   Item logs = AddItem(world, eye, "HandLog", {0.05f, -0.3f, 0.72f}, {14, 28, 0}, HeldItemController());
-  AddMesh(world, *logs.pivot, "Model", LogsModel(), m.solid);
-  for (float x : {-0.17f, 0.17f}) AddMesh(world, *logs.pivot, "Hand", HandModel(), m.solid, {x, -0.07f, -0.02f});
+  AddHeldMesh(world, *logs.pivot, "Model", LogsModel(), m.solid);
+  for (float x : {-0.17f, 0.17f}) AddHeldMesh(world, *logs.pivot, "Hand", HandModel(), m.solid, {x, -0.07f, -0.02f});
   rig.HandLog = add(*logs.root);
   rig.LogHandAnim = logs.root->GetComponent<Animator>();
 
   Item bag = AddItem(world, eye, "HandWithBag", {0.25f, -0.13f, 0.55f}, {0, -20, 4}, HeldItemController());
   // Carried by its gathered neck, the sack hanging below the fist.
-  AddMesh(world, *bag.pivot, "Model", BagModel(), m.solid, {0, -0.17f, 0.02f});
-  AddMesh(world, *bag.pivot, "Hand", HandModel(false), m.solid);
+  AddHeldMesh(world, *bag.pivot, "Model", BagModel(), m.solid, {0, -0.17f, 0.02f});
+  AddHeldMesh(world, *bag.pivot, "Hand", HandModel(false), m.solid);
   rig.HandWithBag = add(*bag.root);
 
   rig.HandWithFlashLight = add(BuildTorch(world, eye, m));
 
   Item meat = AddItem(world, eye, "HandWithFlesh", {0.2f, -0.24f, 0.46f}, {-10, -20, 10}, HeldItemController());
-  rig.RawFleshInHand = AddMesh(world, *meat.pivot, "Raw", MeatModel(false), m.solid);
-  rig.CookedFleshInHand = AddMesh(world, *meat.pivot, "Cooked", MeatModel(true), m.solid);
+  rig.RawFleshInHand = AddHeldMesh(world, *meat.pivot, "Raw", MeatModel(false), m.solid);
+  rig.CookedFleshInHand = AddHeldMesh(world, *meat.pivot, "Cooked", MeatModel(true), m.solid);
   rig.CookedFleshInHand->SetActive(false);
-  AddMesh(world, *meat.pivot, "Hand", HandModel(), m.solid);
+  AddHeldMesh(world, *meat.pivot, "Hand", HandModel(), m.solid);
   rig.MeatFire = AddMeatFire(world, *meat.pivot);
   rig.HandWithFlesh = add(*meat.root);
 
   Item rod = AddItem(world, eye, "HandWithFishRod", {0.26f, -0.3f, 0.45f}, {48, -12, -6}, RodController());
-  AddMesh(world, *rod.pivot, "Model", RodModel(), m.solid);
-  AddMesh(world, *rod.pivot, "Hand", HandModel(), m.solid, {0, -0.05f, 0}, {-48, 0, 0});
-  rig.RodHook = AddMesh(world, *rod.pivot, "RodHook", HookModel(), m.solid, {0, 1.36f, 0});
+  AddHeldMesh(world, *rod.pivot, "Model", RodModel(), m.solid);
+  AddHeldMesh(world, *rod.pivot, "Hand", HandModel(), m.solid, {0, -0.05f, 0}, {-48, 0, 0});
+  rig.RodHook = AddHeldMesh(world, *rod.pivot, "RodHook", HookModel(), m.solid, {0, 1.36f, 0});
   AddFishingLine(world, *rod.pivot, rig.RodHook);
   rig.HandWithFishRod = add(*rod.root);
 

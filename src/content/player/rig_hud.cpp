@@ -166,11 +166,7 @@ SlotPanel BuildSlots(Object& hud, const char* name, const char* title, const cha
   const float width = count * slot + (count - 1) * gap + 80;
   // Left of centre and up, clear of the buttons beside the attack button.
   UiRect& panel = AddBox(hud, name).Anchor({0.5f, 0.5f}, {-70, -10}, {width, 480});
-  Image& face = panel.Owner().AddComponent<Image>();
-  face.color = palette::kPanel;
-  face.cornerRadius = 36;
-  face.outlineWidth = 3;
-  face.outlineColor = palette::kPanelEdge;
+  AddPanelFace(panel.Owner(), 36);
   p.root = panel.Owner();
   UiRect& heading = AddBox(panel.Owner(), "Title").Anchor({0.5f, 0}, {0, 60}, {width - 260, 64});
   AddLabel(heading.Owner(), title, 44, FontStyle::Bold, palette::kAccentGlow);

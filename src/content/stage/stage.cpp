@@ -7,6 +7,8 @@
 #include "content/models/shapes.h"
 #include "content/palette.h"
 #include "engine/physics/collider.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 
 namespace ember::stage {
 namespace {
@@ -79,6 +81,49 @@ void TakesTheView::OnEnable() {
 void TakesTheView::OnDisable() {
   if (switchedOff_ && covered) covered->SetEnabled(true);
   switchedOff_ = false;
+}
+
+ArrowLook GuideArrowLook() {
+  auto material = std::make_shared<Material>();
+  material->name = "GuideArrow";
+  material->kind = Material::Kind::Unlit;
+  material->emission = Rgb(0x593a10);
+  material->castShadows = false;
+  return {std::make_shared<Mesh>(ArrowModel(), "GuideArrow"), material};
+}
+
+Object& AddGuideArrow(World& world, Object& parent, const std::string& name, const ArrowLook& look) {
+  Object& arrow = world.CreateObject(name, &parent);
+  auto& r = arrow.AddComponent<MeshRenderer>();
+  r.mesh = look.mesh;
+  r.material = look.material;
+  arrow.AddComponent<ArrowBob>();
+  return arrow;
+}
+
+Ref<Object> GuideArrows(World& world, Object& parent, const std::string& name, const std::vector<glm::vec3>& spots) {
+  const ArrowLook look = GuideArrowLook();
+  Object& group = world.CreateObject(name, &parent);
+  for (const glm::vec3& at : spots) AddGuideArrow(world, group, "Arrow", look).transform.SetPosition(at);
+  group.SetActive(false);
+  return group;
+}
+
+Object& Piece(World& world, Object& parent, const char* name, std::shared_ptr<Mesh> mesh,
+              const std::shared_ptr<Material>& material, glm::vec3 at, float yaw, glm::vec3 box, glm::vec3 boxCentre) {
+  Object& o = world.CreateObject(name, &parent);
+  o.transform.SetPosition(at);
+  o.transform.SetEulerAngles({0, yaw, 0});
+  auto& r = o.AddComponent<MeshRenderer>();
+  r.mesh = std::move(mesh);
+  r.material = material;
+  r.isStatic = true;
+  if (box.x > 0) {
+    auto& b = o.AddComponent<BoxCollider>();
+    b.size = box;
+    b.center = boxCentre;
+  }
+  return o;
 }
 
 Object& TriggerZone(World& world, Object& parent, const std::string& name, glm::vec3 at, glm::vec3 size) {

@@ -15,6 +15,10 @@
 /// What the cut-scenes of every mode share: camera flights through a list of
 /// shots, the camera that takes the view while one plays, and the bobbing
 /// arrows that point the player on.
+namespace ember {
+struct Material;
+}
+
 namespace ember::stage {
 
 /// A stop on the camera's way: when (seconds), where it is and what it looks at.
@@ -35,6 +39,17 @@ std::shared_ptr<AnimationClip> CameraFlight(const std::string& name, const std::
 
 /// A bright arrow pointing down, some 0.9 m long.
 MeshData ArrowModel();
+
+/// What every guide arrow is drawn with: its mesh and its glowing material.
+struct ArrowLook {
+  std::shared_ptr<Mesh> mesh;
+  std::shared_ptr<Material> material;
+};
+ArrowLook GuideArrowLook();
+/// A bobbing guide arrow under `parent`, for the caller to put in place.
+Object& AddGuideArrow(World& world, Object& parent, const std::string& name, const ArrowLook& look);
+/// A group of guide arrows at the world points `spots`, hidden until its step shows it.
+Ref<Object> GuideArrows(World& world, Object& parent, const std::string& name, const std::vector<glm::vec3>& spots);
 
 /// Bobs and turns a guide arrow so it catches the eye from afar.
 class ArrowBob : public Component {
@@ -68,6 +83,12 @@ class WhenShown : public Component {
 /// A cut-scene camera under `parent`: the object to animate, with its lens a
 /// child, drawn over the player's view (which it switches off while shown).
 Object& AddCutsceneCamera(World& world, Object& parent, const std::string& name, float fieldOfView = 62);
+
+/// A static piece of a place at `at`, turned `yaw` degrees, with an optional
+/// blocking box (its centre in the piece's space).
+Object& Piece(World& world, Object& parent, const char* name, std::shared_ptr<Mesh> mesh,
+              const std::shared_ptr<Material>& material, glm::vec3 at, float yaw, glm::vec3 box = glm::vec3(0),
+              glm::vec3 boxCentre = glm::vec3(0));
 
 /// A trigger box standing on the ground at `at`: what walks or drives into
 /// it is reported to the object's components.

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "content/widgets/palette.h"
 #include "content/widgets/widgets.h"
 #include "engine/core/world.h"
 
@@ -8,6 +9,17 @@ namespace ember {
 UiRect& AddBox(Object& parent, std::string name) {
   Object& o = parent.GetWorld().CreateObject(std::move(name), &parent);
   return o.AddComponent<UiRect>();
+}
+
+Image& AddPanelFace(Object& box, float radius) { return AddPanelFace(box, radius, palette::kPanel); }
+
+Image& AddPanelFace(Object& box, float radius, Color color) {
+  Image& face = box.AddComponent<Image>();
+  face.color = color;
+  face.cornerRadius = radius;
+  face.outlineWidth = 3;
+  face.outlineColor = palette::kPanelEdge;
+  return face;
 }
 
 void FitWidth::LateUpdate() {

@@ -102,6 +102,19 @@ BarWidget AddWorldBar(Object& over, Color color, float height) {
   return w;
 }
 
+UiRect& AddBillboard(Object& parent, std::string name, glm::vec3 at, glm::vec2 size, float metresPerUnit) {
+  Object& o = parent.GetWorld().CreateObject(std::move(name), &parent);
+  o.transform.SetLocalPosition(at);
+  UiRect& rect = o.AddComponent<UiRect>();
+  rect.sizeDelta = size;
+  Canvas& canvas = o.AddComponent<Canvas>();
+  canvas.space = Canvas::Space::World;
+  canvas.metresPerUnit = metresPerUnit;
+  canvas.faceCamera = true;
+  canvas.blocksRaycasts = false;
+  return rect;
+}
+
 SliderWidget AddLabelledSlider(Object& parent, std::string label, float min, float max, float value) {
   SliderWidget w;
   UiRect& row = AddBox(parent, label + " Slider");

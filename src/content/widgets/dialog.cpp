@@ -40,11 +40,7 @@ Dialog AddDialog(Canvas& canvas, std::string title) {
   shadow.raycastTarget = false;
   UiRect& faceBox = AddBox(panel.Owner(), "Face");
   faceBox.Stretch();
-  Image& face = faceBox.Owner().AddComponent<Image>();
-  face.color = palette::kPanel;
-  face.cornerRadius = 44;
-  face.outlineWidth = 3;
-  face.outlineColor = palette::kPanelEdge;
+  AddPanelFace(faceBox.Owner());
 
   UiRect& titleBox = AddBox(panel.Owner(), "Title");
   titleBox.anchorMin = {0, 0};

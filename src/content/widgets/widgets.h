@@ -72,6 +72,9 @@ BarWidget AddBar(Object& parent, Icon icon, Color fill);
 /// A slim bar floating `height` metres over an object (a creature's health),
 /// facing the camera; hidden behind what stands in front of it.
 BarWidget AddWorldBar(Object& over, Color fill, float height = 2);
+/// A world canvas `size` units across at `at` under `parent` (a sign, a
+/// label over a thing): it turns to face the camera and lets touches through.
+UiRect& AddBillboard(Object& parent, std::string name, glm::vec3 at, glm::vec2 size, float metresPerUnit);
 
 struct SliderWidget {
   Ref<Object> root;
@@ -97,6 +100,10 @@ TextFieldWidget AddTextField(Object& parent, std::string placeholder, size_t cha
 
 /// A child with a box and nothing drawn.
 UiRect& AddBox(Object& parent, std::string name);
+/// The face of a panel drawn on `box`: the panel colour (or `color`), corners
+/// rounded by `radius`, and the panel's edge.
+Image& AddPanelFace(Object& box, float radius = 44);
+Image& AddPanelFace(Object& box, float radius, Color color);
 
 /// Keeps a box no wider than its parent less `margin` canvas units each side,
 /// and no wider than `widest`: a centred panel that gives way on narrow screens.

@@ -32,7 +32,9 @@ struct AudioSystem::Voice {
 
 AudioSystem::AudioSystem(World& world) : System(world) {}
 
-AudioSystem::~AudioSystem() {
+AudioSystem::~AudioSystem() { CloseDevice(); }
+
+void AudioSystem::CloseDevice() {
   for (auto& voice : voices_) Release(*voice);
   if (device_) {
     device_->MakeCurrent();
@@ -45,14 +47,7 @@ AudioSystem::~AudioSystem() {
 
 AudioOutput AudioSystem::Open(AudioOutput wanted) {
   if (opened_ && output_ == wanted) return output_;
-  for (auto& voice : voices_) Release(*voice);
-  if (device_) {
-    device_->MakeCurrent();
-    for (auto& voice : voices_)
-      if (voice->al) alDeleteSources(1, &voice->al);
-  }
-  voices_.clear();
-  device_.reset();
+  CloseDevice();
   opened_ = true;
   output_ = AudioOutput::Silent;
   if (wanted != AudioOutput::Silent) {
@@ -92,7 +87,7 @@ AudioOutput AudioSystem::Output() {
 
 int AudioSystem::SampleRate() const { return device_ ? device_->SampleRate() : kSampleRate; }
 
-std::vector<float> AudioSystem::Render(int frames) {
+std::vector<float> AudioSystem::Mix(int frames) {
   if (!device_ || output_ != AudioOutput::Loopback) return std::vector<float>(static_cast<size_t>(frames) * 2, 0.0f);
   return device_->Render(frames);
 }

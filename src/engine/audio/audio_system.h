@@ -36,7 +36,7 @@ class AudioSystem : public System {
   AudioOutput Output();
   int SampleRate() const;
   /// Loopback only: mixes `frames` stereo frames (interleaved left, right) into memory.
-  std::vector<float> Render(int frames);
+  std::vector<float> Mix(int frames);
 
   float listenerVolume = 1;
   bool listenerPaused = false;
@@ -65,6 +65,8 @@ class AudioSystem : public System {
   bool Finished(const Voice& voice) const;
   void Apply(Voice& voice, const AudioListener* listener);
   void SetPausedAl(Voice& voice);
+  /// Stops every voice and lets go of their sources and of the device.
+  void CloseDevice();
 
   std::shared_ptr<AlDevice> device_;
   AudioOutput output_ = AudioOutput::Silent;

@@ -5,7 +5,7 @@
 #include "engine/core/ref.h"
 
 namespace ember {
-class Material;
+struct Material;
 class MeshRenderer;
 class Object;
 class Timeline;

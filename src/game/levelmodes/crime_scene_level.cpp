@@ -179,13 +179,6 @@ void Level::ObjectiveCheck() {
   Step(ObjectiveCount);
 }
 
-void Level::Step(int count) {
-  if (Levelno == 1)
-    StepLevel1(count);
-  else if (Levelno == 2 || Levelno == 3)
-    StepLevel2And3(count);
-}
-
 namespace {
 
 void Way(const std::vector<Ref<Object>>& points, size_t i, bool on) {
@@ -221,9 +214,18 @@ void PausePutInInventoryPulse(GameManager& hub) {
 
 }  // namespace
 
-void Level::StepLevel1(int count) {
+/// Levels 2 and 3 are reached by car and take one more walk before the search,
+/// so from their sixth step on they run one step behind level 1.
+void Level::Step(int count) {
+  if (Levelno < 1 || Levelno > 3) return;
   GameManager& hub = *GameManager::Instance;
-  switch (count) {
+  const bool byCar = Levelno != 1;
+  if (byCar && count == 6) {
+    Way(WayPoints, 3, false);
+    Way(WayPoints, 4, true);
+    return;
+  }
+  switch (byCar && count > 6 ? count - 1 : count) {
     case 1:
       Way(WayPoints, 0, false);
       Way(WayPoints, 1, true);
@@ -231,14 +233,24 @@ void Level::StepLevel1(int count) {
     case 2:
       Way(WayPoints, 1, false);
       Way(WayPoints, 2, true);
-      SetActive(DummyCar, true);
-      if (CurrentCar) CurrentCar->Owner().SetActive(false);
-      if (const auto* place = At(PlayerPos, 1)) SetPlayeerPositionandRotation(**place);
-      SetActive(hub.Player, true);
-      SwitchAll(AllCollectables, true);
+      if (byCar) {
+        if (const auto* place = At(PlayerPos, 1)) SetPlayeerPositionandRotation(**place);
+        SetActive(hub.Player, true);
+        ParkCar();
+      } else {
+        SetActive(DummyCar, true);
+        if (CurrentCar) CurrentCar->Owner().SetActive(false);
+        if (const auto* place = At(PlayerPos, 1)) SetPlayeerPositionandRotation(**place);
+        SetActive(hub.Player, true);
+        SwitchAll(AllCollectables, true);
+      }
       Voice(TasksVoices, 0);
       break;
     case 3:
+      if (byCar) {
+        SwitchAll(AllCollectables, true);
+        SwitchAll(AllScanAbles, true);
+      }
       Way(WayPoints, 2, false);
       break;
     case 4:
@@ -251,15 +263,24 @@ void Level::StepLevel1(int count) {
       Objective(ObjectiveTexts, 1);
       SetActive(TaskList, false);
       PutToolsAway(hub);
+      if (byCar) hub.ResetCar();
       PausePutInInventoryPulse(hub);
       break;
     case 6:
       AllowHolding(AllCollectables);
       Objective(ObjectiveTexts, 2);
-      Way(WayPoints, 3, false);
-      Way(WayPoints, 4, true);
       EnableAnimatorOf(hub.InventoryButton, true);
-      Voice(TasksVoices, 1);
+      if (byCar) {
+        Way(WayPoints, 4, false);
+        Way(WayPoints, 5, true);
+        if (const auto* place = At(PlayerPos, 2)) SetPlayeerPositionandRotation(**place);
+        SetActive(hub.Player, true);
+        SetActive(TutorialTexts, true);
+      } else {
+        Way(WayPoints, 3, false);
+        Way(WayPoints, 4, true);
+        Voice(TasksVoices, 1);
+      }
       break;
     case 7:
       StartRoutine(CriminalVideo());
@@ -269,6 +290,7 @@ void Level::StepLevel1(int count) {
       break;
     case 9:
       SetActive(hub.PlayerUiCanvas, false);
+      if (byCar) SetActive(hub.Carai, false);
       StartRoutine(ArrestScene());
       break;
     default:
@@ -276,75 +298,16 @@ void Level::StepLevel1(int count) {
   }
 }
 
-void Level::StepLevel2And3(int count) {
-  GameManager& hub = *GameManager::Instance;
-  switch (count) {
-    case 1:
-      Way(WayPoints, 0, false);
-      Way(WayPoints, 1, true);
-      break;
-    case 2:
-      Way(WayPoints, 1, false);
-      Way(WayPoints, 2, true);
-      if (const auto* place = At(PlayerPos, 1)) SetPlayeerPositionandRotation(**place);
-      SetActive(hub.Player, true);
-      if (CurrentCar) {
-        Object& car = CurrentCar->Owner();
-        car.SetActive(false);
-        if (CarPos) {
-          car.transform.SetPosition(CarPos->transform.Position());
-          car.transform.SetRotation(CarPos->transform.Rotation());
-        }
-        car.SetActive(true);
-      }
-      Voice(TasksVoices, 0);
-      break;
-    case 3:
-      SwitchAll(AllCollectables, true);
-      SwitchAll(AllScanAbles, true);
-      Way(WayPoints, 2, false);
-      break;
-    case 4:
-      SetActive(TaskList, true);
-      Objective(ObjectiveTexts, 0);
-      Collectedtutorial = false;
-      break;
-    case 5:
-      Way(WayPoints, 3, true);
-      Objective(ObjectiveTexts, 1);
-      SetActive(TaskList, false);
-      PutToolsAway(hub);
-      hub.ResetCar();
-      PausePutInInventoryPulse(hub);
-      break;
-    case 6:
-      Way(WayPoints, 3, false);
-      Way(WayPoints, 4, true);
-      break;
-    case 7:
-      Way(WayPoints, 4, false);
-      Way(WayPoints, 5, true);
-      Objective(ObjectiveTexts, 2);
-      AllowHolding(AllCollectables);
-      if (const auto* place = At(PlayerPos, 2)) SetPlayeerPositionandRotation(**place);
-      EnableAnimatorOf(hub.InventoryButton, true);
-      SetActive(hub.Player, true);
-      SetActive(TutorialTexts, true);
-      break;
-    case 8:
-      StartRoutine(CriminalVideo());
-      break;
-    case 9:
-      SetActive(hub.CallButton, true);
-      break;
-    case 10:
-      SetActive(hub.PlayerUiCanvas, false);
-      SetActive(hub.Carai, false);
-      StartRoutine(ArrestScene());
-      break;
-    default:
-      break;
+/// The car waits where the level left it for the player's return.
+void Level::ParkCar() {
+  if (!CurrentCar) return;
+  Object& car = CurrentCar->Owner();
+  car.SetActive(false);
+  if (CarPos) {
+    car.transform.SetPosition(CarPos->transform.Position());
+    car.transform.SetRotation(CarPos->transform.Rotation());
   }
+  car.SetActive(true);
 }
 
 // --- Level: timed scenes -----------------------------------------------------

@@ -141,8 +141,7 @@ class Level : public ember::Component {
   ember::Routine ArrestScene();
   ember::Routine CutsceneByIndex(int i);
   void Step(int count);
-  void StepLevel1(int count);
-  void StepLevel2And3(int count);
+  void ParkCar();
   void CountScan(ScanAbles& stain);
   void Highlight();
 

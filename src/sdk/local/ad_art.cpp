@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/icon_image.h"
+#include "engine/ui/pointer_release.h"
 
 namespace ember::sdk {
 
@@ -16,6 +17,17 @@ Object& AddAdCanvas(World& world, std::string name, int sortOrder) {
 UiRect& AddAdBox(Object& parent, std::string name) {
   Object& o = parent.GetWorld().CreateObject(std::move(name), &parent);
   return o.AddComponent<UiRect>();
+}
+
+UiRect& AddAdCard(Object& root, glm::vec2 size) {
+  UiRect& blocker = AddAdBox(root, "Blocker");
+  blocker.Stretch();
+  AddPanel(blocker, ad_colors::kBackdrop, 0);
+  blocker.Owner().AddComponent<PointerRelease>();
+  UiRect& card = AddAdBox(root, "Card");
+  card.Anchor({0.5f, 0.5f}, {0, 0}, size);
+  AddPanel(card, ad_colors::kPaper, 36, 3, ad_colors::kPaperEdge);
+  return card;
 }
 
 Image& AddPanel(UiRect& box, Color color, float cornerRadius, float outline, Color outlineColor) {

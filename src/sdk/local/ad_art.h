@@ -1,4 +1,6 @@
 #pragma once
+#include <glm/glm.hpp>
+
 #include <functional>
 #include <string>
 
@@ -44,6 +46,9 @@ UiRect& AddAdBox(Object& parent, std::string name);
 Image& AddPanel(UiRect& box, Color color, float cornerRadius, float outline = 0, Color outlineColor = {});
 Text& AddAdLabel(UiRect& box, std::string text, float size, FontStyle font, Color color,
                  TextAlign align = TextAlign::Center);
+/// The dimmed backdrop over the whole canvas, taking every touch that the card
+/// does not, and the paper card of `size` in its middle; returns the card.
+UiRect& AddAdCard(Object& root, glm::vec2 size);
 /// The yellow "TEST AD" badge, `height` units high, its width to match.
 UiRect& AddTestBadge(Object& parent, float height);
 /// A rounded button with an optional icon and a key for desktops.

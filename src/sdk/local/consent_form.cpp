@@ -1,7 +1,6 @@
 #include "sdk/local/consent_form.h"
 
 #include "engine/ui/icon_image.h"
-#include "engine/ui/pointer_release.h"
 #include "sdk/local/ad_art.h"
 
 namespace ember::sdk {
@@ -10,14 +9,7 @@ Object& BuildConsentForm(World& world, std::function<void(bool adsAllowed)> answ
   constexpr glm::vec2 kCard{1120, 640};
   world.BeginBuild();
   Object& root = AddAdCanvas(world, "TestConsentForm", kConsentCanvasOrder);
-  UiRect& blocker = AddAdBox(root, "Blocker");
-  blocker.Stretch();
-  AddPanel(blocker, ad_colors::kBackdrop, 0);
-  blocker.Owner().AddComponent<PointerRelease>();
-
-  UiRect& card = AddAdBox(root, "Card");
-  card.Anchor({0.5f, 0.5f}, {0, 0}, kCard);
-  AddPanel(card, ad_colors::kPaper, 36, 3, ad_colors::kPaperEdge);
+  UiRect& card = AddAdCard(root, kCard);
 
   UiRect& iconBox = AddAdBox(card.Owner(), "Icon");
   iconBox.Anchor({0.5f, 0}, {0, 44}, {96, 96});

@@ -7,7 +7,6 @@
 
 #include "engine/core/world.h"
 #include "engine/ui/icon_image.h"
-#include "engine/ui/pointer_release.h"
 #include "sdk/local/ad_art.h"
 
 namespace ember::sdk {
@@ -96,15 +95,7 @@ FullScreenAdView& BuildFullScreenAd(World& world, FullScreenAdView::Kind kind, c
   FullScreenAdView& ad = root.AddComponent<FullScreenAdView>();
   ad.kind = kind;
 
-  // The backdrop takes every touch that the card's button does not.
-  UiRect& blocker = AddAdBox(root, "Blocker");
-  blocker.Stretch();
-  AddPanel(blocker, ad_colors::kBackdrop, 0);
-  blocker.Owner().AddComponent<PointerRelease>();
-
-  UiRect& card = AddAdBox(root, "Card");
-  card.Anchor({0.5f, 0.5f}, {0, 0}, kCard);
-  AddPanel(card, ad_colors::kPaper, 36, 3, ad_colors::kPaperEdge);
+  UiRect& card = AddAdCard(root, kCard);
 
   UiRect& badge = AddTestBadge(card.Owner(), 64);
   badge.anchorMin = badge.anchorMax = badge.pivot = {0, 0};

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/core/log.h"
+#include "sdk/local/json_place.h"
 
 namespace ember::sdk {
 namespace {
@@ -121,20 +122,6 @@ ServicesConfig Read(const Json& json) {
   return config;
 }
 
-/// Line and column (from 1) of a byte offset into `text`.
-std::pair<int, int> PlaceOf(std::string_view text, size_t offset) {
-  int line = 1, column = 1;
-  for (size_t i = 0; i < offset && i < text.size(); ++i) {
-    if (text[i] == '\n') {
-      ++line;
-      column = 1;
-    } else {
-      ++column;
-    }
-  }
-  return {line, column};
-}
-
 /// The parser's own words, without its code and its (byte-based) place.
 std::string Reason(std::string_view what) {
   size_t at = what.find(" at line ");
@@ -150,8 +137,7 @@ ServicesConfig ParseServicesConfig(std::string_view text) {
   try {
     json = Json::parse(text);
   } catch (const Json::parse_error& error) {
-    // The parser's offset is one past the byte it stopped at (counted from 1).
-    auto [line, column] = PlaceOf(text, error.byte > 0 ? error.byte - 1 : 0);
+    auto [line, column] = ParseErrorPlace(text, error.byte);
     Log::Error("services.json: malformed at line {}, column {} ({}); the default services serve", line, column,
                Reason(error.what()));
     return {};

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/core/log.h"
+#include "sdk/local/json_place.h"
 
 namespace ember::sdk {
 namespace {
@@ -20,19 +21,6 @@ ProductType TypeNamed(const std::string& name) {
   for (ProductType t : {ProductType::Consumable, ProductType::NonConsumable, ProductType::Subscription})
     if (ProductTypeName(t) == name) return t;
   throw std::runtime_error("unknown product type \"" + name + "\"");
-}
-
-std::pair<int, int> PlaceOf(const std::string& text, size_t offset) {
-  int line = 1, column = 1;
-  for (size_t i = 0; i < offset && i < text.size(); ++i) {
-    if (text[i] == '\n') {
-      ++line;
-      column = 1;
-    } else {
-      ++column;
-    }
-  }
-  return {line, column};
 }
 
 bool WriteSynced(const std::string& path, const std::string& bytes) {
@@ -77,7 +65,7 @@ void StoreRecord::Load() {
       transactions_.push_back(std::move(tx));
     }
   } catch (const Json::parse_error& error) {
-    auto [line, column] = PlaceOf(text, error.byte > 0 ? error.byte - 1 : 0);
+    auto [line, column] = ParseErrorPlace(text, error.byte);
     fault = fmt::format("malformed at line {}, column {}", line, column);
   } catch (const std::exception& error) {
     fault = error.what();

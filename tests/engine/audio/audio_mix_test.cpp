@@ -29,8 +29,8 @@ class AudioMix : public ::testing::Test {
   /// every change of gain or state over a few milliseconds to avoid clicks.
   std::vector<float> Listen(float seconds = 0.1f) {
     w.Frames(1);
-    audio().Render(AudioSystem::kSampleRate * 3 / 100);
-    return audio().Render(static_cast<int>(seconds * AudioSystem::kSampleRate));
+    audio().Mix(AudioSystem::kSampleRate * 3 / 100);
+    return audio().Mix(static_cast<int>(seconds * AudioSystem::kSampleRate));
   }
   TestWorld w;
 };

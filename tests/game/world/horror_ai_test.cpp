@@ -106,7 +106,7 @@ TEST_F(HorrorFixture, TheApproachSoundRunsOnWhileItStalksAndStopsWhenItLosesTheP
   HorrorAI& ai = Spawn({0, 0, 10});
   for (int frame = 0; frame < 25; ++frame) {
     world.Frames(1);
-    audio.Render(ember::AudioSystem::kSampleRate / 50);
+    audio.Mix(ember::AudioSystem::kSampleRate / 50);
   }
   EXPECT_TRUE(ai.ad->IsPlaying());
   EXPECT_GT(ai.ad->Time(), 0.4f);
