@@ -44,10 +44,22 @@ double Median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
+/// Processor time of every thread so far, the rasteriser's included: on a
+/// machine that others load too, a steadier measure of the work than the clock.
+double CpuMs() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto ms = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+  };
+  return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
 /// The median of drawn frames of the world's scene at a quality level, after a few to warm up.
-double DrawnFrameMs(World& world, Window& window, int quality) {
+double DrawnFrameMs(World& world, Window& window, int quality, double* cpuMs = nullptr) {
   world.Get<RenderSettings>().qualityLevel = quality;
   std::vector<double> times;
+  double cpuStart = 0;
   for (int i = 0; i < kWarmFrames + kMeasuredFrames; ++i) {
     const auto start = std::chrono::steady_clock::now();
     world.Frame(1.0f / 30);
@@ -55,7 +67,9 @@ double DrawnFrameMs(World& world, Window& window, int quality) {
     const auto end = std::chrono::steady_clock::now();
     window.Swap();
     if (i >= kWarmFrames) times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+    if (i + 1 == kWarmFrames) cpuStart = CpuMs();
   }
+  if (cpuMs) *cpuMs = (CpuMs() - cpuStart) / kMeasuredFrames;
   return Median(times);
 }
 
@@ -157,12 +171,15 @@ double LevelFrameMs(Window& window, const std::filesystem::path& dataDir) {
       content::StartSession(world, window, {mode, dataDir / fmt::format("{}-{}", mode, level), AudioOutput::Silent});
       world.Get<Prefs>().SetInt("CurrentLevel", level);
       world.LoadSceneNow(world.scenes.IndexOf("GamePlay"));
-      const double ms = DrawnFrameMs(world, window, RenderSettings::kQualityLevels - 1);
+      double cpu = 0;
+      const double ms = DrawnFrameMs(world, window, RenderSettings::kQualityLevels - 1, &cpu);
       const RenderStats stats = world.Get<Renderer>().Stats();
       content::EndSession(world);
       std::fprintf(stderr,
-                   "bench: %s level %d %.2f ms, %d cameras, %d draws, %ld triangles, %d lights, %d shadow draws\n",
-                   mode, level + 1, ms, stats.cameras, stats.draws, stats.triangles, stats.lights, stats.shadowDraws);
+                   "bench: %s level %d %.2f ms (%.1f ms of processor time), %d cameras, %d draws, %ld triangles, "
+                   "%d lights, %d shadow draws\n",
+                   mode, level + 1, ms, cpu, stats.cameras, stats.draws, stats.triangles, stats.lights,
+                   stats.shadowDraws);
       worst = std::max(worst, ms);
     }
   }

@@ -20,6 +20,9 @@ float DistanceToBox(const glm::vec3& p, const Bounds& b) {
   return glm::length(glm::max(glm::max(b.min - p, p - b.max), glm::vec3(0)));
 }
 
+/// Point and spot lights in view from which a depth pass pays.
+constexpr int kDepthPassLights = 4;
+
 /// Swaying foliage leaves its bounds by up to this, metres.
 constexpr float kSwayMargin = 1;
 
@@ -130,6 +133,11 @@ void Renderer::DrawCamera(Camera& camera) {
   }
   if (clear) glClear(clear);
   glFrontFace(GL_CW);  // clockwise front faces, as the world winds them
+  // Where many lights shade each pixel, the opaque world's depth goes down
+  // first, so that every pixel is shaded once rather than once for each
+  // surface drawn over it; with few lights the second pass over the triangles
+  // costs more than it spares.
+  if (v.lightCount >= kDepthPassLights) DrawDepth(v, kOpaque);
   DrawList(v, kOpaque);
   // The sky goes after the opaque world, only where the depth is still clear:
   // its shader is the dearest per pixel, and most of the screen is ground and trees.

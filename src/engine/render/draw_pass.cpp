@@ -116,6 +116,41 @@ void SetModel(const GlProgram& p, const glm::mat4& model) {
 
 }  // namespace
 
+/// Lays down a list's depth with the shadow casters' programs, which write
+/// nothing else; the shading pass that follows keeps only what is in front.
+void Renderer::DrawDepth(View& v, int list) {
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glCullFace(GL_BACK);
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  const float time = static_cast<float>(GetWorld().time.time);
+  int current = -1;
+  for (const DrawItem& item : v.lists[list]) {
+    const Material& m = *item.material;
+    const int program = m.kind == Material::Kind::Foliage ? kFoliageCaster : kCaster;
+    const GlProgram& p = gpu_->programs[program];
+    if (program != current) {
+      glUseProgram(p.Id());
+      glUniformMatrix4fv(p[U::ViewProj], 1, GL_FALSE, glm::value_ptr(v.viewProj));
+      glUniform1f(p[U::Time], time);
+      current = program;
+    }
+    glUniform2f(p[U::Sway], m.GetFloat("sway", 0.03f), m.GetFloat("swaySpeed", 0.25f));
+    if (m.doubleSided)
+      glDisable(GL_CULL_FACE);
+    else
+      glEnable(GL_CULL_FACE);
+    SetModel(p, item.model);
+    glBindVertexArray(item.gpu->vao);
+    glDrawElements(GL_TRIANGLES, item.gpu->count, GL_UNSIGNED_INT, nullptr);
+    ++stats_.depthDraws;
+  }
+  glBindVertexArray(0);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
 void Renderer::DrawList(View& v, int list) {
   const bool blended = list == kTransparent || list == kOverlayTransparent;
   glEnable(GL_DEPTH_TEST);

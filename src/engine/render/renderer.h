@@ -22,6 +22,7 @@ struct RenderStats {
   long triangles = 0;
   int culled = 0;  // renderers and batches dropped by frustum or distance
   int shadowDraws = 0;
+  int depthDraws = 0;  // of the depth pass before a many-lit view's shading
   long shadowTriangles = 0;
   int lights = 0;  // point and spot lights used by the last camera
   int staticBatches = 0;
@@ -101,6 +102,7 @@ class Renderer : public System {
   void Gather(View& view);
   void DrawShadowMap(View& view);
   void DrawSky(View& view);
+  void DrawDepth(View& view, int list);
   void DrawList(View& view, int list);
   void DrawOutlines(View& view);
   void RestoreState();

@@ -10,6 +10,9 @@ layout(location = 3) in vec2 aUv;
 layout(location = 4) in float aHeight;
 layout(location = 5) in vec3 aSmoothNormal;
 
+// The depth pass and the shading pass must land on the same depths exactly.
+invariant gl_Position;
+
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProj;

@@ -166,6 +166,41 @@ TEST_F(Drawing, PointAndSpotLightsReachOnlyWhatIsNear) {
   }
 }
 
+TEST_F(Drawing, AManyLitViewShadesAllThatItsDepthPassLaidDown) {
+  // Ground under the whole view, a swaying bush and a box on it, all static and
+  // moving alike: a pixel whose depth differs between the depth pass and the
+  // shading pass would stay at the clear colour.
+  AddMesh("Ground", shapes::Grid(60, 12, Rgb(0xc0c0c0)), {0, 0, 0}).isStatic = true;
+  AddBox("Crate", {0.5f, 0.5f, 1}, Rgb(0x806040));
+  auto leaves = std::make_shared<Material>();
+  leaves->kind = Material::Kind::Foliage;
+  leaves->SetFloat("sway", 0.2f);
+  leaves->SetFloat("swaySpeed", 2);
+  AddMesh("Bush", shapes::Box(glm::vec3(1, 2, 1), Rgb(0x30a040)), {-1, 1, 2}, leaves);
+  AddSun({1, 2, -1});
+  Camera& camera = AddCamera({0, 6, -3}, {0, 0, 2});
+  for (int lamps : {3, 5}) {
+    SCOPED_TRACE(lamps);
+    std::vector<Object*> placed;
+    for (int i = 0; i < lamps; ++i) {
+      Object& o = t->CreateObject("Lamp");
+      o.transform.SetPosition({-4.0f + 2.0f * static_cast<float>(i), 1.5f, 2});
+      auto& light = o.AddComponent<Light>();
+      light.range = 6;
+      placed.push_back(&o);
+    }
+    auto picture = Draw(camera);
+    EXPECT_EQ(renderer().Stats().lights, lamps);
+    EXPECT_EQ(renderer().Stats().depthDraws > 0, lamps >= 4);
+    int unshaded = 0;
+    for (int y = 0; y < picture->Height(); ++y)
+      for (int x = 0; x < picture->Width(); ++x) unshaded += Luma(picture->GetPixel(x, y)) < 0.02f;
+    EXPECT_EQ(unshaded, 0);
+    for (Object* o : placed) t->Destroy(*o);
+    t.Frames(1);
+  }
+}
+
 std::shared_ptr<Material> Unlit(Color color, Material::Blend blend = Material::Blend::Opaque) {
   auto m = std::make_shared<Material>();
   m->kind = Material::Kind::Unlit;
