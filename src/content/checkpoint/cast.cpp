@@ -206,7 +206,7 @@ Cast BuildCast(World& world, GameManager& hub, LevelHandler& level, const Outbre
   group.SetActive(false);
   level.Zombiesobj = group;
   level.Zombiefollow = index == 4;
-  level.BandageSound = world.resources.Get<AudioClip>("Craft");
+  level.BandageSound = world.resources.Get<AudioClip>("Heal");
   level.boxopen = world.resources.Get<AudioClip>("DoorOpen");
   return cast;
 }

@@ -398,8 +398,8 @@ void BuildCrimeSceneGamePlay(World& world) {
   BuildInvestigationTools(world, rig);
   BuildInvestigationHud(world, hub);
   hub.TimeForNightVision = kNightVisionSeconds;
-  hub.NVSound = Clip(world, "Click");
-  hub.FSsound = Clip(world, "Click");
+  hub.NVSound = Clip(world, "GogglesOn");
+  hub.FSsound = Clip(world, "ScannerSweep");
   hub.Marker = kMarkerTemplate;
 
   // The evidence and the prints.
@@ -591,7 +591,7 @@ void BuildCrimeSceneGamePlay(World& world) {
   level.videoPlayer = video;
   level.VideoPlayer = screen;
   level.CriminalImage = still;
-  level.VideoSound = Clip(world, "Click");
+  level.VideoSound = Clip(world, "FilmStart");
   level.cutscenForCriminal = AddForcedLook(world, scene, "WatchTheFilm", place.screen).Owner();
   // The laptop, its picture and the still turn together about the laptop's middle.
   const float back = glm::radians(place.screenYaw);

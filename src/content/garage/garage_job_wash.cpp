@@ -536,7 +536,7 @@ void BuildWashAndPhotos(World& world, GameManager& hub, GameLevel& level, const 
     gate.entries.push_back({z, step, step + 1});
     ++step;
   }
-  hub.Capture = world.resources.Get<AudioClip>("Click");
+  hub.Capture = world.resources.Get<AudioClip>("CameraShutter");
 }
 
 }  // namespace ember::garage

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <thread>
 
+#include "content/sound/level_sounds.h"
 #include "content/sound/makers.h"
 #include "content/sound/monster_voices.h"
 #include "content/sound/vehicle_sounds.h"
@@ -76,6 +77,7 @@ std::vector<SoundRecipe> Build() {
   mono("EngineStart", EngineStart);
   AddVehicleSounds(all);
   AddWorkshopSounds(all);
+  AddLevelSounds(all);
   all.push_back({"ObjectPut", MonoClip("ObjectPut", [] { return Thud(0.4f, 1700); }), false});
   all.push_back({"Put", MonoClip("Put", [] { return Thud(0.8f, 1710); }), false});
   all.push_back({"LogPick", MonoClip("LogPick", [] { return Thud(0.6f, 1720); }), false});
