@@ -129,7 +129,7 @@ void PhysicsWorld::Impl::UpdateContacts() {
 void PhysicsWorld::Impl::UpdateTriggers() {
   std::map<PairKey, Pair> now;
   const uint64_t step = ++triggerStep;
-  for (auto& body : bodies) {
+  for (Collider::Body* body : triggers) {
     if (!body->IsTrigger() || !body->inWorld) continue;
     btCollisionObject* self = body->object.get();
     btVector3 min, max;
@@ -147,7 +147,7 @@ void PhysicsWorld::Impl::UpdateTriggers() {
       }
       cached.step = step;
       if (!cached.touching) continue;
-      Collider::Body* a = body.get();
+      Collider::Body* a = body;
       Collider::Body* b = other;
       if (a->id > b->id) std::swap(a, b);
       now.emplace(KeyOf(*a, *b), Pair{a, b, {}, {}});
