@@ -30,7 +30,7 @@ bool Registered(const Ref<Collider>& collider) {
 /// Tells the live components of `side` about `other`, but for those whose
 /// type does nothing in `step`. A callback may switch either side off; the
 /// rest of the calls are then dropped.
-void Tell(World& world, const Ref<Collider>& side, const Ref<Collider>& other,
+void Tell(PhysicsWorld::Impl& physics, const Ref<Collider>& side, const Ref<Collider>& other,
           const std::function<void(Component&)>& call, Component::Step step) {
   if (!Registered(side) || !Registered(other)) return;
   std::vector<Ref<Component>> components;
@@ -39,11 +39,13 @@ void Tell(World& world, const Ref<Collider>& side, const Ref<Collider>& other,
       if (!c->Idle(step)) components.emplace_back(c.get());
   };
   listen(side->Owner());
-  // A body hears what its child colliders touch, as one thing.
-  if (Rigidbody* body = side->AttachedRigidbody(); body && &body->Owner() != &side->Owner()) listen(body->Owner());
+  // A body hears what its child colliders touch, as one thing. Only a collider below
+  // another object can have one above it, and only while some body is switched on.
+  if (physics.liveRigidbodies > 0 && side->Owner().Parent())
+    if (Rigidbody* body = side->AttachedRigidbody(); body && &body->Owner() != &side->Owner()) listen(body->Owner());
   for (auto& ref : components) {
     if (!Registered(side) || !Registered(other)) return;
-    if (Component* c = ref.Get(); c && c->IsActiveAndEnabled()) world.Call(*c, [&] { call(*c); });
+    if (Component* c = ref.Get(); c && c->IsActiveAndEnabled()) physics.world.Call(*c, [&] { call(*c); });
   }
 }
 
@@ -120,9 +122,9 @@ void PhysicsWorld::Impl::UpdateContacts() {
     const bool enter = e.phase == Phase::Enter;
     constexpr auto kAny = Component::Step{};
     Tell(
-        world, e.a, e.b, [&](Component& c) { enter ? c.OnCollisionEnter(e.toA) : c.OnCollisionExit(e.toA); }, kAny);
+        *this, e.a, e.b, [&](Component& c) { enter ? c.OnCollisionEnter(e.toA) : c.OnCollisionExit(e.toA); }, kAny);
     Tell(
-        world, e.b, e.a, [&](Component& c) { enter ? c.OnCollisionEnter(e.toB) : c.OnCollisionExit(e.toB); }, kAny);
+        *this, e.b, e.a, [&](Component& c) { enter ? c.OnCollisionEnter(e.toB) : c.OnCollisionExit(e.toB); }, kAny);
   }
 }
 
@@ -164,8 +166,8 @@ void PhysicsWorld::Impl::UpdateTriggers() {
       };
     };
     const auto step = e.phase == Phase::Stay ? Component::kTriggerStayStep : Component::Step{};
-    Tell(world, e.a, e.b, call(e.b), step);
-    Tell(world, e.b, e.a, call(e.a), step);
+    Tell(*this, e.a, e.b, call(e.b), step);
+    Tell(*this, e.b, e.a, call(e.a), step);
   }
 }
 

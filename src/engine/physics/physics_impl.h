@@ -70,6 +70,7 @@ struct PhysicsWorld::Impl {
   std::vector<Collider::Body*> moved;     // transform changed since the last sync
   std::vector<Collider::Body*> syncing;   // the batch a sync works through
   uint64_t nextId = 1;
+  int liveRigidbodies = 0;  // switched on; with none, no collider has a body above it
 
   using PairKey = std::pair<uint64_t, uint64_t>;  // lower id first
   struct Pair {
