@@ -50,14 +50,12 @@ void Tell(PhysicsWorld::Impl& physics, const Ref<Collider>& side, const Ref<Coll
 }
 
 std::vector<Event> Diff(std::map<PhysicsWorld::Impl::PairKey, PhysicsWorld::Impl::Pair>& old,
-                        std::map<PhysicsWorld::Impl::PairKey, PhysicsWorld::Impl::Pair>&& now, bool withStay) {
+                        std::map<PhysicsWorld::Impl::PairKey, PhysicsWorld::Impl::Pair>&& now) {
   std::vector<Event> events;
-  for (auto& [key, pair] : now) {
-    const bool known = old.count(key) != 0;
-    if (known && !withStay) continue;
-    events.push_back({known ? Phase::Stay : Phase::Enter, Ref<Collider>(pair.a->collider),
-                      Ref<Collider>(pair.b->collider), pair.toA, pair.toB});
-  }
+  for (auto& [key, pair] : now)
+    if (!old.count(key))
+      events.push_back(
+          {Phase::Enter, Ref<Collider>(pair.a->collider), Ref<Collider>(pair.b->collider), pair.toA, pair.toB});
   for (auto& [key, pair] : old)
     if (!now.count(key))
       events.push_back(
@@ -118,7 +116,7 @@ void PhysicsWorld::Impl::UpdateContacts() {
     if (a->id > b->id) std::swap(pair.a, pair.b), std::swap(pair.toA, pair.toB);
     now.emplace(KeyOf(*a, *b), pair);
   }
-  for (Event& e : Diff(contactPairs, std::move(now), false)) {
+  for (Event& e : Diff(contactPairs, std::move(now))) {
     const bool enter = e.phase == Phase::Enter;
     constexpr auto kAny = Component::Step{};
     Tell(
@@ -129,7 +127,8 @@ void PhysicsWorld::Impl::UpdateContacts() {
 }
 
 void PhysicsWorld::Impl::UpdateTriggers() {
-  std::map<PairKey, Pair> now;
+  // The pairs are marked where they stand rather than gathered anew, so that
+  // a pair that stays touching costs no allocation from step to step.
   const uint64_t step = ++triggerStep;
   for (Collider::Body* body : triggers) {
     if (!body->IsTrigger() || !body->inWorld) continue;
@@ -152,12 +151,27 @@ void PhysicsWorld::Impl::UpdateTriggers() {
       Collider::Body* a = body;
       Collider::Body* b = other;
       if (a->id > b->id) std::swap(a, b);
-      now.emplace(KeyOf(*a, *b), Pair{a, b, {}, {}});
+      triggerPairs.try_emplace(KeyOf(*a, *b), Pair{a, b, {}, {}, step, step}).first->second.seen = step;
     }
   }
   // A pair whose boxes parted must be tested anew when they meet again.
   std::erase_if(triggerTests, [step](const auto& entry) { return entry.second.step != step; });
-  for (Event& e : Diff(triggerPairs, std::move(now), true)) {
+  // In key order: first who met or still touch, then who parted.
+  std::vector<Event> events;
+  const auto note = [&events](Phase phase, const Pair& pair) {
+    events.push_back({phase, Ref<Collider>(pair.a->collider), Ref<Collider>(pair.b->collider), {}, {}});
+  };
+  for (const auto& [key, pair] : triggerPairs)
+    if (pair.seen == step) note(pair.since == step ? Phase::Enter : Phase::Stay, pair);
+  for (auto it = triggerPairs.begin(); it != triggerPairs.end();) {
+    if (it->second.seen == step) {
+      ++it;
+      continue;
+    }
+    note(Phase::Exit, it->second);
+    it = triggerPairs.erase(it);
+  }
+  for (Event& e : events) {
     auto call = [&](const Ref<Collider>& other) {
       return [&e, other](Component& c) {
         if (e.phase == Phase::Enter) c.OnTriggerEnter(*other);

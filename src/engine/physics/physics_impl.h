@@ -76,7 +76,8 @@ struct PhysicsWorld::Impl {
   struct Pair {
     Collider::Body* a;
     Collider::Body* b;
-    Collision toA, toB;  // solid contacts only
+    Collision toA, toB;            // solid contacts only
+    uint64_t since = 0, seen = 0;  // trigger pairs: the steps they met and last touched
   };
   std::map<PairKey, Pair> triggerPairs, contactPairs;
   /// A trigger's last true-shape test against one other body, good for as
