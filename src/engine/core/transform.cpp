@@ -99,10 +99,24 @@ void Transform::LookAt(const glm::vec3& target, const glm::vec3& up) {
   SetRotation(glm::quat_cast(glm::mat3(right, trueUp, forward)));
 }
 
+void Transform::AddWatcher(Watcher& watcher) {
+  watcher.next_ = watchers_;
+  watchers_ = &watcher;
+}
+
+void Transform::RemoveWatcher(Watcher& watcher) {
+  for (Watcher** at = &watchers_; *at; at = &(*at)->next_)
+    if (*at == &watcher) {
+      *at = watcher.next_;
+      watcher.next_ = nullptr;
+      return;
+    }
+}
+
 void Transform::MarkDirty() {
-  ++changes_;
   ++version_;
   dirty_ = true;
+  for (Watcher* w = watchers_; w; w = w->next_) w->Moved();
   for (Object* child : owner_.Children()) child->transform.MarkDirty();
 }
 

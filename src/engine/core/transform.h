@@ -55,9 +55,23 @@ class Transform {
 
   /// Grows whenever this transform or a parent moves: lets systems skip still objects.
   uint64_t Version() const { return version_; }
-  /// Grows whenever any transform anywhere moves: lets a system skip a walk
-  /// over all of its objects when none has moved since the last.
-  static uint64_t Changes() { return changes_; }
+
+  /// Told whenever this transform or a parent moves, so that a system can
+  /// keep a list of what moved rather than look at everything it holds.
+  /// Several may watch one transform; each must stop before it goes.
+  class Watcher {
+   public:
+    virtual void Moved() = 0;
+
+   protected:
+    ~Watcher() = default;
+
+   private:
+    friend class Transform;
+    Watcher* next_ = nullptr;
+  };
+  void AddWatcher(Watcher& watcher);
+  void RemoveWatcher(Watcher& watcher);
 
  private:
   friend class Object;
@@ -70,7 +84,7 @@ class Transform {
   mutable glm::mat4 world_{1};
   mutable bool dirty_ = true;
   uint64_t version_ = 1;
-  inline static uint64_t changes_ = 0;
+  Watcher* watchers_ = nullptr;
 };
 
 }  // namespace ember

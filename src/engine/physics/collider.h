@@ -15,8 +15,8 @@ class Rigidbody;
 /// The collider follows its object's transform every fixed step.
 class Collider : public Component {
  public:
-  bool isTrigger = false;
-  glm::vec3 center{0};  // offset in the object's space
+  bool isTrigger = false;  // taken when the collider is switched on: set it before
+  glm::vec3 center{0};     // offset in the object's space
   float friction = 0.6f;
   float bounciness = 0;
 

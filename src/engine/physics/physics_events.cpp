@@ -30,7 +30,7 @@ bool Registered(const Ref<Collider>& collider) {
 /// Tells the live components of `side` about `other`, but for those whose
 /// type does nothing in `step`. A callback may switch either side off; the
 /// rest of the calls are then dropped.
-void Tell(World& world, const Ref<Collider>& side, const Ref<Collider>& other,
+void Tell(PhysicsWorld::Impl& physics, const Ref<Collider>& side, const Ref<Collider>& other,
           const std::function<void(Component&)>& call, Component::Step step) {
   if (!Registered(side) || !Registered(other)) return;
   std::vector<Ref<Component>> components;
@@ -39,23 +39,23 @@ void Tell(World& world, const Ref<Collider>& side, const Ref<Collider>& other,
       if (!c->Idle(step)) components.emplace_back(c.get());
   };
   listen(side->Owner());
-  // A body hears what its child colliders touch, as one thing.
-  if (Rigidbody* body = side->AttachedRigidbody(); body && &body->Owner() != &side->Owner()) listen(body->Owner());
+  // A body hears what its child colliders touch, as one thing. Only a collider below
+  // another object can have one above it, and only while some body is switched on.
+  if (physics.liveRigidbodies > 0 && side->Owner().Parent())
+    if (Rigidbody* body = side->AttachedRigidbody(); body && &body->Owner() != &side->Owner()) listen(body->Owner());
   for (auto& ref : components) {
     if (!Registered(side) || !Registered(other)) return;
-    if (Component* c = ref.Get(); c && c->IsActiveAndEnabled()) world.Call(*c, [&] { call(*c); });
+    if (Component* c = ref.Get(); c && c->IsActiveAndEnabled()) physics.world.Call(*c, [&] { call(*c); });
   }
 }
 
 std::vector<Event> Diff(std::map<PhysicsWorld::Impl::PairKey, PhysicsWorld::Impl::Pair>& old,
-                        std::map<PhysicsWorld::Impl::PairKey, PhysicsWorld::Impl::Pair>&& now, bool withStay) {
+                        std::map<PhysicsWorld::Impl::PairKey, PhysicsWorld::Impl::Pair>&& now) {
   std::vector<Event> events;
-  for (auto& [key, pair] : now) {
-    const bool known = old.count(key) != 0;
-    if (known && !withStay) continue;
-    events.push_back({known ? Phase::Stay : Phase::Enter, Ref<Collider>(pair.a->collider),
-                      Ref<Collider>(pair.b->collider), pair.toA, pair.toB});
-  }
+  for (auto& [key, pair] : now)
+    if (!old.count(key))
+      events.push_back(
+          {Phase::Enter, Ref<Collider>(pair.a->collider), Ref<Collider>(pair.b->collider), pair.toA, pair.toB});
   for (auto& [key, pair] : old)
     if (!now.count(key))
       events.push_back(
@@ -116,20 +116,21 @@ void PhysicsWorld::Impl::UpdateContacts() {
     if (a->id > b->id) std::swap(pair.a, pair.b), std::swap(pair.toA, pair.toB);
     now.emplace(KeyOf(*a, *b), pair);
   }
-  for (Event& e : Diff(contactPairs, std::move(now), false)) {
+  for (Event& e : Diff(contactPairs, std::move(now))) {
     const bool enter = e.phase == Phase::Enter;
     constexpr auto kAny = Component::Step{};
     Tell(
-        world, e.a, e.b, [&](Component& c) { enter ? c.OnCollisionEnter(e.toA) : c.OnCollisionExit(e.toA); }, kAny);
+        *this, e.a, e.b, [&](Component& c) { enter ? c.OnCollisionEnter(e.toA) : c.OnCollisionExit(e.toA); }, kAny);
     Tell(
-        world, e.b, e.a, [&](Component& c) { enter ? c.OnCollisionEnter(e.toB) : c.OnCollisionExit(e.toB); }, kAny);
+        *this, e.b, e.a, [&](Component& c) { enter ? c.OnCollisionEnter(e.toB) : c.OnCollisionExit(e.toB); }, kAny);
   }
 }
 
 void PhysicsWorld::Impl::UpdateTriggers() {
-  std::map<PairKey, Pair> now;
+  // The pairs are marked where they stand rather than gathered anew, so that
+  // a pair that stays touching costs no allocation from step to step.
   const uint64_t step = ++triggerStep;
-  for (auto& body : bodies) {
+  for (Collider::Body* body : triggers) {
     if (!body->IsTrigger() || !body->inWorld) continue;
     btCollisionObject* self = body->object.get();
     btVector3 min, max;
@@ -147,15 +148,30 @@ void PhysicsWorld::Impl::UpdateTriggers() {
       }
       cached.step = step;
       if (!cached.touching) continue;
-      Collider::Body* a = body.get();
+      Collider::Body* a = body;
       Collider::Body* b = other;
       if (a->id > b->id) std::swap(a, b);
-      now.emplace(KeyOf(*a, *b), Pair{a, b, {}, {}});
+      triggerPairs.try_emplace(KeyOf(*a, *b), Pair{a, b, {}, {}, step, step}).first->second.seen = step;
     }
   }
   // A pair whose boxes parted must be tested anew when they meet again.
   std::erase_if(triggerTests, [step](const auto& entry) { return entry.second.step != step; });
-  for (Event& e : Diff(triggerPairs, std::move(now), true)) {
+  // In key order: first who met or still touch, then who parted.
+  std::vector<Event> events;
+  const auto note = [&events](Phase phase, const Pair& pair) {
+    events.push_back({phase, Ref<Collider>(pair.a->collider), Ref<Collider>(pair.b->collider), {}, {}});
+  };
+  for (const auto& [key, pair] : triggerPairs)
+    if (pair.seen == step) note(pair.since == step ? Phase::Enter : Phase::Stay, pair);
+  for (auto it = triggerPairs.begin(); it != triggerPairs.end();) {
+    if (it->second.seen == step) {
+      ++it;
+      continue;
+    }
+    note(Phase::Exit, it->second);
+    it = triggerPairs.erase(it);
+  }
+  for (Event& e : events) {
     auto call = [&](const Ref<Collider>& other) {
       return [&e, other](Component& c) {
         if (e.phase == Phase::Enter) c.OnTriggerEnter(*other);
@@ -164,8 +180,8 @@ void PhysicsWorld::Impl::UpdateTriggers() {
       };
     };
     const auto step = e.phase == Phase::Stay ? Component::kTriggerStayStep : Component::Step{};
-    Tell(world, e.a, e.b, call(e.b), step);
-    Tell(world, e.b, e.a, call(e.a), step);
+    Tell(*this, e.a, e.b, call(e.b), step);
+    Tell(*this, e.b, e.a, call(e.a), step);
   }
 }
 

@@ -14,10 +14,13 @@ namespace ember {
 
 enum class BodyKind { Static, Kinematic, Dynamic };
 
-/// One registered collider's state; lives from OnEnable to OnDisable.
-struct Collider::Body {
+/// One registered collider's state; lives from OnEnable to OnDisable. It
+/// watches its transform, so that a sync visits only the bodies that moved.
+struct Collider::Body final : Transform::Watcher {
   Collider* collider = nullptr;
-  const Transform* transform = nullptr;  // the collider's, read every sync
+  Transform* transform = nullptr;                 // the collider's, watched while registered
+  std::vector<Collider::Body*>* moved = nullptr;  // where a move queues it
+  bool queued = false;                            // already in `moved`
   Ref<Collider> ref;
   uint64_t id = 0;  // registration order, for stable pair keys
   BodyKind kind = BodyKind::Static;
@@ -38,6 +41,7 @@ struct Collider::Body {
   btRigidBody* Rigid() const { return btRigidBody::upcast(object.get()); }
   bool IsTrigger() const { return collider->isTrigger; }
   uint32_t LayerBit() const;
+  void Moved() override;
 };
 
 inline Collider::Body* BodyOf(const btCollisionObject* object) {
@@ -57,15 +61,23 @@ struct PhysicsWorld::Impl {
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
-  std::vector<std::unique_ptr<Collider::Body>> bodies;
+  std::vector<std::unique_ptr<Collider::Body>> bodies;  // in registration (id) order
+  // Subsets of `bodies`, each in id order, so that every pass over them goes
+  // in the same order as a walk over all bodies would: Bullet's broadphase and
+  // solver then see the same sequence of changes, and a seed its same run.
+  std::vector<Collider::Body*> triggers;  // registered with isTrigger set
+  std::vector<Collider::Body*> dynamic;   // moved by the simulation
+  std::vector<Collider::Body*> moved;     // transform changed since the last sync
+  std::vector<Collider::Body*> syncing;   // the batch a sync works through
   uint64_t nextId = 1;
-  uint64_t syncedChanges = ~uint64_t{0};  // Transform::Changes() at the last sync
+  int liveRigidbodies = 0;  // switched on; with none, no collider has a body above it
 
   using PairKey = std::pair<uint64_t, uint64_t>;  // lower id first
   struct Pair {
     Collider::Body* a;
     Collider::Body* b;
-    Collision toA, toB;  // solid contacts only
+    Collision toA, toB;            // solid contacts only
+    uint64_t since = 0, seen = 0;  // trigger pairs: the steps they met and last touched
   };
   std::map<PairKey, Pair> triggerPairs, contactPairs;
   /// A trigger's last true-shape test against one other body, good for as

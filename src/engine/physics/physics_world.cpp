@@ -29,7 +29,22 @@ BodyKind KindOf(Collider& collider) {
   return BodyKind::Kinematic;
 }
 
+/// Puts `body` into or takes it out of a list kept in id order.
+void KeepListed(std::vector<Collider::Body*>& list, Collider::Body& body, bool listed) {
+  const auto at = std::lower_bound(list.begin(), list.end(), body.id,
+                                   [](const Collider::Body* b, uint64_t id) { return b->id < id; });
+  const bool there = at != list.end() && *at == &body;
+  if (listed && !there) list.insert(at, &body);
+  if (!listed && there) list.erase(at);
+}
+
 }  // namespace
+
+void Collider::Body::Moved() {
+  if (queued) return;
+  queued = true;
+  moved->push_back(this);
+}
 
 uint32_t Collider::Body::LayerBit() const { return 1u << (collider->Owner().layer & 31); }
 
@@ -41,7 +56,10 @@ PhysicsWorld::Impl::Impl(World& w) : world(w) {
 PhysicsWorld::Impl::~Impl() {
   for (auto& body : bodies) {
     RemoveFromWorld(*body);
-    if (Collider* c = body->ref.Get()) c->body = nullptr;
+    if (Collider* c = body->ref.Get()) {
+      c->body = nullptr;
+      body->transform->RemoveWatcher(*body);
+    }
   }
 }
 
@@ -89,6 +107,7 @@ void PhysicsWorld::Impl::Rebuild(Collider::Body& body) {
   body.object.reset();
   ++body.moves;
   body.kind = KindOf(*body.collider);
+  KeepListed(dynamic, body, body.kind == BodyKind::Dynamic);
   body.collapsed = !BuildShape(body, body.collider->GetTransform().LossyScale());
   body.version = body.collider->GetTransform().Version();
   if (body.collapsed) return;
@@ -136,8 +155,8 @@ void PhysicsWorld::Impl::Place(Collider::Body& body) {
 }
 
 void PhysicsWorld::Impl::WriteBack() {
-  for (auto& body : bodies) {
-    if (body->kind != BodyKind::Dynamic || !body->inWorld) continue;
+  for (Collider::Body* body : dynamic) {
+    if (!body->inWorld) continue;
     ++body->moves;  // the step may have nudged it, even as it fell asleep
     if (!body->object->isActive()) continue;
     Transform& t = body->collider->GetTransform();
@@ -165,7 +184,10 @@ void PhysicsWorld::Register(Collider& collider) {
   body->transform = &collider.GetTransform();
   body->ref = Ref<Collider>(collider);
   body->id = impl_->nextId++;
+  body->moved = &impl_->moved;
+  body->transform->AddWatcher(*body);
   collider.body = body.get();
+  if (collider.isTrigger) impl_->triggers.push_back(body.get());
   impl_->bodies.push_back(std::move(body));
   impl_->Rebuild(*collider.body);
   // A solid collider joining a moving body may take over from a rider.
@@ -180,6 +202,10 @@ void PhysicsWorld::Unregister(Collider& collider) {
   const bool wasDynamic = body->kind == BodyKind::Dynamic;
   impl_->Forget(*body);
   impl_->RemoveFromWorld(*body);
+  body->transform->RemoveWatcher(*body);
+  std::erase(impl_->triggers, body);
+  std::erase(impl_->dynamic, body);
+  if (body->queued) std::erase(impl_->moved, body);
   collider.body = nullptr;
   std::erase_if(impl_->bodies, [&](const auto& b) { return b.get() == body; });
   if (wasDynamic) RigidbodyChanged(collider.Owner());
@@ -192,9 +218,12 @@ void PhysicsWorld::RigidbodyChanged(Object& object) {
 
 void PhysicsWorld::SyncTransforms() {
   // Every query syncs first; most find that nothing has moved since the last.
-  if (Transform::Changes() == impl_->syncedChanges) return;
-  impl_->syncedChanges = Transform::Changes();
-  for (auto& body : impl_->bodies) {
+  if (impl_->moved.empty()) return;
+  std::vector<Collider::Body*>& batch = impl_->syncing;
+  batch.swap(impl_->moved);
+  std::sort(batch.begin(), batch.end(), [](const Collider::Body* a, const Collider::Body* b) { return a->id < b->id; });
+  for (Collider::Body* body : batch) {
+    body->queued = false;
     const Transform& t = *body->transform;
     if (t.Version() == body->version) continue;
     if (!dynamic_cast<CharacterMover*>(body->collider) && !SameScale(t.LossyScale(), body->scale))
@@ -202,6 +231,7 @@ void PhysicsWorld::SyncTransforms() {
     else
       impl_->Place(*body);
   }
+  batch.clear();
 }
 
 namespace {
@@ -212,8 +242,8 @@ btScalar DampingOf(float drag) { return 1 - std::exp(-std::max(0.0f, drag)); }
 
 void PhysicsWorld::FixedStep(float dt) {
   SyncTransforms();
-  for (auto& body : impl_->bodies) {
-    if (body->kind != BodyKind::Dynamic || !body->object) continue;
+  for (Collider::Body* body : impl_->dynamic) {
+    if (!body->object) continue;
     const Rigidbody* rigidbody = body->collider->AttachedRigidbody();
     btRigidBody* rigid = body->Rigid();
     rigid->setDamping(DampingOf(rigidbody->drag), DampingOf(rigidbody->angularDrag));

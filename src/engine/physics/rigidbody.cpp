@@ -86,10 +86,17 @@ void Rigidbody::MovePosition(const glm::vec3& position) {
   if (auto* physics = GetWorld().FindSystem<PhysicsWorld>()) physics->SyncTransforms();
 }
 
-void Rigidbody::OnEnable() { GetWorld().Get<PhysicsWorld>().RigidbodyChanged(Owner()); }
+void Rigidbody::OnEnable() {
+  PhysicsWorld& physics = GetWorld().Get<PhysicsWorld>();
+  ++physics.GetImpl().liveRigidbodies;
+  physics.RigidbodyChanged(Owner());
+}
 
 void Rigidbody::OnDisable() {
-  if (auto* physics = GetWorld().FindSystem<PhysicsWorld>()) physics->RigidbodyChanged(Owner());
+  if (auto* physics = GetWorld().FindSystem<PhysicsWorld>()) {
+    --physics->GetImpl().liveRigidbodies;
+    physics->RigidbodyChanged(Owner());
+  }
 }
 
 }  // namespace ember

@@ -87,6 +87,36 @@ TEST(Raycast, CollidersFollowMovedAndScaledObjects) {
   EXPECT_NEAR(hit->distance, 6 + 1 - 1, 1e-3f);
 }
 
+TEST(Raycast, CollidersFollowTheirParentAndLeaveCleanlyBeforeASync) {
+  RayScene s;
+  World& world = s.tw.world();
+  // Two colliders on the child of a rig: moving the rig moves both.
+  Object& rig = world.CreateObject("Rig");
+  Object& post = world.CreateObject("Post");
+  post.SetParent(&rig);
+  post.AddComponent<BoxCollider>().size = {1, 1, 1};
+  post.AddComponent<SphereCollider>().center = {0, 0, 2};
+  s.tw.Frames(1);
+  rig.transform.SetPosition({0, 1, 2});
+  auto hit = Physics::Raycast(world, {0, 1, 0}, {0, 0, 1});
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(s.Name(hit), "Post");
+  EXPECT_NEAR(hit->distance, 1.5f, 1e-3f);
+  hit = Physics::Raycast(world, {0, 1, 3}, {0, 0, 1});  // past the box, on to the sphere
+  ASSERT_TRUE(hit);
+  EXPECT_NEAR(hit->distance, 0.5f, 1e-3f);
+  // Moved, then switched off and gone before any query looked: nothing of it is left behind.
+  rig.transform.SetPosition({0, 1, 1});
+  rig.SetActive(false);
+  world.Destroy(rig);
+  s.wall.GetTransform().SetPosition({0, 1, 7});
+  s.tw.Frames(1);
+  hit = Physics::Raycast(world, {0, 1, 0}, {0, 0, 1});
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(s.Name(hit), "Wall");
+  EXPECT_NEAR(hit->distance, 6.5f, 1e-3f);
+}
+
 /// A unit cube as triangles, faces wound outwards.
 std::shared_ptr<Mesh> Cube() {
   MeshData data;
