@@ -30,7 +30,7 @@ bool ModeInBuild(const std::string& mode) {
 
 bool InstallMode(World& world, const std::string& mode) {
   if (!ModeInBuild(mode)) return false;
-  RegisterSounds(world.resources);
+  RegisterSounds(world.resources, SoundModeOf(mode));
   ads::RegisterAdTemplates(world);
   // Every mode opens with the consent step, which moves on to the next scene.
   world.scenes.Add("Consent", ads::BuildConsentScene);

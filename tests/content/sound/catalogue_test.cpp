@@ -129,6 +129,37 @@ TEST(SoundCatalogue, EverySoundIsHeardWithoutClippingOrClicks) {
   std::printf("whole sound catalogue generated in %.2f s\n", catalogueSeconds);
 }
 
+TEST(SoundCatalogue, AModeHasItsOwnSoundsAndKeepsNoOtherModes) {
+  const struct {
+    const char* mode;
+    std::vector<const char*> has, lacks;
+  } cases[] = {
+      {"forest", {"Click", "MusicDay", "MusicNight", "WindLoop", "VoiceChildHelp"}, {"VoiceComeIn0", "ZombieDeath"}},
+      {"checkpoint", {"Click", "MusicDay", "VoiceComeIn0", "VoiceScanHelp", "ZombieDeath"}, {"WindLoop", "MusicNight"}},
+      {"garage", {"Click", "MusicMenu", "EngineStart"}, {"WindLoop", "VoiceFollowMe", "VoiceChildHelp"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    TestWorld w;
+    RegisterSounds(w->resources, SoundModeOf(c.mode));
+    for (const char* name : c.has) EXPECT_TRUE(w->resources.Has<AudioClip>(name)) << name;
+    for (const char* name : c.lacks) EXPECT_FALSE(w->resources.Has<AudioClip>(name)) << name;
+  }
+
+  // The forest's wind, once its world has gone and a checkpoint game bakes
+  // instead, is not kept for a forest that may never come back.
+  std::weak_ptr<AudioClip> wind;
+  {
+    BakeSounds(kForestSounds);
+    TestWorld forest;
+    RegisterSounds(forest->resources, kForestSounds);
+    wind = forest->resources.Get<AudioClip>("WindLoop");
+    BakeSounds(kCheckpointSounds);
+    EXPECT_FALSE(wind.expired()) << "a world that still plays a clip keeps it";
+  }
+  EXPECT_TRUE(wind.expired());
+}
+
 TEST(SoundCatalogue, ClickChecksCatchAStepAndAPause) {
   // A low hum that starts late and abruptly, as a tone gated on at full level.
   std::vector<float> gated(44100, 0.0f);
