@@ -6,6 +6,7 @@
 #include <mutex>
 #include <thread>
 
+#include "content/sound/animal_sounds.h"
 #include "content/sound/makers.h"
 #include "content/sound/monster_voices.h"
 #include "content/sound/vehicle_sounds.h"
@@ -93,6 +94,7 @@ std::vector<SoundRecipe> Build() {
   mono("MonsterScream", MonsterScream);
   mono("RabbitHit", RabbitHit);
   AddMonsterSounds(all);
+  AddAnimalSounds(all);
   loop("WindLoop", WindLoop);
   loop("ForestBirdsLoop", BirdsLoop);
   loop("NightCricketsLoop", CricketsLoop);
