@@ -38,7 +38,7 @@ const frontend::ModeWaitWords kGarageWaitWords = {
 
 bool InstallMode(World& world, const std::string& mode) {
   if (!KnownMode(mode)) return false;
-  RegisterSounds(world.resources);
+  RegisterSounds(world.resources, SoundModeOf(mode));
   ads::RegisterAdTemplates(world);
   // Every mode opens with the consent step, which moves on to the next scene.
   world.scenes.Add("Consent", ads::BuildConsentScene);

@@ -25,7 +25,7 @@ void StartSession(World& world, Window& window, const SessionOptions& options) {
   // of the ads service's start is not this launch's.
   GpAppTrackingg::GoogleAppTracking::_isInitialized.reset();
   InstallMode(world, options.mode);
-  BakeSounds();
+  BakeSounds(SoundModeOf(options.mode));
   world.Get<Renderer>().SetWindow(&window);
   world.Get<UiRenderer>();
   Input& input = world.Get<Input>();

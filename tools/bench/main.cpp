@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -34,6 +35,28 @@ constexpr int kWarmFrames = 10;
 constexpr int kMeasuredFrames = 60;
 /// The campaign's parts, as their scripts play them, each from its own fresh save.
 constexpr const char* kCampaign[] = {"forest-first-day", "chop", "craft", "hunt", "fishing", "monster"};
+
+/// A figure of this process's memory from /proc/self/status in MiB ("VmRSS",
+/// "VmHWM"); -1 where there is none.
+double StatusMib(const char* field) {
+  FILE* status = std::fopen("/proc/self/status", "r");
+  if (!status) return -1;
+  const std::string prefix = std::string(field) + ":";
+  double kib = -1;
+  char line[256];
+  while (std::fgets(line, sizeof line, status))
+    if (std::strncmp(line, prefix.c_str(), prefix.size()) == 0) std::sscanf(line + prefix.size(), "%lf", &kib);
+  std::fclose(status);
+  return kib < 0 ? -1 : kib / 1024;
+}
+
+/// What a group left resident once its worlds had gone, and the peak so far:
+/// a later group's peak that is no higher than a fresh game's shows that
+/// nothing of one world is kept for the next.
+void ReportMemory(const char* group) {
+  std::fprintf(stderr, "bench: after %s %.0f MiB resident, peak %.0f MiB\n", group, StatusMib("VmRSS"),
+               StatusMib("VmHWM"));
+}
 
 double MsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -254,7 +277,10 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path dataDir =
       std::filesystem::temp_directory_path() / fmt::format("emberwood-bench-{}", getpid());
-  if (wanted("start")) std::printf("first_frame_ms %.0f ms\n", FirstFrameMs(launched, *window, dataDir / "start"));
+  if (wanted("start")) {
+    std::printf("first_frame_ms %.0f ms\n", FirstFrameMs(launched, *window, dataDir / "start"));
+    ReportMemory("start");
+  }
   if (wanted("forest")) {
     ForestBench forest(*window, dataDir / "returning", false);
     const double high = forest.FrameMs(*window, RenderSettings::kQualityLevels - 1);
@@ -266,18 +292,30 @@ int main(int argc, char** argv) {
     std::printf("forest_triangles %ld triangles\n", stats.triangles);
     std::printf("draw_calls %d calls\n", stats.draws);
   }
+  if (wanted("forest")) ReportMemory("forest");
   if (wanted("opening")) {
     ForestBench opening(*window, dataDir / "first", true);
     std::printf("opening_frame_ms %.2f ms\n", opening.FrameMs(*window, RenderSettings::kQualityLevels - 1));
   }
+  if (wanted("opening")) ReportMemory("opening");
   std::filesystem::remove_all(dataDir);
   if (wanted("night")) {
     ForestNightBench night(*window, dataDir);
     std::printf("forest_night_frame_ms %.2f ms\n", night.FrameMs(*window, RenderSettings::kQualityLevels - 1));
   }
-  if (wanted("levels")) std::printf("level_frame_ms %.2f ms\n", LevelFrameMs(*window, dataDir / "levels"));
-  if (wanted("sim")) std::printf("sim_frame_ms %.3f ms\n", SimFrameMs(*window, dataDir / "sim", 1));
-  if (wanted("sim10")) std::printf("sim_frame_10x_animals_ms %.3f ms\n", SimFrameMs(*window, dataDir / "sim10", 10));
+  if (wanted("night")) ReportMemory("night");
+  if (wanted("levels")) {
+    std::printf("level_frame_ms %.2f ms\n", LevelFrameMs(*window, dataDir / "levels"));
+    ReportMemory("levels");
+  }
+  if (wanted("sim")) {
+    std::printf("sim_frame_ms %.3f ms\n", SimFrameMs(*window, dataDir / "sim", 1));
+    ReportMemory("sim");
+  }
+  if (wanted("sim10")) {
+    std::printf("sim_frame_10x_animals_ms %.3f ms\n", SimFrameMs(*window, dataDir / "sim10", 10));
+    ReportMemory("sim10");
+  }
   if (wanted("worst")) std::printf("worst_sim_frame_ms %.2f ms\n", WorstSimFrameMs(dataDir / "worst"));
   std::filesystem::remove_all(dataDir);
   rusage usage{};

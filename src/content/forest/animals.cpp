@@ -10,7 +10,6 @@
 #include "content/forest/camp_use.h"
 #include "content/forest/plan.h"
 #include "content/models/animals.h"
-#include "content/sound/animal_sounds.h"
 #include "content/widgets/widgets.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/particle_system.h"
@@ -286,7 +285,6 @@ void PlaceHens(World& world) {
 }  // namespace
 
 void RegisterAnimals(World& world) {
-  sound::RegisterAnimalSounds(world.resources);
   for (const AnimalInfo& a : kAnimals) RegisterAnimal(world, a);
   RegisterMeat(world);
 }

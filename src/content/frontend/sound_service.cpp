@@ -18,6 +18,10 @@ Ref<AudioSource> AddSource(World& world, Object& parent, const char* name, const
 void AddSoundManager(World& world) {
   Object& root = world.CreateObject("SoundManager");
   auto clip = [&world](const char* name) { return world.resources.Get<AudioClip>(name); };
+  // Voices and music that only some modes have: none in the others.
+  auto modeClip = [&world](const char* name) {
+    return world.resources.Has<AudioClip>(name) ? world.resources.Get<AudioClip>(name) : nullptr;
+  };
   SoundManager& sounds = root.AddComponent<SoundManager>();
   sounds.MainMenu = AddSource(world, root, "MainMenuMusic", "MusicMenu", true);
   sounds.GamePlay = AddSource(world, root, "GamePlayMusic", "MusicDay", true);
@@ -34,15 +38,16 @@ void AddSoundManager(World& world) {
   sounds.DoorOpen = clip("DoorOpen");
   sounds.SwingSound = clip("Swing");
   sounds.CarDoorSsound = clip("CarDoor");
-  sounds.scanHelp = clip("VoiceScanHelp");
-  sounds.NightSound = clip("MusicNight");
+  sounds.scanHelp = modeClip("VoiceScanHelp");
+  sounds.NightSound = modeClip("MusicNight");
   sounds.DaySound = clip("MusicDay");
-  sounds.Followme = clip("VoiceFollowMe");
-  sounds.ZOmbieDead = clip("ZombieDeath");
+  sounds.Followme = modeClip("VoiceFollowMe");
+  sounds.ZOmbieDead = modeClip("ZombieDeath");
   sounds.Lose = clip("Lose");
   sounds.GunSHot = clip("GunShot");
   sounds.EngineSound = clip("EngineStart");
-  sounds.comein = {clip("VoiceComeIn0"), clip("VoiceComeIn1")};
+  for (const char* line : {"VoiceComeIn0", "VoiceComeIn1"})
+    if (auto said = modeClip(line)) sounds.comein.push_back(said);
   sounds.JumpSounds = {clip("FootstepEarth0"), clip("FootstepEarth1"), clip("FootstepGrass0")};
 }
 

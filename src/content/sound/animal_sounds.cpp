@@ -76,17 +76,16 @@ Signal ChickenCluckLoop() {
   return out;
 }
 
-void Add(Resources& resources, const char* name, Signal (*make)()) {
-  if (resources.Has<AudioClip>(name)) return;
-  resources.Add<AudioClip>(name, [name, make] { return std::make_shared<AudioClip>(name, make(), kRate, 1); });
+void Add(std::vector<SoundRecipe>& recipes, const char* name, Signal (*make)()) {
+  recipes.push_back({name, [name, make] { return std::make_shared<AudioClip>(name, make(), kRate, 1); }, false});
 }
 
 }  // namespace
 
-void RegisterAnimalSounds(Resources& resources) {
-  Add(resources, "WolfSnarl", WolfSnarl);
-  Add(resources, "WolfGrowlLoop", WolfGrowlLoop);
-  Add(resources, "ChickenCluckLoop", ChickenCluckLoop);
+void AddAnimalSounds(std::vector<SoundRecipe>& recipes) {
+  Add(recipes, "WolfSnarl", WolfSnarl);
+  Add(recipes, "WolfGrowlLoop", WolfGrowlLoop);
+  Add(recipes, "ChickenCluckLoop", ChickenCluckLoop);
 }
 
 }  // namespace ember::sound

@@ -1,10 +1,12 @@
 #pragma once
-#include "engine/core/registry.h"
+#include <vector>
+
+#include "content/sound/catalogue.h"
 
 namespace ember::sound {
 
 /// The animals' own voices: "WolfSnarl" (the bite), "WolfGrowlLoop" and
-/// "ChickenCluckLoop" (heard near them), as AudioClip resources.
-void RegisterAnimalSounds(Resources& resources);
+/// "ChickenCluckLoop" (heard near them).
+void AddAnimalSounds(std::vector<SoundRecipe>& recipes);
 
 }  // namespace ember::sound

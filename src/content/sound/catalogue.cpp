@@ -6,6 +6,7 @@
 #include <mutex>
 #include <thread>
 
+#include "content/sound/animal_sounds.h"
 #include "content/sound/level_sounds.h"
 #include "content/sound/makers.h"
 #include "content/sound/monster_voices.h"
@@ -90,31 +91,48 @@ std::vector<SoundRecipe> Build() {
   mono("Win", Win);
   mono("Lose", Lose);
 
+  const size_t forestFrom = all.size();  // the woods' creatures and beds, to the music
   mono("OwlHoot", OwlHoot);
   mono("WolfHowl", WolfHowl);
   mono("MonsterApproach", MonsterApproach);
   mono("MonsterScream", MonsterScream);
-  mono("ZombieDeath", ZombieDeath);
   mono("RabbitHit", RabbitHit);
   AddMonsterSounds(all);
-
+  AddAnimalSounds(all);
   loop("WindLoop", WindLoop);
   loop("ForestBirdsLoop", BirdsLoop);
   loop("NightCricketsLoop", CricketsLoop);
   loop("FireLoop", FireLoop);
+  for (size_t i = forestFrom; i < all.size(); ++i) all[i].modes = kForestSounds;
+  mono("ZombieDeath", ZombieDeath);
+  all.back().modes = kCheckpointSounds;
+
   loop("MusicMenu", MenuMusic);
   loop("MusicDay", DayMusic);
   loop("MusicNight", NightMusic);
+  all.back().modes = kForestSounds;  // only the forest has nights
 
-  all.push_back({"VoiceFollowMe", Spoken("VoiceFollowMe", "Follow me."), false});
-  all.push_back({"VoiceComeIn0", Spoken("VoiceComeIn0", "Come in."), false});
-  all.push_back({"VoiceComeIn1", Spoken("VoiceComeIn1", "Next, come in please."), false});
-  all.push_back({"VoiceChildHelp", Spoken("VoiceChildHelp", "Help! Is anybody there? Please help me!"), false});
-  all.push_back({"VoiceScanHelp", Spoken("VoiceScanHelp", "Point the scanner at them to check."), false});
+  const auto spoken = [&](const char* name, const char* text, unsigned modes) {
+    all.push_back({name, Spoken(name, text), false, modes});
+  };
+  spoken("VoiceFollowMe", "Follow me.", kCheckpointSounds);
+  spoken("VoiceComeIn0", "Come in.", kCheckpointSounds);
+  spoken("VoiceComeIn1", "Next, come in please.", kCheckpointSounds);
+  spoken("VoiceChildHelp", "Help! Is anybody there? Please help me!", kForestSounds);
+  spoken("VoiceScanHelp", "Point the scanner at them to check.", kCheckpointSounds);
   return all;
 }
 
 }  // namespace
+
+unsigned SoundModeOf(const std::string& mode) {
+  if (mode == "forest") return kForestSounds;
+  if (mode == "checkpoint") return kCheckpointSounds;
+  if (mode == "crime-scene") return kCrimeSceneSounds;
+  if (mode == "garage") return kGarageSounds;
+  if (mode == "ads-panel") return kAdsPanelSounds;
+  return kEveryMode;
+}
 
 const std::vector<SoundRecipe>& SoundCatalogue() {
   static const std::vector<SoundRecipe> catalogue = Build();
@@ -123,15 +141,13 @@ const std::vector<SoundRecipe>& SoundCatalogue() {
 
 namespace {
 
-/// Every clip of the catalogue, made at most once a process and shared by every
-/// world after it: a return to the menu or a new game synthesises nothing.
+/// The clips of the running mode, each made at most once a process and shared
+/// by every world after it: a return to the menu or a new game synthesises
+/// nothing. Another mode's clips are not kept for it.
 class SoundBank {
  public:
   SoundBank() : entries_(SoundCatalogue().size()) {}
-  ~SoundBank() {
-    stop_ = true;
-    if (baker_.joinable()) baker_.join();
-  }
+  ~SoundBank() { StopBaker(); }
 
   std::shared_ptr<AudioClip> Get(size_t index) {
     Entry& entry = entries_[index];
@@ -140,19 +156,34 @@ class SoundBank {
     return entry.clip;
   }
 
-  void StartBaking() {
+  void StartBaking(unsigned modes) {
     std::lock_guard lock(startMutex_);
-    if (baker_.joinable()) return;
-    baker_ = std::thread([this] {
+    if (baker_.joinable() && modes == modes_) return;
+    StopBaker();
+    modes_ = modes;
+    const std::vector<SoundRecipe>& catalogue = SoundCatalogue();
+    for (size_t i = 0; i < entries_.size(); ++i)
+      if (!(catalogue[i].modes & modes)) {
+        std::lock_guard entryLock(entries_[i].mutex);
+        entries_[i].clip.reset();
+      }
+    baker_ = std::thread([this, modes, &catalogue] {
       for (size_t i = 0; i < entries_.size() && !stop_; ++i) {
+        if (!(catalogue[i].modes & modes)) continue;
         Entry& entry = entries_[i];
         std::unique_lock lock(entry.mutex, std::try_to_lock);  // one the game asked for is being made already
-        if (lock.owns_lock() && !entry.clip) entry.clip = SoundCatalogue()[i].make();
+        if (lock.owns_lock() && !entry.clip) entry.clip = catalogue[i].make();
       }
     });
   }
 
  private:
+  void StopBaker() {
+    stop_ = true;
+    if (baker_.joinable()) baker_.join();
+    stop_ = false;
+  }
+
   struct Entry {
     std::mutex mutex;
     std::shared_ptr<AudioClip> clip;
@@ -160,6 +191,7 @@ class SoundBank {
   std::vector<Entry> entries_;
   std::mutex startMutex_;
   std::thread baker_;
+  unsigned modes_ = 0;  // what the baker bakes
   std::atomic<bool> stop_{false};
 };
 
@@ -170,12 +202,12 @@ SoundBank& Bank() {
 
 }  // namespace
 
-void RegisterSounds(Resources& resources) {
+void RegisterSounds(Resources& resources, unsigned modes) {
   const std::vector<SoundRecipe>& catalogue = SoundCatalogue();
   for (size_t i = 0; i < catalogue.size(); ++i)
-    resources.Add<AudioClip>(catalogue[i].name, [i] { return Bank().Get(i); });
+    if (catalogue[i].modes & modes) resources.Add<AudioClip>(catalogue[i].name, [i] { return Bank().Get(i); });
 }
 
-void BakeSounds() { Bank().StartBaking(); }
+void BakeSounds(unsigned modes) { Bank().StartBaking(modes); }
 
 }  // namespace ember

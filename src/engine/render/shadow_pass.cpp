@@ -23,7 +23,9 @@ void MakeShadowTarget(Renderer::Gpu& gpu, int size) {
     glGenFramebuffers(1, &gpu.shadowFramebuffer);
   }
   glBindTexture(GL_TEXTURE_2D, gpu.shadowTexture);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+  // 16 bits are steps of a few millimetres over the light's depth range: as
+  // good as 24 for the sun's shadow, in half the memory.
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

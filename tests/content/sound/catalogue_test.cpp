@@ -6,7 +6,6 @@
 #include <chrono>
 #include <cmath>
 
-#include "content/sound/animal_sounds.h"
 #include "content/sound/synth.h"
 #include "support/test_world.h"
 
@@ -75,8 +74,8 @@ struct Heard {
   bool repeats;  // plays over and over: the bed, or a looped sound in the world
 };
 
-/// Every sound the game makes: the catalogue and the animals' own voices.
-std::vector<Heard> EverySound(TestWorld& w, double* catalogueSeconds) {
+/// Every sound the game makes.
+std::vector<Heard> EverySound(double* catalogueSeconds) {
   std::vector<Heard> all;
   const auto start = std::chrono::steady_clock::now();
   for (const SoundRecipe& recipe : SoundCatalogue()) {
@@ -87,18 +86,12 @@ std::vector<Heard> EverySound(TestWorld& w, double* catalogueSeconds) {
     all.push_back({clip, recipe.loops, recipe.loops || recipe.name.ends_with("Loop")});
   }
   *catalogueSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  sound::RegisterAnimalSounds(w->resources);
-  for (const char* name : {"WolfSnarl", "WolfGrowlLoop", "ChickenCluckLoop"}) {
-    std::shared_ptr<AudioClip> clip = w->resources.Get<AudioClip>(name);
-    all.push_back({clip, false, clip->Name().ends_with("Loop")});
-  }
   return all;
 }
 
 TEST(SoundCatalogue, EverySoundIsHeardWithoutClippingOrClicks) {
-  TestWorld w;
   double catalogueSeconds = 0;
-  for (const Heard& sound : EverySound(w, &catalogueSeconds)) {
+  for (const Heard& sound : EverySound(&catalogueSeconds)) {
     const AudioClip& clip = *sound.clip;
     SCOPED_TRACE(clip.Name());
     const std::vector<float>& s = clip.Samples();
@@ -127,6 +120,37 @@ TEST(SoundCatalogue, EverySoundIsHeardWithoutClippingOrClicks) {
   }
   RecordProperty("catalogue_seconds", std::to_string(catalogueSeconds));
   std::printf("whole sound catalogue generated in %.2f s\n", catalogueSeconds);
+}
+
+TEST(SoundCatalogue, AModeHasItsOwnSoundsAndKeepsNoOtherModes) {
+  const struct {
+    const char* mode;
+    std::vector<const char*> has, lacks;
+  } cases[] = {
+      {"forest", {"Click", "MusicDay", "MusicNight", "WindLoop", "VoiceChildHelp"}, {"VoiceComeIn0", "ZombieDeath"}},
+      {"checkpoint", {"Click", "MusicDay", "VoiceComeIn0", "VoiceScanHelp", "ZombieDeath"}, {"WindLoop", "MusicNight"}},
+      {"garage", {"Click", "MusicMenu", "EngineStart"}, {"WindLoop", "VoiceFollowMe", "VoiceChildHelp"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    TestWorld w;
+    RegisterSounds(w->resources, SoundModeOf(c.mode));
+    for (const char* name : c.has) EXPECT_TRUE(w->resources.Has<AudioClip>(name)) << name;
+    for (const char* name : c.lacks) EXPECT_FALSE(w->resources.Has<AudioClip>(name)) << name;
+  }
+
+  // The forest's wind, once its world has gone and a checkpoint game bakes
+  // instead, is not kept for a forest that may never come back.
+  std::weak_ptr<AudioClip> wind;
+  {
+    BakeSounds(kForestSounds);
+    TestWorld forest;
+    RegisterSounds(forest->resources, kForestSounds);
+    wind = forest->resources.Get<AudioClip>("WindLoop");
+    BakeSounds(kCheckpointSounds);
+    EXPECT_FALSE(wind.expired()) << "a world that still plays a clip keeps it";
+  }
+  EXPECT_TRUE(wind.expired());
 }
 
 TEST(SoundCatalogue, ClickChecksCatchAStepAndAPause) {
