@@ -154,26 +154,41 @@ void BuildCraftingPanel(Canvas& canvas, GameManager& hub) {
     checkGlyph.color = palette::kTextOnAccent;
     mark.Owner().SetActive(false);
     if (i == 4) {
-      UiRect& pointer = AddBox(buttonBox.Owner(), "Pointer").Anchor({0.5f, 0}, {0, -62}, {76, 76});
+      // From the left margin, pointing at the axe: above it, it would hide the pistol's name.
+      UiRect& pointer = AddBox(buttonBox.Owner(), "Pointer").Anchor({0, 0.5f}, {-40, 0}, {60, 60});
       IconImage& arrow = pointer.Owner().AddComponent<IconImage>();
-      arrow.icon = Icon::ArrowDown;
+      arrow.icon = Icon::ArrowRight;
       arrow.color = palette::kAccentGlow;
       pointer.Owner().SetActive(false);
     }
 
-    UiRect& nameBox = AddBox(cell.Owner(), "Name").Anchor({0.5f, 1}, {0, 0}, {kCell + 12, 44});
+    UiRect& nameBox = AddBox(cell.Owner(), "Name").Anchor({0.5f, 1}, {0, 0}, {kCell + 12, 50});
     Text& name = AddLabel(nameBox.Owner(), look.name, 26, FontStyle::Medium, palette::kText);
     name.bestFit = true;
-    name.wrap = false;
+    name.minSize = 20;  // long names take two lines rather than shrinking out of reading
   }
   // Only the axe can be picked while the tutorial first opens the table.
   for (int i = 0; i < 12; ++i)
     if (i != 4) hub.FirstTimeDisableBtns.push_back(hub.ItemsButtons[static_cast<size_t>(i)]);
 
+  // Until a recipe is picked, the inspector's place says what to do instead of lying empty.
+  UiRect& hintBox = AddBox(p, "PickHint").Anchor({1, 0}, {-40, 130}, {460, 700});
+  Image& hintFace = hintBox.Owner().AddComponent<Image>();
+  hintFace.color = palette::kSecondary;
+  hintFace.cornerRadius = 36;
+  hintFace.raycastTarget = false;
+  UiRect& hintIcon = AddBox(hintBox.Owner(), "Icon").Anchor({0.5f, 0.5f}, {0, -70}, {120, 120});
+  IconImage& hintGlyph = hintIcon.Owner().AddComponent<IconImage>();
+  hintGlyph.icon = Icon::Craft;
+  hintGlyph.color = palette::kTextMuted;
+  UiRect& hintText = AddBox(hintBox.Owner(), "Text").Anchor({0.5f, 0.5f}, {0, 70}, {380, 120});
+  AddLabel(hintText.Owner(), "Pick a recipe to see what it needs.", 34, FontStyle::Medium, palette::kTextMuted);
+
   // The selected recipe: picture, what it does, its cost, and how to get it.
   UiRect& inspector = AddBox(p, "CraftingInspector").Anchor({1, 0}, {-40, 130}, {460, 700});
   Image& inspectorFace = inspector.Owner().AddComponent<Image>();
-  inspectorFace.color = palette::kSecondary;
+  // Opaque: it covers the hint that holds its place while no recipe is picked.
+  inspectorFace.color = Color(glm::vec3(palette::kSecondary), 1);
   inspectorFace.cornerRadius = 36;
   inspectorFace.raycastTarget = false;
   Object& in = inspector.Owner();
