@@ -31,5 +31,39 @@ TEST(ChoppableTrees, NothingButTheTrunkAroundAChoppersHead) {
   }
 }
 
+// The paint band is what tells a choppable tree from the others: it must wrap
+// the bark it is painted on, neither sunk inside the trunk nor standing off it.
+TEST(ChoppableTrees, PaintBandWrapsTheBark) {
+  test::TestWorld t;
+  BuildForestScene(t.world());
+  t.Frames(1);
+  Object* trees = t->Find("ENV (Clone)/Camp/ChoppableTrees");
+  ASSERT_NE(trees, nullptr);
+  for (Object* tree : trees->Children()) {
+    Object* trunk = tree->FindChild("Trunk");
+    Object* band = trunk->FindChild("Band");
+    ASSERT_NE(band, nullptr) << tree->Name();
+    const float at = band->transform.LocalPosition().y;
+    float paint = 0;  // the band's corners
+    for (const Vertex& v : band->GetComponent<MeshRenderer>()->mesh->Data().vertices)
+      paint = std::max(paint, glm::length(glm::vec2(v.position.x, v.position.z)));
+    // The bark at the band's height, on the straight taper between the widest
+    // trunk corners below and above it (branch tips and crowns stand further out).
+    float below = 0, belowY = -1, above = 0, aboveY = 1e9f;
+    for (const Vertex& v : trunk->GetComponent<MeshRenderer>()->mesh->Data().vertices) {
+      const float r = glm::length(glm::vec2(v.position.x, v.position.z));
+      if (r < 0.05f || r > 0.4f) continue;
+      const float y = v.position.y;
+      if (y <= at && (y > belowY + 0.01f || (y > belowY - 0.01f && r > below))) below = r, belowY = y;
+      if (y > at && (y < aboveY - 0.01f || (y < aboveY + 0.01f && r > above))) above = r, aboveY = y;
+    }
+    ASSERT_GE(belowY, 0) << tree->Name();
+    const float bark = below + (above - below) * (at - belowY) / (aboveY - belowY);
+    // The band's flat sides reach in to cos(22.5 deg) of its corners.
+    EXPECT_GT(paint * 0.92f, bark) << tree->Name() << ": band " << paint << " m round bark of " << bark << " m";
+    EXPECT_LT(paint, bark + 0.08f) << tree->Name() << ": band " << paint << " m round bark of " << bark << " m";
+  }
+}
+
 }  // namespace
 }  // namespace ember::forest
