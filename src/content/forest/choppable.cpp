@@ -26,8 +26,21 @@ constexpr Stand kStands[] = {{95, "Birch", 0.16f}, {125, "PineD", 0.3f},  {205, 
 // A forester's band of paint at chest height tells the trees that may be felled
 // from the hundreds that look like them.
 constexpr float kBandHeight = 1.25f, kBandWidth = 0.16f;
-const Color kBandPaint = Rgb(0xe8622c);
 constexpr float kRingRadius = 12.8f;
+
+/// The tree's own model with the band painted on, one mesh per kind and girth:
+/// a part of the trunk, it tips over and hides with it.
+std::shared_ptr<Mesh> MarkedTrunk(World& world, const Stand& stand) {
+  const std::string name = fmt::format("{} Marked", stand.model);
+  if (world.resources.Has<Mesh>(name)) return world.resources.Get<Mesh>(name);
+  MeshData data = models::ModelMesh(world, stand.model)->Data();
+  MeshData band = models::Cylinder(stand.girth, stand.girth * 0.97f, kBandWidth, 8, kChoppableBandPaint);
+  band.MakeFlat();
+  data.Append(band, glm::translate(glm::mat4(1), glm::vec3(0, kBandHeight, 0)));
+  auto mesh = std::make_shared<Mesh>(std::move(data), name);
+  world.resources.Put(name, mesh);
+  return mesh;
+}
 
 MeshRenderer& Draw(Object& object, const char* model, const std::shared_ptr<Material>& material, bool isStatic) {
   auto& renderer = object.AddComponent<MeshRenderer>();
@@ -55,13 +68,7 @@ void BuildChoppableTrees(Object& camp, const ForestPlan& plan, const ForestMater
     trunk.height = 3.0f;
     trunk.center = {0, 1.5f, 0};
     Object& standing = world.CreateObject("Trunk", &tree);
-    Draw(standing, stand.model, materials.solid, false);
-    Object& band = world.CreateObject("Band", &standing);
-    band.transform.SetLocalPosition({0, kBandHeight, 0});
-    auto& paint = band.AddComponent<MeshRenderer>();
-    paint.mesh = std::make_shared<Mesh>(models::Cylinder(stand.girth, stand.girth * 0.97f, kBandWidth, 8, kBandPaint),
-                                        "ChoppableBand");
-    paint.material = materials.solid;
+    Draw(standing, stand.model, materials.solid, false).mesh = MarkedTrunk(world, stand);
     Object& stump = world.CreateObject("Stump", &tree);
     stump.transform.SetLocalScale(glm::vec3(0.7f));
     Draw(stump, "Stump", materials.solid, false);

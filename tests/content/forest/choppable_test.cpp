@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 
+#include "content/forest/choppable.h"
 #include "content/forest/forest_world.h"
 #include "engine/render/mesh_renderer.h"
 #include "support/test_world.h"
@@ -39,20 +40,28 @@ TEST(ChoppableTrees, PaintBandWrapsTheBark) {
   t.Frames(1);
   Object* trees = t->Find("ENV (Clone)/Camp/ChoppableTrees");
   ASSERT_NE(trees, nullptr);
+  const auto isPaint = [](const Vertex& v) {
+    const glm::vec4 c = glm::vec4(v.color) / 255.0f;
+    return glm::all(glm::lessThan(glm::abs(c - kChoppableBandPaint), glm::vec4(1.5f / 255)));
+  };
   for (Object* tree : trees->Children()) {
-    Object* trunk = tree->FindChild("Trunk");
-    Object* band = trunk->FindChild("Band");
-    ASSERT_NE(band, nullptr) << tree->Name();
-    const float at = band->transform.LocalPosition().y;
-    float paint = 0;  // the band's corners
-    for (const Vertex& v : band->GetComponent<MeshRenderer>()->mesh->Data().vertices)
-      paint = std::max(paint, glm::length(glm::vec2(v.position.x, v.position.z)));
+    const MeshData& mesh = tree->FindChild("Trunk")->GetComponent<MeshRenderer>()->mesh->Data();
+    float paint = 0, at = 0;  // the band's corners, and its middle's height
+    int painted = 0;
+    for (const Vertex& v : mesh.vertices)
+      if (isPaint(v)) {
+        paint = std::max(paint, glm::length(glm::vec2(v.position.x, v.position.z)));
+        at += v.position.y;
+        ++painted;
+      }
+    ASSERT_GT(painted, 0) << tree->Name() << " carries no paint";
+    at /= static_cast<float>(painted);
     // The bark at the band's height, on the straight taper between the widest
     // trunk corners below and above it (branch tips and crowns stand further out).
     float below = 0, belowY = -1, above = 0, aboveY = 1e9f;
-    for (const Vertex& v : trunk->GetComponent<MeshRenderer>()->mesh->Data().vertices) {
+    for (const Vertex& v : mesh.vertices) {
       const float r = glm::length(glm::vec2(v.position.x, v.position.z));
-      if (r < 0.05f || r > 0.4f) continue;
+      if (isPaint(v) || r < 0.05f || r > 0.4f) continue;
       const float y = v.position.y;
       if (y <= at && (y > belowY + 0.01f || (y > belowY - 0.01f && r > below))) below = r, belowY = y;
       if (y > at && (y < aboveY - 0.01f || (y < aboveY + 0.01f && r > above))) above = r, aboveY = y;
