@@ -171,24 +171,10 @@ void BuildCraftingPanel(Canvas& canvas, GameManager& hub) {
   for (int i = 0; i < 12; ++i)
     if (i != 4) hub.FirstTimeDisableBtns.push_back(hub.ItemsButtons[static_cast<size_t>(i)]);
 
-  // Until a recipe is picked, the inspector's place says what to do instead of lying empty.
-  UiRect& hintBox = AddBox(p, "PickHint").Anchor({1, 0}, {-40, 130}, {460, 700});
-  Image& hintFace = hintBox.Owner().AddComponent<Image>();
-  hintFace.color = palette::kSecondary;
-  hintFace.cornerRadius = 36;
-  hintFace.raycastTarget = false;
-  UiRect& hintIcon = AddBox(hintBox.Owner(), "Icon").Anchor({0.5f, 0.5f}, {0, -70}, {120, 120});
-  IconImage& hintGlyph = hintIcon.Owner().AddComponent<IconImage>();
-  hintGlyph.icon = Icon::Craft;
-  hintGlyph.color = palette::kTextMuted;
-  UiRect& hintText = AddBox(hintBox.Owner(), "Text").Anchor({0.5f, 0.5f}, {0, 70}, {380, 120});
-  AddLabel(hintText.Owner(), "Pick a recipe to see what it needs.", 34, FontStyle::Medium, palette::kTextMuted);
-
   // The selected recipe: picture, what it does, its cost, and how to get it.
   UiRect& inspector = AddBox(p, "CraftingInspector").Anchor({1, 0}, {-40, 130}, {460, 700});
   Image& inspectorFace = inspector.Owner().AddComponent<Image>();
-  // Opaque: it covers the hint that holds its place while no recipe is picked.
-  inspectorFace.color = Color(glm::vec3(palette::kSecondary), 1);
+  inspectorFace.color = palette::kSecondary;
   inspectorFace.cornerRadius = 36;
   inspectorFace.raycastTarget = false;
   Object& in = inspector.Owner();

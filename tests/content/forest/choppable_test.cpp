@@ -10,17 +10,26 @@
 namespace ember::forest {
 namespace {
 
+/// The forest scene as it starts, and the trees of its camp that may be felled.
+class ChoppableTrees : public testing::Test {
+ protected:
+  void SetUp() override {
+    BuildForestScene(t.world());
+    t.Frames(1);
+    Object* group = t->Find("ENV (Clone)/Camp/ChoppableTrees");
+    ASSERT_NE(group, nullptr);
+    ASSERT_FALSE(group->Children().empty());
+  }
+  std::vector<Object*> Trees() { return t->Find("ENV (Clone)/Camp/ChoppableTrees")->Children(); }
+
+  test::TestWorld t;
+};
+
 // A player chopping at arm's length has the eye 1.62 m up and about 1.2 m from
 // the trunk: nothing of a choppable tree but its trunk may be there, or the
 // view ends up inside the crown.
-TEST(ChoppableTrees, NothingButTheTrunkAroundAChoppersHead) {
-  test::TestWorld t;
-  BuildForestScene(t.world());
-  t.Frames(1);
-  Object* trees = t->Find("ENV (Clone)/Camp/ChoppableTrees");
-  ASSERT_NE(trees, nullptr);
-  ASSERT_FALSE(trees->Children().empty());
-  for (Object* tree : trees->Children()) {
+TEST_F(ChoppableTrees, NothingButTheTrunkAroundAChoppersHead) {
+  for (Object* tree : Trees()) {
     const MeshData& mesh = tree->FindChild("Trunk")->GetComponent<MeshRenderer>()->mesh->Data();
     // The trunk is thin; anything at head height from 0.45 m out is branches.
     float branches = 1e9f;
@@ -34,17 +43,12 @@ TEST(ChoppableTrees, NothingButTheTrunkAroundAChoppersHead) {
 
 // The paint band is what tells a choppable tree from the others: it must wrap
 // the bark it is painted on, neither sunk inside the trunk nor standing off it.
-TEST(ChoppableTrees, PaintBandWrapsTheBark) {
-  test::TestWorld t;
-  BuildForestScene(t.world());
-  t.Frames(1);
-  Object* trees = t->Find("ENV (Clone)/Camp/ChoppableTrees");
-  ASSERT_NE(trees, nullptr);
+TEST_F(ChoppableTrees, PaintBandWrapsTheBark) {
   const auto isPaint = [](const Vertex& v) {
     const glm::vec4 c = glm::vec4(v.color) / 255.0f;
     return glm::all(glm::lessThan(glm::abs(c - kChoppableBandPaint), glm::vec4(1.5f / 255)));
   };
-  for (Object* tree : trees->Children()) {
+  for (Object* tree : Trees()) {
     const MeshData& mesh = tree->FindChild("Trunk")->GetComponent<MeshRenderer>()->mesh->Data();
     float paint = 0, at = 0;  // the band's corners, and its middle's height
     int painted = 0;
