@@ -73,8 +73,16 @@ RewardedItem& AddSign(Object& stand, RewardedItem& item, const char* name) {
   UiRect& count = AddBox(plate.Owner(), "Count").Stretch(14, 6, 14, 40);
   Text& label = AddLabel(count.Owner(), "0/0", 34, FontStyle::Bold);
 
-  UiRect& prompt = AddBox(sign, "Prompt").Stretch(0, 0, 0, 94);
-  AddLabel(prompt.Owner(), fmt::format("Stay to watch an ad for the {}", name), 26, FontStyle::Medium, Rgb(0xffd9a0));
+  // The prompt has a plate of its own: bare text over a bright sky cannot be read.
+  UiRect& prompt = AddBox(sign, "Prompt").Stretch(0, 0, 0, 96);
+  Image& promptFace = prompt.Owner().AddComponent<Image>();
+  promptFace.color = face.color;
+  promptFace.cornerRadius = 18;
+  UiRect& promptText = AddBox(prompt.Owner(), "Text").Stretch(12, 4, 12, 4);
+  Text& words = AddLabel(promptText.Owner(), fmt::format("Stay to watch an ad for the {}", name), 24, FontStyle::Medium,
+                         Rgb(0xffd9a0));
+  words.bestFit = true;
+  words.minSize = 16;
   item.Filer = fill;
   item.CurrentRewardNumber = label;
   item.RewardUi = prompt.Owner();

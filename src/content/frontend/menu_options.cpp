@@ -26,6 +26,8 @@ Ref<Button> AddSwitch(Object& row, const char* caption, Icon icon, std::function
 ButtonWidget AddLink(Object& row, const char* label, Icon icon, std::function<void()> action, float x) {
   ButtonWidget w = AddButton(row, label, icon, std::move(action), Key::None, ButtonLook::Secondary);
   w.root->GetComponent<UiRect>()->Anchor({0.5f, 0.5f}, {x, 0}, {280, 110});
+  // One size for the whole row, small enough for the longest word to fit.
+  w.label->fontSize = 34;
   return w;
 }
 

@@ -26,7 +26,7 @@ ButtonWidget PlaceIconButton(Object& parent, Icon icon, std::function<void()> ac
 void AddShade(Object& parent, glm::vec2 anchor, glm::vec2 at, glm::vec2 size) {
   UiRect& box = AddBox(parent, "Shade").Anchor(anchor, at, size);
   Image& shade = box.Owner().AddComponent<Image>();
-  shade.color = Rgb(0x07080c, 0.5f);
+  shade.color = Rgb(0x07080c, 0.6f);
   shade.cornerRadius = size.y / 2;
   shade.softness = 90;
   shade.raycastTarget = false;
@@ -63,10 +63,12 @@ void BuildMainScreen(MenuBuild& b) {
                            FontStyle::Bold, palette::kAccentGlow);
   title.Owner().GetComponent<UiRect>()->pivot = {0, 0.5f};
   title.wrap = false;
+  title.shadow = true;
   Text& line = AddCaption(screen, "Tagline", b.theme.tagline, {0, 0.38f}, {kSideMargin + 6, 120}, {640, 70}, 42,
                           FontStyle::Medium, palette::kText);
   line.Owner().GetComponent<UiRect>()->pivot = {0, 0.5f};
   line.align = TextAlign::Left;
+  line.shadow = true;  // it crosses the firelight of the camp behind it
 
   // The actions stand in a column on the right, clear of the banner strip.
   const glm::vec2 size{520, kButtonHeight};

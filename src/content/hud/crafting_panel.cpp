@@ -146,17 +146,18 @@ void BuildCraftingPanel(Canvas& canvas, GameManager& hub) {
     checkGlyph.color = palette::kTextOnAccent;
     mark.Owner().SetActive(false);
     if (i == 4) {
-      UiRect& pointer = AddBox(buttonBox.Owner(), "Pointer").Anchor({0.5f, 0}, {0, -62}, {76, 76});
+      // From the left margin, pointing at the axe: above it, it would hide the pistol's name.
+      UiRect& pointer = AddBox(buttonBox.Owner(), "Pointer").Anchor({0, 0.5f}, {-40, 0}, {60, 60});
       IconImage& arrow = pointer.Owner().AddComponent<IconImage>();
-      arrow.icon = Icon::ArrowDown;
+      arrow.icon = Icon::ArrowRight;
       arrow.color = palette::kAccentGlow;
       pointer.Owner().SetActive(false);
     }
 
-    UiRect& nameBox = AddBox(cell.Owner(), "Name").Anchor({0.5f, 1}, {0, 0}, {kCell + 12, 44});
+    UiRect& nameBox = AddBox(cell.Owner(), "Name").Anchor({0.5f, 1}, {0, 0}, {kCell + 12, 50});
     Text& name = AddLabel(nameBox.Owner(), look.name, 26, FontStyle::Medium, palette::kText);
     name.bestFit = true;
-    name.wrap = false;
+    name.minSize = 20;  // long names take two lines rather than shrinking out of reading
   }
   // Only the axe can be picked while the tutorial first opens the table.
   for (int i = 0; i < 12; ++i)

@@ -17,10 +17,12 @@ constexpr float kRingSize = 250;
 
 void BuildBars(Object& hud, GameManager& hub) {
   // Top left, above the objective panel: health first, the stomach under it.
+  // Short enough to end before the banner's strip on the narrowest (4:3) screen.
+  constexpr float kBarWidth = 320;
   BarWidget health = AddBar(hud, Icon::Heart, palette::kHealth);
-  health.root->GetComponent<UiRect>()->Anchor({0, 0}, {36, 40}, {460, 64});
+  health.root->GetComponent<UiRect>()->Anchor({0, 0}, {36, 40}, {kBarWidth, 64});
   BarWidget hunger = AddBar(hud, Icon::Food, palette::kHunger);
-  hunger.root->GetComponent<UiRect>()->Anchor({0, 0}, {36, 120}, {460, 64});
+  hunger.root->GetComponent<UiRect>()->Anchor({0, 0}, {36, 120}, {kBarWidth, 64});
   health.root->SetName("HealthBar");
   hunger.root->SetName("HungerBar");
   hub.HealthFiller = health.fill;
