@@ -42,12 +42,12 @@ void BuildObjectivePanel(Object& hud, GameManager& hub) {
   text.minSize = 22;
 
   ButtonWidget ok = AddIconButton(
-      panel.Owner(), Icon::Check, [self] { self->OkeyOnNotification(); }, Key::None);
+      panel.Owner(), Icon::Check, [self] { self->OkeyOnNotification(); }, Key::Enter);
   ok.root->GetComponent<UiRect>()->Anchor({1, 0.5f}, {-28, 0}, {112, 112});
 
   // The next-line button of a talk takes the place of the close button.
   ButtonWidget next = AddIconButton(
-      panel.Owner(), Icon::ChevronRight, [] {}, Key::None);
+      panel.Owner(), Icon::ChevronRight, [] {}, Key::Enter);
   next.root->GetComponent<UiRect>()->Anchor({1, 0.5f}, {-28, 0}, {112, 112});
   next.root->SetActive(false);
 
