@@ -564,20 +564,20 @@ void BuildCrimeSceneGamePlay(World& world) {
   // The laptop's film, the still that follows and the forced look at them.
   auto film = DoorbellFilm(world);
   const auto screenMesh = std::make_shared<Mesh>(Screen(0.32f, 0.2f), "LaptopScreen");
-  Object& screen = world.CreateObject("VideoScreen", &scene);
-  screen.transform.SetPosition(place.screen);
-  screen.transform.SetEulerAngles({-12, place.screenYaw, 0});
-  auto& picture = screen.AddComponent<MeshRenderer>();
-  picture.mesh = screenMesh;
-  picture.material = Unlit("LaptopScreen");
-  picture.material->texture = Standby();
-  Object& still = world.CreateObject("CriminalImage", &scene);
-  still.transform.SetPosition(place.screen);
-  still.transform.SetEulerAngles({-12, place.screenYaw, 0});
-  auto& stillLook = still.AddComponent<MeshRenderer>();
-  stillLook.mesh = screenMesh;
-  stillLook.material = Unlit("SuspectStill");
-  stillLook.material->texture = SuspectStill();
+  // The film plays on one face over the laptop's screen; the still is another in the same place.
+  auto face = [&](const char* name, const char* look, std::shared_ptr<Texture> texture) -> MeshRenderer& {
+    Object& o = world.CreateObject(name, &scene);
+    o.transform.SetPosition(place.screen);
+    o.transform.SetEulerAngles({-12, place.screenYaw, 0});
+    auto& shown = o.AddComponent<MeshRenderer>();
+    shown.mesh = screenMesh;
+    shown.material = Unlit(look);
+    shown.material->texture = std::move(texture);
+    return shown;
+  };
+  MeshRenderer& picture = face("VideoScreen", "LaptopScreen", Standby());
+  Object& screen = picture.Owner();
+  Object& still = face("CriminalImage", "SuspectStill", SuspectStill()).Owner();
   still.SetActive(false);
   Object& player = world.CreateObject("Laptop", &scene);
   auto& video = player.AddComponent<VideoPlayer>();
