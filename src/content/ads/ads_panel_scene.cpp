@@ -39,7 +39,7 @@ constexpr PanelButton kButtons[] = {
 void AskForReview() { AdController::reviewDialogMethod.Invoke(); }
 
 constexpr int kColumns = 4;
-constexpr float kCellWidth = 400;
+constexpr float kCellWidth = 350;  // four columns fit a 4:3 screen
 constexpr float kCellHeight = 118;
 
 }  // namespace
@@ -66,14 +66,24 @@ void BuildAdsPanelScene(World& world) {
     w.root->GetComponent<UiRect>()->Anchor({0, 0}, {column * kCellWidth, row * kCellHeight},
                                            {kCellWidth - 20, kCellHeight - 18});
     w.root->GetComponent<UiRect>()->pivot = {0, 0};
+    // One size for the whole grid; the longest names take two lines.
+    w.label->fontSize = 32;
+    w.label->wrap = true;
     ++i;
   }
   ButtonWidget rate = AddButton(grid.Owner(), "Rate dialog", Icon::Star, AskForReview);
   rate.root->GetComponent<UiRect>()->Anchor({0, 0}, {3 * kCellWidth, 3 * kCellHeight},
                                             {kCellWidth - 20, kCellHeight - 18});
   rate.root->GetComponent<UiRect>()->pivot = {0, 0};
+  rate.label->fontSize = 32;
 
-  UiRect& logBox = AddBox(root, "Log").Anchor({0.5f, 1}, {200, -sdk::kBannerStripHeight - 40}, {1400, 230});
+  // The log spans the width that the rectangle in the lower-left corner leaves.
+  constexpr float kLogLeft = sdk::kMediumRectangleWidth + 60, kLogRight = 40;
+  UiRect& logBox = AddBox(root, "Log").Anchor({0.5f, 1}, {0, -sdk::kBannerStripHeight - 40}, {0, 230});
+  logBox.anchorMin.x = 0;
+  logBox.anchorMax.x = 1;
+  logBox.sizeDelta.x = -(kLogLeft + kLogRight);
+  logBox.anchoredPosition.x = (kLogLeft - kLogRight) / 2;
   logBox.pivot = {0.5f, 1};
   Image& logBack = logBox.Owner().AddComponent<Image>();
   logBack.color = palette::kPanel;
