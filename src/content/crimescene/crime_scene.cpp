@@ -497,8 +497,9 @@ void BuildCrimeSceneGamePlay(World& world) {
       stage::GuideArrows(world, arrows, "WayPoint 4", {place.table}),
   };
   if (onFoot) level.WayPoints.push_back(stage::GuideArrows(world, arrows, "WayPoint 5", {place.table}));
-  // Indoors, over a knife or a phone, the street's arrows would fill the room.
-  for (Object* arrow : level.WayPoints[3]->Children()) arrow->transform.SetLocalScale(glm::vec3(0.45f));
+  // Over a knife or a phone, or the table the player stands at, the street's arrows would fill the view.
+  for (size_t near = 3; near < level.WayPoints.size(); ++near)
+    for (Object* arrow : level.WayPoints[near]->Children()) arrow->transform.SetLocalScale(glm::vec3(0.45f));
   // A piece in the bag needs its arrow no more: its marker shows where it lay.
   rig.inventory->onStored.AddListener(
       [over = level.WayPoints[3], items = level.AllCollectables](kits::InventoryItem& item) {
