@@ -78,6 +78,8 @@ void Driver::Fail(const std::string& why) {
   finished_ = true;
   failure_ = why;
   Say("failed: " + why);
+  // The screen as the script gave up, for whoever reads why.
+  if (!shotsDir.empty() && takeShot) takeShot(fmt::format("{}/{}-{:02}-failed.png", shotsDir, script->name, ++shots));
 }
 
 void Driver::Say(const std::string& line) {

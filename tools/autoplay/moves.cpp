@@ -172,8 +172,10 @@ void LookDrag::By(glm::vec2 delta) {
 }
 
 // A degree of turn is a drag of 1/150 of the screen's height; the width is 16/9 of it.
-glm::vec2 LookShare(float yawDegrees, float pitchDegrees) {
-  return glm::vec2(yawDegrees * (9.0f / 16.0f), pitchDegrees) / 150.0f;
+glm::vec2 LookShare(const Driver& d, float yawDegrees, float pitchDegrees) {
+  // The game turns the view by a finger's travel over the screen's height, on both axes.
+  const glm::vec2 screen = d.Pixels({1, 1});
+  return glm::vec2(yawDegrees * (screen.y / screen.x), pitchDegrees) / 150.0f;
 }
 
 Object* NearestNamed(World& world, const std::string& name, glm::vec3 from) {
@@ -214,7 +216,7 @@ Routine AimAt(Driver& d, kits::FirstPersonController* walker, std::function<glm:
     for (; frame < frames; ++frame) {
       const glm::vec2 e = error();
       if (std::abs(e.x) < tolerance && std::abs(e.y) < tolerance) break;
-      look.By(LookShare(glm::clamp(e.x * 0.5f, -4.0f, 4.0f), glm::clamp(e.y * 0.5f, -3.0f, 3.0f)));
+      look.By(LookShare(d, glm::clamp(e.x * 0.5f, -4.0f, 4.0f), glm::clamp(e.y * 0.5f, -3.0f, 3.0f)));
       co_await NextFrame();
     }
     look.Lift();
@@ -231,7 +233,7 @@ Routine PitchTo(Driver& d, kits::FirstPersonController* walker, float degrees) {
   LookDrag look(d);
   co_await NextFrame();
   for (int frame = 0; frame < 200 && std::abs(degrees - walker->Pitch()) > 2; ++frame) {
-    look.By(LookShare(0, glm::clamp(degrees - walker->Pitch(), -4.0f, 4.0f)));
+    look.By(LookShare(d, 0, glm::clamp(degrees - walker->Pitch(), -4.0f, 4.0f)));
     co_await NextFrame();
   }
   look.Lift();
@@ -294,7 +296,7 @@ Routine RunDown(Driver& d, kits::FirstPersonController* walker, Ref<Ai> prey, Re
     const float wantPitch =
         std::min(kStrikePitch, glm::degrees(std::atan2(at.y + 1.6f - target.y, std::max(distance, 0.3f))));
     const float pitchError = wantPitch - walker->Pitch();
-    look.By(LookShare(glm::clamp(yawError, -6.0f, 6.0f), glm::clamp(pitchError, -4.0f, 4.0f)));
+    look.By(LookShare(d, glm::clamp(yawError, -6.0f, 6.0f), glm::clamp(pitchError, -4.0f, 4.0f)));
     const bool onCourse = std::abs(yawError) < 30;
     const float stride = !onCourse ? 0 : distance > kStandOff ? -0.11f : distance < kTooClose ? 0.08f : 0;
     // Too close for the blade for a second: something behind stops the step

@@ -75,7 +75,7 @@ class LookDrag {
 };
 
 /// The look drag that turns the view by these degrees (yaw right, pitch down).
-glm::vec2 LookShare(float yawDegrees, float pitchDegrees);
+glm::vec2 LookShare(const Driver& d, float yawDegrees, float pitchDegrees);
 
 /// The root object of that name nearest to `from`, or none.
 ember::Object* NearestNamed(ember::World& world, const std::string& name, glm::vec3 from);
