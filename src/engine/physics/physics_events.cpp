@@ -1,5 +1,6 @@
 // Contact and trigger bookkeeping: which pairs touch after a step, and the
 // enter, stay and exit calls that follow from it.
+#include <algorithm>
 #include <functional>
 
 #include "engine/physics/physics_impl.h"
@@ -27,6 +28,14 @@ bool Registered(const Ref<Collider>& collider) {
   return c && c->body && c->IsActiveAndEnabled();
 }
 
+/// Whether some switched-on rigidbody sits on an object above `object`.
+bool BodyAbove(const PhysicsWorld::Impl& physics, const Object& object) {
+  if (physics.rigidOwners.empty()) return false;
+  for (const Object* o = object.Parent(); o; o = o->Parent())
+    if (std::ranges::find(physics.rigidOwners, o) != physics.rigidOwners.end()) return true;
+  return false;
+}
+
 /// Tells the live components of `side` about `other`, but for those whose
 /// type does nothing in `step`. A callback may switch either side off; the
 /// rest of the calls are then dropped.
@@ -40,8 +49,8 @@ void Tell(PhysicsWorld::Impl& physics, const Ref<Collider>& side, const Ref<Coll
   };
   listen(side->Owner());
   // A body hears what its child colliders touch, as one thing. Only a collider below
-  // another object can have one above it, and only while some body is switched on.
-  if (physics.liveRigidbodies > 0 && side->Owner().Parent())
+  // the object of a switched-on body can have one above it.
+  if (BodyAbove(physics, side->Owner()))
     if (Rigidbody* body = side->AttachedRigidbody(); body && &body->Owner() != &side->Owner()) listen(body->Owner());
   for (auto& ref : components) {
     if (!Registered(side) || !Registered(other)) return;

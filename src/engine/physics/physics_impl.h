@@ -70,7 +70,9 @@ struct PhysicsWorld::Impl {
   std::vector<Collider::Body*> moved;     // transform changed since the last sync
   std::vector<Collider::Body*> syncing;   // the batch a sync works through
   uint64_t nextId = 1;
-  int liveRigidbodies = 0;  // switched on; with none, no collider has a body above it
+  // The objects of the switched-on rigidbodies, one entry per body: a collider
+  // with none of these above it has no body above it.
+  std::vector<const Object*> rigidOwners;
 
   using PairKey = std::pair<uint64_t, uint64_t>;  // lower id first
   struct Pair {
