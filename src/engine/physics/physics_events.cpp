@@ -1,7 +1,6 @@
 // Contact and trigger bookkeeping: which pairs touch after a step, and the
 // enter, stay and exit calls that follow from it.
 #include <algorithm>
-#include <functional>
 
 #include "engine/physics/physics_impl.h"
 #include "engine/physics/rigidbody.h"
@@ -39,8 +38,9 @@ bool BodyAbove(const PhysicsWorld::Impl& physics, const Object& object) {
 /// Tells the live components of `side` about `other`, but for those whose
 /// type does nothing in `step`. A callback may switch either side off; the
 /// rest of the calls are then dropped.
-void Tell(PhysicsWorld::Impl& physics, const Ref<Collider>& side, const Ref<Collider>& other,
-          const std::function<void(Component&)>& call, Component::Step step) {
+template <class Call>
+void Tell(PhysicsWorld::Impl& physics, const Ref<Collider>& side, const Ref<Collider>& other, const Call& call,
+          Component::Step step) {
   if (!Registered(side) || !Registered(other)) return;
   std::vector<Ref<Component>> components;
   auto listen = [&](const Object& o) {
