@@ -24,11 +24,12 @@ struct Collider::Body final : Transform::Watcher {
   Ref<Collider> ref;
   uint64_t id = 0;  // registration order, for stable pair keys
   BodyKind kind = BodyKind::Static;
-  glm::vec3 offset{0};     // shape origin in the object's space (unscaled)
-  glm::vec3 scale{1};      // the object scale the shape was built for
-  uint64_t version = 0;    // transform version the Bullet object was placed at
-  uint64_t moves = 0;      // counts every change of the Bullet object's pose or shape
-  bool collapsed = false;  // scaled to nothing: out of the world, touches nothing
+  glm::vec3 offset{0};                                   // shape origin in the object's space (unscaled)
+  glm::vec3 scale{1};                                    // the object scale the shape was built for
+  uint64_t version = 0;                                  // transform version the Bullet object was placed at
+  uint64_t moves = 0;                                    // counts every change of the Bullet object's pose or shape
+  btTransform countedPose = btTransform::getIdentity();  // the pose `moves` last counted
+  bool collapsed = false;                                // scaled to nothing: out of the world, touches nothing
   bool inWorld = false;
   // The shape and what it points into; each body owns its own, never shared.
   std::unique_ptr<btCollisionShape> shape;
@@ -95,6 +96,8 @@ struct PhysicsWorld::Impl {
 
   void Rebuild(Collider::Body& body);  // kind, shape and Bullet object anew
   void Place(Collider::Body& body);    // follows the transform
+  /// Counts a move of the Bullet object; one put back exactly where it was has not moved.
+  static void CountMove(Collider::Body& body);
   void AddToWorld(Collider::Body& body);
   void RemoveFromWorld(Collider::Body& body);
   void Forget(Collider::Body& body);  // drops its pairs without telling anyone
