@@ -22,10 +22,8 @@ PhysicsWorld::Impl::PairKey KeyOf(const Collider::Body& a, const Collider::Body&
   return a.id < b.id ? std::pair(a.id, b.id) : std::pair(b.id, a.id);
 }
 
-bool Registered(const Ref<Collider>& collider) {
-  Collider* c = collider.Get();
-  return c && c->body && c->IsActiveAndEnabled();
-}
+bool Registered(const Collider* c) { return c && c->body && c->IsActiveAndEnabled(); }
+bool Registered(const Ref<Collider>& collider) { return Registered(collider.Get()); }
 
 /// Whether some switched-on rigidbody sits on an object above `object`.
 bool BodyAbove(const PhysicsWorld::Impl& physics, const Object& object) {
@@ -41,17 +39,19 @@ bool BodyAbove(const PhysicsWorld::Impl& physics, const Object& object) {
 template <class Call>
 void Tell(PhysicsWorld::Impl& physics, const Ref<Collider>& side, const Ref<Collider>& other, const Call& call,
           Component::Step step) {
-  if (!Registered(side) || !Registered(other)) return;
+  Collider* self = side.Get();
+  if (!Registered(self) || !Registered(other)) return;
   std::vector<Ref<Component>> components;
   auto listen = [&](const Object& o) {
     for (auto& c : o.Components())
       if (!c->Idle(step)) components.emplace_back(c.get());
   };
-  listen(side->Owner());
+  const Object& owner = self->Owner();
+  listen(owner);
   // A body hears what its child colliders touch, as one thing. Only a collider below
   // the object of a switched-on body can have one above it.
-  if (BodyAbove(physics, side->Owner()))
-    if (Rigidbody* body = side->AttachedRigidbody(); body && &body->Owner() != &side->Owner()) listen(body->Owner());
+  if (BodyAbove(physics, owner))
+    if (Rigidbody* body = self->AttachedRigidbody(); body && &body->Owner() != &owner) listen(body->Owner());
   for (auto& ref : components) {
     if (!Registered(side) || !Registered(other)) return;
     if (Component* c = ref.Get(); c && c->IsActiveAndEnabled()) physics.world.Call(*c, [&] { call(*c); });
