@@ -85,14 +85,16 @@ struct TouchTest : btCollisionWorld::ContactResultCallback {
 
 /// The bodies whose bounding boxes overlap a trigger's.
 struct BoxOverlaps : btBroadphaseAabbCallback {
-  explicit BoxOverlaps(const Collider::Body& self) : self(self) {}
+  BoxOverlaps(const Collider::Body& self, std::vector<Collider::Body*>& found) : self(self), found(found) {
+    found.clear();
+  }
   bool process(const btBroadphaseProxy* proxy) override {
     Collider::Body* other = BodyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
     if (other && other != &self) found.push_back(other);
     return true;
   }
   const Collider::Body& self;
-  std::vector<Collider::Body*> found;
+  std::vector<Collider::Body*>& found;
 };
 
 }  // namespace
@@ -144,7 +146,7 @@ void PhysicsWorld::Impl::UpdateTriggers() {
     btCollisionObject* self = body->object.get();
     btVector3 min, max;
     self->getCollisionShape()->getAabb(self->getWorldTransform(), min, max);
-    BoxOverlaps overlaps(*body);
+    BoxOverlaps overlaps(*body, boxOverlaps);
     dynamics.getBroadphase()->aabbTest(min, max, overlaps);
     for (Collider::Body* other : overlaps.found) {
       if (!other->inWorld) continue;
@@ -167,6 +169,7 @@ void PhysicsWorld::Impl::UpdateTriggers() {
   std::erase_if(triggerTests, [step](const auto& entry) { return entry.second.step != step; });
   // In key order: first who met or still touch, then who parted.
   std::vector<Event> events;
+  events.reserve(triggerPairs.size());
   const auto note = [&events](Phase phase, const Pair& pair) {
     events.push_back({phase, Ref<Collider>(pair.a->collider), Ref<Collider>(pair.b->collider), {}, {}});
   };

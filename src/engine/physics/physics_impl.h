@@ -93,6 +93,7 @@ struct PhysicsWorld::Impl {
   };
   std::map<PairKey, ShapeTest> triggerTests;  // trigger's id first
   uint64_t triggerStep = 0;
+  std::vector<Collider::Body*> boxOverlaps;  // one trigger's, kept to save allocating them every step
 
   void Rebuild(Collider::Body& body);  // kind, shape and Bullet object anew
   void Place(Collider::Body& body);    // follows the transform
