@@ -41,7 +41,10 @@ void Tell(PhysicsWorld::Impl& physics, const Ref<Collider>& side, const Ref<Coll
           Component::Step step) {
   Collider* self = side.Get();
   if (!Registered(self) || !Registered(other)) return;
-  std::vector<Ref<Component>> components;
+  // The list is borrowed from the world and handed back, so that telling
+  // allocates nothing; a call that tells again gets a list of its own.
+  std::vector<Ref<Component>> components = std::move(physics.listeners);
+  components.clear();
   auto listen = [&](const Object& o) {
     for (auto& c : o.Components())
       if (!c->Idle(step)) components.emplace_back(c.get());
@@ -53,9 +56,11 @@ void Tell(PhysicsWorld::Impl& physics, const Ref<Collider>& side, const Ref<Coll
   if (BodyAbove(physics, owner))
     if (Rigidbody* body = self->AttachedRigidbody(); body && &body->Owner() != &owner) listen(body->Owner());
   for (auto& ref : components) {
-    if (!Registered(side) || !Registered(other)) return;
+    if (!Registered(side) || !Registered(other)) break;
     if (Component* c = ref.Get(); c && c->IsActiveAndEnabled()) physics.world.Call(*c, [&] { call(*c); });
   }
+  components.clear();
+  physics.listeners = std::move(components);
 }
 
 std::vector<Event> Diff(std::map<PhysicsWorld::Impl::PairKey, PhysicsWorld::Impl::Pair>& old,

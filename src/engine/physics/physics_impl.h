@@ -93,7 +93,9 @@ struct PhysicsWorld::Impl {
   };
   std::map<PairKey, ShapeTest> triggerTests;  // trigger's id first
   uint64_t triggerStep = 0;
-  std::vector<Collider::Body*> boxOverlaps;  // one trigger's, kept to save allocating them every step
+  // Lists the trigger pass fills anew each step, kept so as not to allocate them every time.
+  std::vector<Ref<Component>> listeners;     // who hears of a pair
+  std::vector<Collider::Body*> boxOverlaps;  // what one trigger's box overlaps
 
   void Rebuild(Collider::Body& body);  // kind, shape and Bullet object anew
   void Place(Collider::Body& body);    // follows the transform
