@@ -2,6 +2,7 @@
 // The Bullet side of PhysicsWorld; included only by the physics folder.
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -91,7 +92,13 @@ struct PhysicsWorld::Impl {
     uint64_t step;  // the last step the pair's boxes overlapped
     bool touching;
   };
-  std::map<PairKey, ShapeTest> triggerTests;  // trigger's id first
+  struct PairHash {
+    size_t operator()(const PairKey& key) const {
+      return std::hash<uint64_t>{}(key.first * 0x9E3779B97F4A7C15ull ^ key.second);
+    }
+  };
+  // Looked up for every box a trigger overlaps, every step; never walked in order.
+  std::unordered_map<PairKey, ShapeTest, PairHash> triggerTests;  // trigger's id first
   uint64_t triggerStep = 0;
   // Lists the trigger pass fills anew each step, kept so as not to allocate them every time.
   std::vector<Ref<Component>> listeners;     // who hears of a pair
