@@ -124,7 +124,7 @@ struct Mover {
       probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(pos)));
       Overlaps overlaps(&probe, self, mask);
       world.contactTest(&probe, overlaps);
-      if (overlaps.depth > -1e-4f) break;
+      if (overlaps.depth >= -1e-4f) break;  // no overlap past the tolerance: clear
       pos += ToGlm(overlaps.push) * (skin * 0.5f - overlaps.depth);
     }
     return pos;

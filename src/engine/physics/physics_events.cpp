@@ -1,6 +1,6 @@
 // Contact and trigger bookkeeping: which pairs touch after a step, and the
 // enter, stay and exit calls that follow from it.
-#include <functional>
+#include <algorithm>
 
 #include "engine/physics/physics_impl.h"
 #include "engine/physics/rigidbody.h"
@@ -22,31 +22,45 @@ PhysicsWorld::Impl::PairKey KeyOf(const Collider::Body& a, const Collider::Body&
   return a.id < b.id ? std::pair(a.id, b.id) : std::pair(b.id, a.id);
 }
 
-bool Registered(const Ref<Collider>& collider) {
-  Collider* c = collider.Get();
-  return c && c->body && c->IsActiveAndEnabled();
+bool Registered(const Collider* c) { return c && c->body && c->IsActiveAndEnabled(); }
+bool Registered(const Ref<Collider>& collider) { return Registered(collider.Get()); }
+
+/// Whether some switched-on rigidbody sits on an object above `object`.
+bool BodyAbove(const PhysicsWorld::Impl& physics, const Object& object) {
+  if (physics.rigidOwners.empty()) return false;
+  for (const Object* o = object.Parent(); o; o = o->Parent())
+    if (std::ranges::find(physics.rigidOwners, o) != physics.rigidOwners.end()) return true;
+  return false;
 }
 
 /// Tells the live components of `side` about `other`, but for those whose
 /// type does nothing in `step`. A callback may switch either side off; the
 /// rest of the calls are then dropped.
-void Tell(PhysicsWorld::Impl& physics, const Ref<Collider>& side, const Ref<Collider>& other,
-          const std::function<void(Component&)>& call, Component::Step step) {
-  if (!Registered(side) || !Registered(other)) return;
-  std::vector<Ref<Component>> components;
+template <class Call>
+void Tell(PhysicsWorld::Impl& physics, const Ref<Collider>& side, const Ref<Collider>& other, const Call& call,
+          Component::Step step) {
+  Collider* self = side.Get();
+  if (!Registered(self) || !Registered(other)) return;
+  // The list is borrowed from the world and handed back, so that telling
+  // allocates nothing; a call that tells again gets a list of its own.
+  std::vector<Ref<Component>> components = std::move(physics.listeners);
+  components.clear();
   auto listen = [&](const Object& o) {
     for (auto& c : o.Components())
       if (!c->Idle(step)) components.emplace_back(c.get());
   };
-  listen(side->Owner());
+  const Object& owner = self->Owner();
+  listen(owner);
   // A body hears what its child colliders touch, as one thing. Only a collider below
-  // another object can have one above it, and only while some body is switched on.
-  if (physics.liveRigidbodies > 0 && side->Owner().Parent())
-    if (Rigidbody* body = side->AttachedRigidbody(); body && &body->Owner() != &side->Owner()) listen(body->Owner());
+  // the object of a switched-on body can have one above it.
+  if (BodyAbove(physics, owner))
+    if (Rigidbody* body = self->AttachedRigidbody(); body && &body->Owner() != &owner) listen(body->Owner());
   for (auto& ref : components) {
-    if (!Registered(side) || !Registered(other)) return;
+    if (!Registered(side) || !Registered(other)) break;
     if (Component* c = ref.Get(); c && c->IsActiveAndEnabled()) physics.world.Call(*c, [&] { call(*c); });
   }
+  components.clear();
+  physics.listeners = std::move(components);
 }
 
 std::vector<Event> Diff(std::map<PhysicsWorld::Impl::PairKey, PhysicsWorld::Impl::Pair>& old,
@@ -76,14 +90,16 @@ struct TouchTest : btCollisionWorld::ContactResultCallback {
 
 /// The bodies whose bounding boxes overlap a trigger's.
 struct BoxOverlaps : btBroadphaseAabbCallback {
-  explicit BoxOverlaps(const Collider::Body& self) : self(self) {}
+  BoxOverlaps(const Collider::Body& self, std::vector<Collider::Body*>& found) : self(self), found(found) {
+    found.clear();
+  }
   bool process(const btBroadphaseProxy* proxy) override {
     Collider::Body* other = BodyOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
     if (other && other != &self) found.push_back(other);
     return true;
   }
   const Collider::Body& self;
-  std::vector<Collider::Body*> found;
+  std::vector<Collider::Body*>& found;
 };
 
 }  // namespace
@@ -135,7 +151,7 @@ void PhysicsWorld::Impl::UpdateTriggers() {
     btCollisionObject* self = body->object.get();
     btVector3 min, max;
     self->getCollisionShape()->getAabb(self->getWorldTransform(), min, max);
-    BoxOverlaps overlaps(*body);
+    BoxOverlaps overlaps(*body, boxOverlaps);
     dynamics.getBroadphase()->aabbTest(min, max, overlaps);
     for (Collider::Body* other : overlaps.found) {
       if (!other->inWorld) continue;
@@ -158,6 +174,7 @@ void PhysicsWorld::Impl::UpdateTriggers() {
   std::erase_if(triggerTests, [step](const auto& entry) { return entry.second.step != step; });
   // In key order: first who met or still touch, then who parted.
   std::vector<Event> events;
+  events.reserve(triggerPairs.size());
   const auto note = [&events](Phase phase, const Pair& pair) {
     events.push_back({phase, Ref<Collider>(pair.a->collider), Ref<Collider>(pair.b->collider), {}, {}});
   };

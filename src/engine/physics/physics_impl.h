@@ -2,6 +2,7 @@
 // The Bullet side of PhysicsWorld; included only by the physics folder.
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -24,11 +25,12 @@ struct Collider::Body final : Transform::Watcher {
   Ref<Collider> ref;
   uint64_t id = 0;  // registration order, for stable pair keys
   BodyKind kind = BodyKind::Static;
-  glm::vec3 offset{0};     // shape origin in the object's space (unscaled)
-  glm::vec3 scale{1};      // the object scale the shape was built for
-  uint64_t version = 0;    // transform version the Bullet object was placed at
-  uint64_t moves = 0;      // counts every change of the Bullet object's pose or shape
-  bool collapsed = false;  // scaled to nothing: out of the world, touches nothing
+  glm::vec3 offset{0};                                   // shape origin in the object's space (unscaled)
+  glm::vec3 scale{1};                                    // the object scale the shape was built for
+  uint64_t version = 0;                                  // transform version the Bullet object was placed at
+  uint64_t moves = 0;                                    // counts every change of the Bullet object's pose or shape
+  btTransform countedPose = btTransform::getIdentity();  // the pose `moves` last counted
+  bool collapsed = false;                                // scaled to nothing: out of the world, touches nothing
   bool inWorld = false;
   // The shape and what it points into; each body owns its own, never shared.
   std::unique_ptr<btCollisionShape> shape;
@@ -70,7 +72,9 @@ struct PhysicsWorld::Impl {
   std::vector<Collider::Body*> moved;     // transform changed since the last sync
   std::vector<Collider::Body*> syncing;   // the batch a sync works through
   uint64_t nextId = 1;
-  int liveRigidbodies = 0;  // switched on; with none, no collider has a body above it
+  // The objects of the switched-on rigidbodies, one entry per body: a collider
+  // with none of these above it has no body above it.
+  std::vector<const Object*> rigidOwners;
 
   using PairKey = std::pair<uint64_t, uint64_t>;  // lower id first
   struct Pair {
@@ -88,11 +92,22 @@ struct PhysicsWorld::Impl {
     uint64_t step;  // the last step the pair's boxes overlapped
     bool touching;
   };
-  std::map<PairKey, ShapeTest> triggerTests;  // trigger's id first
+  struct PairHash {
+    size_t operator()(const PairKey& key) const {
+      return std::hash<uint64_t>{}(key.first * 0x9E3779B97F4A7C15ull ^ key.second);
+    }
+  };
+  // Looked up for every box a trigger overlaps, every step; never walked in order.
+  std::unordered_map<PairKey, ShapeTest, PairHash> triggerTests;  // trigger's id first
   uint64_t triggerStep = 0;
+  // Lists the trigger pass fills anew each step, kept so as not to allocate them every time.
+  std::vector<Ref<Component>> listeners;     // who hears of a pair
+  std::vector<Collider::Body*> boxOverlaps;  // what one trigger's box overlaps
 
   void Rebuild(Collider::Body& body);  // kind, shape and Bullet object anew
   void Place(Collider::Body& body);    // follows the transform
+  /// Counts a move of the Bullet object; one put back exactly where it was has not moved.
+  static void CountMove(Collider::Body& body);
   void AddToWorld(Collider::Body& body);
   void RemoveFromWorld(Collider::Body& body);
   void Forget(Collider::Body& body);  // drops its pairs without telling anyone

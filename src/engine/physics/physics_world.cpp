@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/physics/character_mover.h"
 #include "engine/physics/physics_impl.h"
@@ -137,16 +138,28 @@ void PhysicsWorld::Impl::Rebuild(Collider::Body& body) {
   body.object->setUserPointer(&body);
   const btTransform pose = ObjectPose(body);
   body.object->setWorldTransform(pose);
+  body.countedPose = pose;
   if (btRigidBody* rigid = body.Rigid()) rigid->setInterpolationWorldTransform(pose);
   AddToWorld(body);
 }
 
+void PhysicsWorld::Impl::CountMove(Collider::Body& body) {
+  // Bit for bit: a pose that compares equal but differs in a sign of zero is a move.
+  const btTransform& pose = body.object->getWorldTransform();
+  if (std::memcmp(&pose, &body.countedPose, sizeof pose) == 0) return;
+  body.countedPose = pose;
+  ++body.moves;
+}
+
 void PhysicsWorld::Impl::Place(Collider::Body& body) {
   body.version = body.collider->GetTransform().Version();
-  ++body.moves;
-  if (!body.object) return;
+  if (!body.object) {
+    ++body.moves;
+    return;
+  }
   const btTransform pose = ObjectPose(body);
   body.object->setWorldTransform(pose);
+  CountMove(body);
   if (btRigidBody* rigid = body.Rigid()) {
     rigid->setInterpolationWorldTransform(pose);
     rigid->activate(true);
@@ -157,7 +170,7 @@ void PhysicsWorld::Impl::Place(Collider::Body& body) {
 void PhysicsWorld::Impl::WriteBack() {
   for (Collider::Body* body : dynamic) {
     if (!body->inWorld) continue;
-    ++body->moves;  // the step may have nudged it, even as it fell asleep
+    CountMove(*body);  // the step may have nudged it, even as it fell asleep
     if (!body->object->isActive()) continue;
     Transform& t = body->collider->GetTransform();
     const btTransform& pose = body->object->getWorldTransform();

@@ -1,5 +1,7 @@
 #include "engine/physics/rigidbody.h"
 
+#include <algorithm>
+
 #include "engine/core/world.h"
 #include "engine/physics/physics_impl.h"
 
@@ -88,13 +90,14 @@ void Rigidbody::MovePosition(const glm::vec3& position) {
 
 void Rigidbody::OnEnable() {
   PhysicsWorld& physics = GetWorld().Get<PhysicsWorld>();
-  ++physics.GetImpl().liveRigidbodies;
+  physics.GetImpl().rigidOwners.push_back(&Owner());
   physics.RigidbodyChanged(Owner());
 }
 
 void Rigidbody::OnDisable() {
   if (auto* physics = GetWorld().FindSystem<PhysicsWorld>()) {
-    --physics->GetImpl().liveRigidbodies;
+    std::vector<const Object*>& owners = physics->GetImpl().rigidOwners;
+    if (auto it = std::ranges::find(owners, &Owner()); it != owners.end()) owners.erase(it);
     physics->RigidbodyChanged(Owner());
   }
 }

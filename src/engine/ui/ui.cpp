@@ -37,6 +37,15 @@ void Collect(const Object& object, std::vector<Graphic*>& out) {
     if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->IsActiveAndEnabled()) out.push_back(g);
   for (const Object* child : object.Children()) Collect(*child, out);
 }
+
+/// The selectables of an object active with its parents and of its active
+/// children, in the order a search of its children finds them.
+void CollectSelectables(const Object& object, std::vector<Selectable*>& out) {
+  for (const auto& c : object.Components())
+    if (auto* s = dynamic_cast<Selectable*>(c.get())) out.push_back(s);
+  for (const Object* child : object.Children())
+    if (child->ActiveSelf()) CollectSelectables(*child, out);
+}
 }  // namespace
 
 void Ui::CollectGraphics(const Canvas& canvas, std::vector<Graphic*>& out) { Collect(canvas.Owner(), out); }
@@ -148,11 +157,11 @@ void Ui::RouteKeys() {
   }
 
   // Gather first: a key that opens a panel must not also press the panel's button.
-  std::vector<Selectable*> keyed;
-  std::vector<Graphic*> graphics;
+  std::vector<Selectable*> keyed, found;
   for (Canvas* canvas : Canvases()) {
     if (canvas->space != Canvas::Space::Screen) continue;
-    std::vector<Selectable*> found = canvas->Owner().GetComponentsInChildren<Selectable>();
+    found.clear();
+    if (canvas->Owner().ActiveChain()) CollectSelectables(canvas->Owner(), found);
     for (Selectable* s : found) {
       if (Object* hint = s->keyHint.Get()) hint->SetActive(input.HasKeyboard() && s->key != Key::None);
       if (s->key != Key::None && s->IsInteractable()) keyed.push_back(s);

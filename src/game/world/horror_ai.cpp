@@ -26,7 +26,25 @@ bool IsPartOf(const Object& part, const Object& whole) {
   return false;
 }
 
+/// Every monster there is, so that asking of a tree or a crate whether it is
+/// one costs a few comparisons rather than a search of its components.
+std::vector<const HorrorAI*>& Monsters() {
+  static std::vector<const HorrorAI*> all;
+  return all;
+}
+
 }  // namespace
+
+HorrorAI::HorrorAI() { Monsters().push_back(this); }
+
+HorrorAI::~HorrorAI() { std::erase(Monsters(), this); }
+
+HorrorAI* HorrorAI::Of(const Object& part) {
+  for (const Object* o = &part; o; o = o->Parent())
+    for (const HorrorAI* monster : Monsters())
+      if (&monster->Owner() == o) return part.GetComponentInParent<HorrorAI>();
+  return nullptr;
+}
 
 void HorrorAI::OnEnable() {
   GameManager* hub = GameManager::Instance.Get();

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
@@ -37,6 +38,11 @@ class HorrorAI : public ember::Component {
   bool CanMove = true;                // clear while frozen by the camp or stunned by light
   uint32_t groundMask = 0;            // layers the ground ray passes through
   ember::RoutineId retreatRoutine;
+
+  HorrorAI();
+  ~HorrorAI() override;
+  /// The monster a part belongs to: the nearest one on it or above it.
+  static HorrorAI* Of(const ember::Object& part);
 
   void OnEnable() override;
   void Start() override;

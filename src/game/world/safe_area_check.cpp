@@ -6,7 +6,7 @@
 #include "game/world/horror_ai.h"
 
 void SafeAreaCheck::TurnBackMonster(ember::Collider& other) {
-  HorrorAI* monster = other.Owner().GetComponentInParent<HorrorAI>();
+  HorrorAI* monster = HorrorAI::Of(other.Owner());
   if (!monster || monster->aiType != HorrorAI::AIType::Deer || !GameManager::Instance->IsSafe) return;
   ember::Log::Debug("horror ai go back");
   monster->GoBack();

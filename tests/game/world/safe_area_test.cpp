@@ -76,4 +76,21 @@ TEST_F(SafeAreaFixture, DeerMonstersTurnBackFromASafeCamp) {
     EXPECT_EQ(world.Lines()[i].find("horror ai go back"), std::string::npos);
 }
 
+// The deer's collider may sit on a part below it, and monsters come and go:
+// the camp still knows a deer by any of its parts, and asks no gone one.
+TEST_F(SafeAreaFixture, ADeerTurnsBackByAColliderOnOneOfItsParts) {
+  world->Destroy(Monster(HorrorAI::AIType::Deer));
+  world.Frames(1);
+  Object& deer = world->CreateObject("Monster");
+  deer.transform.SetPosition({30, 0, 0});
+  deer.AddComponent<HorrorAI>().aiType = HorrorAI::AIType::Deer;
+  Object& body = world->CreateObject("Body", &deer);
+  body.AddComponent<ember::SphereCollider>().radius = 0.5f;
+  player->transform.SetPosition({0, 0, 3});
+  world.Frames(3);
+  deer.transform.SetPosition({-5, 0, 0});
+  world.Frames(3);
+  EXPECT_TRUE(world.Logged("horror ai go back"));
+}
+
 }  // namespace
