@@ -1,6 +1,9 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <unordered_set>
 
 #include "engine/core/log.h"
@@ -565,6 +568,11 @@ void World::UnloadScene() {
   doomedObjects_.clear();
   doomedComponents_.clear();
   for (System* s : SortedSystems()) s->SceneUnloaded();
+#ifdef __GLIBC__
+  // What the old scene freed goes back to the system before the next is
+  // built: the allocator would otherwise keep the pages of every scene played.
+  malloc_trim(0);
+#endif
 }
 
 void World::BuildScene(int index) {
