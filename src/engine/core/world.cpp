@@ -30,6 +30,20 @@ struct World::DelayedCall {
 World::World(const WorldOptions& options)
     : random(options.seed), clock_(options.clock ? options.clock : std::make_shared<SystemWallClock>()) {}
 
+namespace {
+
+/// Hands the pages of freed memory back to the system: the allocator would
+/// otherwise keep those of every scene played, for the next to reuse or not.
+void ReturnFreedPages() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
+}  // namespace
+
+World::FreedPages::~FreedPages() { ReturnFreedPages(); }
+
 World::~World() {
   // Components may still talk to systems while they go, so objects go first.
   while (!roots_.empty()) DestroyNow(*roots_.back());
@@ -568,11 +582,7 @@ void World::UnloadScene() {
   doomedObjects_.clear();
   doomedComponents_.clear();
   for (System* s : SortedSystems()) s->SceneUnloaded();
-#ifdef __GLIBC__
-  // What the old scene freed goes back to the system before the next is
-  // built: the allocator would otherwise keep the pages of every scene played.
-  malloc_trim(0);
-#endif
+  ReturnFreedPages();  // before the next scene is built
 }
 
 void World::BuildScene(int index) {
