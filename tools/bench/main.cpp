@@ -78,6 +78,15 @@ double CpuMs() {
   return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
+/// Frames as the game's loop runs them, each drawn and shown: a back buffer
+/// never shown holds the rasteriser's work for every frame drawn into it.
+void ShownFrames(World& world, Window& window, int count) {
+  for (int i = 0; i < count; ++i) {
+    world.Frame(1.0f / 30);
+    window.Swap();
+  }
+}
+
 /// The median of drawn frames of the world's scene at a quality level, after a few to warm up.
 double DrawnFrameMs(World& world, Window& window, int quality, double* cpuMs = nullptr) {
   world.Get<RenderSettings>().qualityLevel = quality;
@@ -125,13 +134,13 @@ struct ForestNightBench : ForestBench {
   ForestNightBench(Window& window, const std::filesystem::path& dataDir) : ForestBench(window, dataDir, false) {
     world.Get<Prefs>().SetInt("FlashLight", 1);
     world.LoadSceneNow(world.scenes.IndexOf("GamePlay"));
-    for (int i = 0; i < 3; ++i) world.Frame(1.0f / 30);
+    ShownFrames(world, window, 3);
     GameManager& hub = *GameManager::Instance;
     hub.DaySystem->PauseDayCycle();
     hub.DaySystem->TimeOfDay = 1;
     hub.CampFire->LogsPuttedIn();
     hub.EquipLight();
-    for (int i = 0; i < 45; ++i) world.Frame(1.0f / 30);
+    ShownFrames(world, window, 45);
     if (Object* lamp = hub.pf->HandWithFlashLight->FindChild("Pivot/Lamp"); lamp && !lamp->ActiveSelf())
       hub.TurnOnLight();
   }

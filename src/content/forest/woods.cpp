@@ -17,17 +17,20 @@
 namespace ember::forest {
 namespace {
 
-struct ChunkMeshes {
-  MeshData undergrowth, nearTrees, farTrees;
+/// A chunk's trees and undergrowth as placed copies of the catalogue's models:
+/// a change of detail merges them again, so the chunk keeps where each stands
+/// rather than every corner of every tree.
+struct ChunkPieces {
+  std::vector<MeshPiece> undergrowth, nearTrees, farTrees;
   std::vector<const Placement*> solids;
 };
 
-Ref<Object> AddPart(Object& parent, const char* name, MeshData data, const std::shared_ptr<Material>& material,
-                    bool shadows) {
-  if (data.indices.empty()) return {};
+Ref<Object> AddPart(Object& parent, const char* name, std::vector<MeshPiece> pieces,
+                    const std::shared_ptr<Material>& material, bool shadows) {
+  if (pieces.empty()) return {};
   Object& part = parent.GetWorld().CreateObject(name, &parent);
   auto& renderer = part.AddComponent<MeshRenderer>();
-  renderer.mesh = std::make_shared<Mesh>(std::move(data), parent.Name() + "/" + name);
+  renderer.mesh = std::make_shared<Mesh>(std::move(pieces), parent.Name() + "/" + name);
   renderer.material = material;
   renderer.castShadows = shadows;
   renderer.isStatic = true;
@@ -59,44 +62,15 @@ void AddCollider(Object& chunk, const Placement& p) {
 void BuildWoods(Object& root, const ForestPlan& plan, const ForestMaterials& materials) {
   World& world = root.GetWorld();
   Object& woods = world.CreateObject("Woods", &root);
-  std::map<std::pair<int, int>, ChunkMeshes> chunks;
-  const auto chunkOf = [&chunks](const Placement& p) -> ChunkMeshes& {
-    return chunks[{static_cast<int>(glm::floor(p.position.x / kWoodsChunk)),
-                   static_cast<int>(glm::floor(p.position.z / kWoodsChunk))}];
-  };
-  const auto targetOf = [](ChunkMeshes& chunk, const KindInfo& info) -> MeshData& {
-    return info.tier == KindInfo::Tier::Undergrowth ? chunk.undergrowth : chunk.nearTrees;
-  };
-  // Every chunk's meshes get their exact room first: grown by appending, the
-  // wood would hold up to twice its triangles while it is built.
-  struct Room {
-    size_t vertices = 0, indices = 0;
-    void Add(const MeshData& model) {
-      vertices += model.vertices.size();
-      indices += model.indices.size();
-    }
-    void Reserve(MeshData& data) const {
-      data.vertices.reserve(vertices);
-      data.indices.reserve(indices);
-    }
-  };
-  std::map<const MeshData*, Room> room;
+  std::map<std::pair<int, int>, ChunkPieces> chunks;
   for (const Placement& p : plan.placements) {
     const KindInfo& info = Info(p.kind);
-    ChunkMeshes& chunk = chunkOf(p);
-    room[&targetOf(chunk, info)].Add(models::ModelData(info.model));
-    if (!info.farModel.empty()) room[&chunk.farTrees].Add(models::ModelData(info.farModel));
-  }
-  for (auto& [key, meshes] : chunks)
-    for (MeshData* data : {&meshes.undergrowth, &meshes.nearTrees, &meshes.farTrees})
-      if (auto it = room.find(data); it != room.end()) it->second.Reserve(*data);
-  for (const Placement& p : plan.placements) {
-    const KindInfo& info = Info(p.kind);
-    ChunkMeshes& chunk = chunkOf(p);
+    ChunkPieces& chunk = chunks[{static_cast<int>(glm::floor(p.position.x / kWoodsChunk)),
+                                 static_cast<int>(glm::floor(p.position.z / kWoodsChunk))}];
     const glm::mat4 pose = models::Pose(p.position, {0, p.yaw, 0}, glm::vec3(p.scale));
-    MeshData& target = targetOf(chunk, info);
-    target.Append(models::ModelData(info.model), pose);
-    if (!info.farModel.empty()) chunk.farTrees.Append(models::ModelData(info.farModel), pose);
+    auto& target = info.tier == KindInfo::Tier::Undergrowth ? chunk.undergrowth : chunk.nearTrees;
+    target.push_back({&models::ModelData(info.model), pose});
+    if (!info.farModel.empty()) chunk.farTrees.push_back({&models::ModelData(info.farModel), pose});
     // Beyond the wall nothing can be touched, so nothing there needs a collider.
     const bool reachable = glm::length(glm::vec2(p.position.x, p.position.z)) < kPlayRadius + 3;
     if (info.solid != KindInfo::Solid::None && reachable) chunk.solids.push_back(&p);

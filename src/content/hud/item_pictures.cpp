@@ -16,14 +16,17 @@ constexpr float kFieldOfView = 30;             // degrees; a long lens flattens 
 
 void PictureBooth::LateUpdate() {
   // A target has its texture once its camera has drawn into it; then a
-  // readable copy of the picture is kept and the camera is no longer needed.
+  // readable copy of the picture is kept, and neither the camera nor the
+  // target (its colour and depth) is needed any more.
   for (Shot& shot : shots) {
-    if (!shot.camera || !shot.camera->Enabled() || !shot.target->colorTexture) continue;
+    if (!shot.camera || !shot.camera->Enabled() || !shot.target || !shot.target->colorTexture) continue;
     std::shared_ptr<Texture> picture = shot.target->ReadBack();
     if (!picture) continue;
     for (auto& use : shot.deliver) use(picture);
     shot.deliver.clear();
     shot.camera->SetEnabled(false);
+    shot.camera->target.reset();
+    shot.target.reset();
   }
 }
 

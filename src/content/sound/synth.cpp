@@ -139,30 +139,43 @@ struct AllPass {
   }
 };
 
-void ReverbChannel(const Signal& input, Signal& out, int spread, float size, float damping, float wet) {
-  static const int combs[] = {1116, 1188, 1277, 1356, 1422, 1491, 1557, 1617};
-  static const int passes[] = {556, 441, 341, 225};
-  std::vector<Comb> comb;
-  for (int length : combs) comb.push_back({Signal(static_cast<size_t>(length + spread), 0.0f)});
-  std::vector<AllPass> pass;
-  for (int length : passes) pass.push_back({Signal(static_cast<size_t>(length + spread), 0.0f)});
-  const float feedback = 0.7f + 0.28f * std::clamp(size, 0.0f, 1.0f);
-  for (size_t i = 0; i < input.size(); ++i) {
-    const float x = input[i] * 0.015f;
-    float sum = 0;
-    for (auto& c : comb) sum += c.Process(x, feedback, damping);
-    for (auto& p : pass) sum = p.Process(sum);
-    out[i] += sum * wet;
+/// One channel's tank of combs and all-passes; `spread` lengthens its lines so
+/// that the two channels' tails differ.
+class ReverbTank {
+ public:
+  ReverbTank(int spread, float size, float damping, float wet)
+      : feedback_(0.7f + 0.28f * std::clamp(size, 0.0f, 1.0f)), damping_(damping), wet_(wet) {
+    static const int combs[] = {1116, 1188, 1277, 1356, 1422, 1491, 1557, 1617};
+    static const int passes[] = {556, 441, 341, 225};
+    for (int length : combs) comb_.push_back({Signal(static_cast<size_t>(length + spread), 0.0f)});
+    for (int length : passes) pass_.push_back({Signal(static_cast<size_t>(length + spread), 0.0f)});
   }
-}
+  /// What the tank adds for one sample of the input.
+  float Process(float input) {
+    const float x = input * 0.015f;
+    float sum = 0;
+    for (auto& c : comb_) sum += c.Process(x, feedback_, damping_);
+    for (auto& p : pass_) sum = p.Process(sum);
+    return sum * wet_;
+  }
+
+ private:
+  std::vector<Comb> comb_;
+  std::vector<AllPass> pass_;
+  float feedback_, damping_, wet_;
+};
 
 }  // namespace
 
 void Reverb(Stereo& sound, float size, float damping, float wet) {
-  Signal mono(sound.Frames());
-  for (size_t i = 0; i < mono.size(); ++i) mono[i] = sound.left[i] + sound.right[i];
-  ReverbChannel(mono, sound.left, 0, size, damping, wet);
-  ReverbChannel(mono, sound.right, 23, size, damping, wet);
+  // Both channels hear the sum of the two as it was: each sample is read
+  // before either tank adds to it, so no copy of the whole sound is needed.
+  ReverbTank left(0, size, damping, wet), right(23, size, damping, wet);
+  for (size_t i = 0; i < sound.Frames(); ++i) {
+    const float mono = sound.left[i] + sound.right[i];
+    sound.left[i] += left.Process(mono);
+    sound.right[i] += right.Process(mono);
+  }
 }
 
 void Echo(Signal& sound, float delay, float feedback, float wet) {

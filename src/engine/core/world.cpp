@@ -1,6 +1,9 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <unordered_set>
 
 #include "engine/core/log.h"
@@ -26,6 +29,20 @@ struct World::DelayedCall {
 
 World::World(const WorldOptions& options)
     : random(options.seed), clock_(options.clock ? options.clock : std::make_shared<SystemWallClock>()) {}
+
+namespace {
+
+/// Hands the pages of freed memory back to the system: the allocator would
+/// otherwise keep those of every scene played, for the next to reuse or not.
+void ReturnFreedPages() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
+}  // namespace
+
+World::FreedPages::~FreedPages() { ReturnFreedPages(); }
 
 World::~World() {
   // Components may still talk to systems while they go, so objects go first.
@@ -565,6 +582,7 @@ void World::UnloadScene() {
   doomedObjects_.clear();
   doomedComponents_.clear();
   for (System* s : SortedSystems()) s->SceneUnloaded();
+  ReturnFreedPages();  // before the next scene is built
 }
 
 void World::BuildScene(int index) {

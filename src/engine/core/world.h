@@ -46,6 +46,12 @@ struct WorldOptions {
 
 /// One running game: objects, the frame loop, scenes, time and randomness.
 class World {
+  /// Declared before every other member, so that it goes after them all:
+  /// what the world freed goes back to the system with it.
+  struct FreedPages {
+    ~FreedPages();
+  } freedPages_;
+
  public:
   explicit World(const WorldOptions& options = {});
   ~World();

@@ -56,9 +56,17 @@ bool BuildShape(Collider::Body& body, const glm::vec3& scale);
 struct PhysicsWorld::Impl {
   explicit Impl(World& world);
   ~Impl();
+  /// Room made up front for contacts and pair tests: a scene has a few
+  /// hundred pairs at most, and past the pools Bullet takes from the heap.
+  static btDefaultCollisionConstructionInfo Pools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 1024;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+    return info;
+  }
 
   World& world;
-  btDefaultCollisionConfiguration configuration;
+  btDefaultCollisionConfiguration configuration{Pools()};
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;

@@ -43,6 +43,15 @@ void MeshData::Append(const MeshData& other, const glm::mat4& transform) {
   for (uint32_t i : other.indices) indices.push_back(base + i);
 }
 
+void MeshData::Transform(const glm::mat4& transform, size_t first) {
+  const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(transform)));
+  for (size_t i = first; i < vertices.size(); ++i) {
+    Vertex& v = vertices[i];
+    v.position = glm::vec3(transform * glm::vec4(v.position, 1));
+    v.normal = glm::normalize(normalMatrix * v.normal);
+  }
+}
+
 void MeshData::MakeFlat() {
   std::vector<Vertex> flat;
   flat.reserve(indices.size());
@@ -67,12 +76,44 @@ Mesh::Mesh(MeshData data, std::string name, bool dynamic)
   Trim(data_, dynamic_);
 }
 
+Mesh::Mesh(std::vector<MeshPiece> pieces, std::string name)
+    : pieces_(std::move(pieces)), name_(std::move(name)), dynamic_(false) {
+  // The bounds of the corners as placed, without keeping them.
+  for (const MeshPiece& piece : pieces_)
+    for (const Vertex& v : piece.data->vertices)
+      bounds_.Encapsulate(glm::vec3(piece.transform * glm::vec4(v.position, 1)));
+}
+
+const MeshData& Mesh::Data() const {
+  if (!pieces_.empty() && data_.vertices.empty()) {
+    data_.vertices.reserve(VertexCount());
+    data_.indices.reserve(IndexCount());
+    for (const MeshPiece& piece : pieces_) data_.Append(*piece.data, piece.transform);
+  }
+  return data_;
+}
+
+size_t Mesh::VertexCount() const {
+  if (pieces_.empty()) return data_.vertices.size();
+  size_t count = 0;
+  for (const MeshPiece& piece : pieces_) count += piece.data->vertices.size();
+  return count;
+}
+
+size_t Mesh::IndexCount() const {
+  if (pieces_.empty()) return data_.indices.size();
+  size_t count = 0;
+  for (const MeshPiece& piece : pieces_) count += piece.data->indices.size();
+  return count;
+}
+
 Mesh::~Mesh() {
   if (gpu && releaseGpu) releaseGpu(gpu);
 }
 
 void Mesh::SetData(MeshData data) {
   data_ = std::move(data);
+  pieces_.clear();
   Trim(data_, dynamic_);
   bounds_ = data_.ComputeBounds();
   ++version_;
@@ -80,6 +121,7 @@ void Mesh::SetData(MeshData data) {
 
 void Mesh::SwapData(MeshData& data) {
   std::swap(data_, data);
+  pieces_.clear();
   bounds_ = data_.ComputeBounds();
   ++version_;
 }

@@ -30,8 +30,17 @@ struct MeshData {
   size_t TriangleCount() const { return indices.size() / 3; }
   /// Appends another mesh moved by `transform` (normals follow).
   void Append(const MeshData& other, const glm::mat4& transform = glm::mat4(1));
+  /// Moves the corners from `first` on by `transform` (normals follow).
+  void Transform(const glm::mat4& transform, size_t first = 0);
   /// Gives every triangle its own corners and its face normal.
   void MakeFlat();
+};
+
+/// A copy of a shared mesh, placed in another mesh's space. `data` must
+/// outlive every mesh that holds the piece (models kept for the program's life).
+struct MeshPiece {
+  const MeshData* data = nullptr;
+  glm::mat4 transform{1};
 };
 
 /// A mesh resource: the triangles, and their GPU copy made by the renderer on
@@ -39,12 +48,21 @@ struct MeshData {
 class Mesh {
  public:
   explicit Mesh(MeshData data, std::string name = {}, bool dynamic = false);
+  /// A static mesh made of placed copies of shared ones (a chunk of woods):
+  /// it keeps the placements rather than every corner, and the static batches
+  /// put the corners together as they merge it. Whatever asks for `Data()`
+  /// has them put together then, and kept.
+  Mesh(std::vector<MeshPiece> pieces, std::string name);
   ~Mesh();
   Mesh(const Mesh&) = delete;
   Mesh& operator=(const Mesh&) = delete;
 
   const std::string& Name() const { return name_; }
-  const MeshData& Data() const { return data_; }
+  const MeshData& Data() const;
+  /// The placed copies this mesh is made of; empty for one that holds its own corners.
+  const std::vector<MeshPiece>& Pieces() const { return pieces_; }
+  size_t VertexCount() const;
+  size_t IndexCount() const;
   const Bounds& LocalBounds() const { return bounds_; }
   bool Dynamic() const { return dynamic_; }
   /// Replaces the triangles; the GPU copy follows before the next draw.
@@ -60,7 +78,8 @@ class Mesh {
   void (*releaseGpu)(GpuState*) = nullptr;
 
  private:
-  MeshData data_;
+  mutable MeshData data_;  // for a mesh of pieces, put together when first asked for
+  std::vector<MeshPiece> pieces_;
   std::string name_;
   Bounds bounds_;
   bool dynamic_;

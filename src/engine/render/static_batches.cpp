@@ -68,20 +68,32 @@ void StaticBatches::Merge(Batch& batch) {
   std::vector<float> heights;
   size_t vertexCount = 0, indexCount = 0;
   for (const MeshRenderer* r : batch.members) {
-    vertexCount += r->mesh->Data().vertices.size();
-    indexCount += r->mesh->Data().indices.size();
+    vertexCount += r->mesh->VertexCount();
+    indexCount += r->mesh->IndexCount();
   }
   merged.vertices.reserve(vertexCount);
   merged.indices.reserve(indexCount);
   heights.reserve(vertexCount);
   batch.bounds = {};
   for (MeshRenderer* r : batch.members) {
-    const MeshData& data = r->mesh->Data();
     const glm::mat4 model = r->worldSpace ? glm::mat4(1) : r->GetTransform().LocalToWorld();
     const float scaleY = r->worldSpace ? 1.0f : r->GetTransform().LossyScale().y;
-    merged.Append(data, model);
     // Foliage sways by its height above its own base, which merging would lose.
-    for (const Vertex& v : data.vertices) heights.push_back(v.position.y * scaleY);
+    if (r->mesh->Pieces().empty()) {
+      const MeshData& data = r->mesh->Data();
+      merged.Append(data, model);
+      for (const Vertex& v : data.vertices) heights.push_back(v.position.y * scaleY);
+    } else {
+      // Each piece is placed in the mesh's own space first, as a mesh holding
+      // its corners would have them, and then moved with the rest.
+      for (const MeshPiece& piece : r->mesh->Pieces()) {
+        const size_t first = merged.vertices.size();
+        merged.Append(*piece.data, piece.transform);
+        for (size_t i = first; i < merged.vertices.size(); ++i)
+          heights.push_back(merged.vertices[i].position.y * scaleY);
+        merged.Transform(model, first);
+      }
+    }
     batch.bounds.Encapsulate(r->WorldBounds());
   }
   if (!batch.gpu) batch.gpu.reset(new Mesh::GpuState);

@@ -1,3 +1,7 @@
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+
 #include "engine/core/layers.h"
 #include "render_fixture.h"
 
@@ -92,6 +96,41 @@ TEST_F(Drawing, StaticPiecesThatGoLetGoOfTheirMaterialBeforeAnyDraw) {
   t->drawFrames = false;  // as a headless run between pictures
   t.Frames(1);
   EXPECT_TRUE(watch.expired()) << "an emptied chunk keeps its material and its merged mesh alive";
+}
+
+TEST_F(Drawing, AMeshOfPlacedPiecesDrawsAsOneHoldingItsOwnCorners) {
+  // Two shared models, placed turned and scaled, in an object that is moved
+  // too: drawn merged (static) and alone, as the corners would be.
+  const MeshData box = shapes::Box(glm::vec3(1), Rgb(0xc04020));
+  const MeshData slab = shapes::Box({2, 0.3f, 1}, Rgb(0x2080c0));
+  const std::vector<MeshPiece> pieces = {
+      {&box, glm::translate(glm::mat4(1), {-0.8f, 0.2f, 0}) * glm::rotate(glm::mat4(1), 0.6f, {0, 1, 0})},
+      {&slab, glm::translate(glm::mat4(1), {0.7f, -0.4f, 0.5f}) * glm::scale(glm::mat4(1), {0.8f, 1.5f, 1})},
+  };
+  MeshData corners;
+  for (const MeshPiece& piece : pieces) corners.Append(*piece.data, piece.transform);
+  const Mesh placed(pieces, "placed");
+  EXPECT_EQ(placed.VertexCount(), corners.vertices.size());
+  EXPECT_EQ(placed.LocalBounds().min, corners.ComputeBounds().min);
+  EXPECT_EQ(placed.LocalBounds().max, corners.ComputeBounds().max);
+  Camera& camera = AddCamera({0, 1.5f, -1}, {0, 0, 5}, 64);
+  AddSun({0.3f, 1, -0.5f}, 1, false);
+  for (bool isStatic : {true, false}) {
+    SCOPED_TRACE(isStatic);
+    std::vector<glm::u8vec4> pictures[2];
+    for (int kind = 0; kind < 2; ++kind) {
+      MeshRenderer& r = AddMesh("Thing", corners, {0.3f, 0, 5});
+      if (kind == 0) r.mesh = std::make_shared<Mesh>(pieces, "Thing");
+      r.isStatic = isStatic;
+      r.Owner().transform.SetEulerAngles({10, 30, 0});
+      pictures[kind] = Draw(camera)->Pixels();
+      EXPECT_GT(std::count_if(pictures[kind].begin(), pictures[kind].end(), [](glm::u8vec4 p) { return p.r > 0; }),
+                100);
+      t->Destroy(r.Owner());
+      t.Frames(1);
+    }
+    EXPECT_EQ(pictures[0], pictures[1]);
+  }
 }
 
 TEST_F(Drawing, CullingMaskHidesALayer) {
