@@ -15,6 +15,7 @@
 #include "kits/firstperson/inventory_screen.h"
 #include "kits/firstperson/put_back_place.h"
 #include "kits/vehicle/vehicle_controller.h"
+#include "sdk/local/full_screen_ad_view.h"
 #include "tools/autoplay/checkpoint_moves.h"
 #include "tools/autoplay/moves.h"
 #include "tools/autoplay/touches.h"
@@ -128,10 +129,15 @@ Routine LayOutEvidence(Driver& d, kits::FirstPersonController* walker, Object& i
     d.Fail("no bag screen");
     co_return;
   }
-  co_await d.StartRoutine(TapObject(d, hub->InventoryButton.Get(), ok));
-  if (!*ok) co_return;
-  co_await d.StartRoutine(d.WaitFor([screen] { return screen->IsOpen(); }, 2, ok));
-  if (!*ok) {
+  // An ad break that comes up as the finger lands takes the tap: once it is
+  // closed, the bag is tapped again.
+  for (int tries = 0; tries < 3 && !screen->IsOpen(); ++tries) {
+    co_await d.StartRoutine(d.WaitFor([&world] { return !world.FindObjectOfType<sdk::FullScreenAdView>(); }, 30, ok));
+    co_await d.StartRoutine(TapObject(d, hub->InventoryButton.Get(), ok));
+    if (!*ok) co_return;
+    co_await d.StartRoutine(d.WaitFor([screen] { return screen->IsOpen(); }, 2, ok));
+  }
+  if (!screen->IsOpen()) {
     d.Fail("the bag did not open");
     co_return;
   }

@@ -201,11 +201,11 @@ int Play(const Run& run, const Script& script) {
         slowest = {ms, world.time.time, world.ActiveSceneName()};
       loadsBefore = loads;
     }
-    if (!pendingShot.empty()) {  // the last milestone's picture
-      world.drawFrames = true;
-      clock->Advance(driver.frameSeconds);
-      loop.Step(driver.frameSeconds);
-    }
+    // One frame more, drawn when the last milestone's picture is pending: taken
+    // or not, the run and the save it leaves are the same.
+    world.drawFrames = !pendingShot.empty();
+    clock->Advance(driver.frameSeconds);
+    loop.Step(driver.frameSeconds);
     if (!driver.Finished()) std::printf("autoplay %s: the game quit before the goal\n", script.name.c_str());
     shots = driver.shots;
     const bool succeeded = driver.Succeeded();

@@ -1,6 +1,7 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
+#include <cstring>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -200,14 +201,35 @@ void World::SetLive(Component& c, bool live) {
     }
     Call(c, [&] { c.OnEnable(); });
   } else {
-    Component* last = live_.back();
-    live_[c.liveIndex_] = last;
-    liveIdle_[c.liveIndex_] = liveIdle_.back();
-    last->liveIndex_ = c.liveIndex_;
-    live_.pop_back();
-    liveIdle_.pop_back();
+    // The place is left empty rather than filled from the back: the others
+    // keep their order, so what one component's disabling does not move the
+    // order in which the rest update (and draw their random numbers).
+    live_[c.liveIndex_] = nullptr;
+    liveIdle_[c.liveIndex_] = kNoSteps;
+    ++liveHoles_;
     Call(c, [&] { c.OnDisable(); });
   }
+}
+
+void World::CompactLive() {
+  if (liveHoles_ == 0) return;
+  size_t kept = 0;
+  for (size_t i = 0; i < live_.size(); ++i) {
+    Component* c = live_[i];
+    if (!c) continue;
+    c->liveIndex_ = kept;
+    live_[kept] = c;
+    liveIdle_[kept] = liveIdle_[i];
+    ++kept;
+  }
+  live_.resize(kept);
+  liveIdle_.resize(kept);
+  liveHoles_ = 0;
+}
+
+std::vector<Ref<Component>> World::LiveSnapshot() {
+  CompactLive();
+  return {live_.begin(), live_.end()};
 }
 
 void World::FlushPending() {
@@ -245,6 +267,7 @@ void World::RunStarts() {
 template <class F>
 void World::ForEachLive(uint8_t step, F&& f) {
   // Most components have no step of a kind; the side list spares touching them.
+  CompactLive();
   std::vector<Ref<Component>> snapshot;
   snapshot.reserve(live_.size());
   for (size_t i = 0; i < live_.size(); ++i)
@@ -425,8 +448,13 @@ std::vector<System*> World::SortedSystems() const {
   if (systemOrder_.size() != systems_.size()) {
     systemOrder_.clear();
     for (auto& [type, system] : systems_) systemOrder_.push_back(system.get());
-    std::stable_sort(systemOrder_.begin(), systemOrder_.end(),
-                     [](System* a, System* b) { return a->Order() < b->Order(); });
+    // Systems of one order go by their type's name, not by where the hash
+    // table happens to keep them: that moves whenever one more system is
+    // made, and with it the order of, say, physics and navigation.
+    std::sort(systemOrder_.begin(), systemOrder_.end(), [](System* a, System* b) {
+      if (a->Order() != b->Order()) return a->Order() < b->Order();
+      return std::strcmp(typeid(*a).name(), typeid(*b).name()) < 0;
+    });
   }
   return systemOrder_;
 }
@@ -474,7 +502,7 @@ void World::Frame(float realSeconds) {
 
 void World::SetPaused(bool paused) {
   paused_ = paused;
-  std::vector<Ref<Component>> snapshot(live_.begin(), live_.end());
+  const std::vector<Ref<Component>> snapshot = LiveSnapshot();
   for (auto& ref : snapshot)
     if (Component* c = ref.Get()) Call(*c, [&] { c->OnApplicationPause(paused); });
   for (System* s : SortedSystems()) s->Paused(paused);
@@ -482,7 +510,7 @@ void World::SetPaused(bool paused) {
 
 void World::SetFocus(bool focused) {
   focused_ = focused;
-  std::vector<Ref<Component>> snapshot(live_.begin(), live_.end());
+  const std::vector<Ref<Component>> snapshot = LiveSnapshot();
   for (auto& ref : snapshot)
     if (Component* c = ref.Get()) Call(*c, [&] { c->OnApplicationFocus(focused); });
   for (System* s : SortedSystems()) s->FocusChanged(focused);
@@ -491,7 +519,7 @@ void World::SetFocus(bool focused) {
 void World::Shutdown() {
   if (shutDown_) return;
   shutDown_ = true;
-  std::vector<Ref<Component>> snapshot(live_.begin(), live_.end());
+  const std::vector<Ref<Component>> snapshot = LiveSnapshot();
   for (auto& ref : snapshot)
     if (Component* c = ref.Get()) Call(*c, [&] { c->OnApplicationQuit(); });
   for (System* s : SortedSystems()) s->Shutdown();

@@ -164,12 +164,16 @@ class World {
   void BuildScene(int index);
   void CollectTree(Object& object, std::vector<Object*>& out) const;
   std::vector<System*> SortedSystems() const;
+  void CompactLive();  // closes the gaps disabled components left, keeping the order
+  std::vector<Ref<Component>> LiveSnapshot();
 
   std::shared_ptr<WallClock> clock_;
   std::vector<std::unique_ptr<Object>> objects_;
   std::vector<Object*> roots_;
   std::vector<Component*> live_;   // enabled components on active objects
   std::vector<uint8_t> liveIdle_;  // each live component's idle steps, side by side
+  size_t liveHoles_ = 0;           // places in live_ left empty since the last CompactLive
+  static constexpr uint8_t kNoSteps = 0xff;
   std::vector<Ref<Component>> startQueue_;
   std::vector<Ref<Object>> pendingWake_;
   std::vector<Ref<Object>> doomedObjects_;

@@ -110,7 +110,7 @@ TEST(Loop, StepsReachEveryComponentWithThemAsOthersComeAndGo) {
     }
   };
   expectAll(2);
-  // Each removal moves the last live component into the gap it leaves.
+  // Removals leave gaps in the live list, closed before the next step.
   idle[0]->SetActive(false);
   t->Destroy(*idle[2]);
   steppers[1]->SetEnabled(false);
@@ -123,6 +123,36 @@ TEST(Loop, StepsReachEveryComponentWithThemAsOthersComeAndGo) {
   expectAll(4, steppers[1]);
   EXPECT_EQ(steppers[1]->updates, 3);  // it missed the frame it was off, and only that
   EXPECT_EQ(steppers[1]->late, 3);
+}
+
+struct InOrder : Component {
+  std::vector<std::string>* order = nullptr;
+  void Update() override { order->push_back(Owner().Name()); }
+};
+
+/// Switching one component off (say, a camera once it has drawn its picture,
+/// which happens only when frames are drawn) must not change the order in
+/// which the others update, and so which of them draws which random number.
+TEST(Loop, SwitchingOneOffKeepsTheOthersInTheirOrder) {
+  std::vector<std::string> order;
+  test::TestWorld t;
+  t->BeginBuild();
+  std::vector<InOrder*> all;
+  for (const char* name : {"A", "B", "C", "D", "E"}) {
+    all.push_back(&t->CreateObject(name).AddComponent<InOrder>());
+    all.back()->order = &order;
+  }
+  t->EndBuild();
+  t.Frames(1);
+  all[0]->SetEnabled(false);
+  all[2]->Owner().SetActive(false);
+  order.clear();
+  t.Frames(1);
+  EXPECT_EQ(order, (std::vector<std::string>{"B", "D", "E"}));
+  all[0]->SetEnabled(true);  // back on, it comes last
+  order.clear();
+  t.Frames(1);
+  EXPECT_EQ(order, (std::vector<std::string>{"B", "D", "E", "A"}));
 }
 
 TEST(Refs, StaleRefReadsEmptyAndThrowsOnUse) {
