@@ -1,7 +1,8 @@
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
 #include <algorithm>
-#include <map>
+#include <utility>
+#include <vector>
 
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_impl.h"
@@ -57,8 +58,11 @@ bool Wanted(const Collider::Body* body, uint32_t mask, QueryTriggers triggers) {
 
 /// Keeps the nearest hit of each collider along a ray.
 struct RayHits : btCollisionWorld::RayResultCallback {
-  RayHits(const btVector3& from, float length, uint32_t mask, QueryTriggers triggers)
-      : from(from), length(length), mask(mask), triggers(triggers) {}
+  RayHits(const btVector3& from, float length, uint32_t mask, QueryTriggers triggers,
+          std::vector<std::pair<uint64_t, RaycastHit>>& hits)
+      : from(from), length(length), mask(mask), triggers(triggers), hits(hits) {
+    hits.clear();
+  }
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
     return Wanted(BodyOf(object), mask, triggers) && !StartsInside(*object, from, 0);
@@ -68,7 +72,10 @@ struct RayHits : btCollisionWorld::RayResultCallback {
     btVector3 normal = normalInWorldSpace
                            ? result.m_hitNormalLocal
                            : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-    auto [it, fresh] = hits.try_emplace(body->id);
+    // A ray crosses few colliders: a short list beats a tree.
+    auto it = std::find_if(hits.begin(), hits.end(), [&](const auto& entry) { return entry.first == body->id; });
+    const bool fresh = it == hits.end();
+    if (fresh) it = hits.insert(it, {body->id, RaycastHit{}});
     RaycastHit& hit = it->second;
     const float distance = result.m_hitFraction * length;
     if (fresh || distance < hit.distance) {
@@ -83,7 +90,7 @@ struct RayHits : btCollisionWorld::RayResultCallback {
   float length;
   uint32_t mask;
   QueryTriggers triggers;
-  std::map<uint64_t, RaycastHit> hits;
+  std::vector<std::pair<uint64_t, RaycastHit>>& hits;  // by collider, unordered
 };
 
 std::vector<RaycastHit> CastRay(World& world, const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
@@ -93,10 +100,15 @@ std::vector<RaycastHit> CastRay(World& world, const glm::vec3& origin, const glm
   const glm::vec3 dir = glm::normalize(direction);
   PhysicsWorld::Impl& impl = Prepared(world);
   const btVector3 from = ToBt(origin), to = ToBt(origin + dir * length);
-  RayHits hits(from, length, layerMask, triggers);
+  // Storage kept from ray to ray; the callbacks never cast a ray of their own.
+  thread_local std::vector<std::pair<uint64_t, RaycastHit>> found;
+  RayHits hits(from, length, layerMask, triggers, found);
   impl.dynamics.rayTest(from, to, hits);
+  // In collider order first, so that hits at the same distance keep a fixed order.
+  std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<RaycastHit> out;
-  for (auto& [id, hit] : hits.hits) {
+  out.reserve(found.size());
+  for (auto& [id, hit] : found) {
     hit.point = origin + dir * hit.distance;
     if (glm::dot(hit.normal, dir) > 0) hit.normal = -hit.normal;  // a mesh seen from behind
     out.push_back(hit);

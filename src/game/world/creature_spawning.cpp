@@ -1,5 +1,8 @@
 #include "game/world/creature_spawning.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/navigation/navigation.h"
@@ -39,6 +42,7 @@ void CreatureSpawning::SpawnMetalScraps() {
 }
 
 void CreatureSpawning::CleanupOutOfRange() {
+  SyncKinds();
   const glm::vec3 centre = GetTransform().Position();
   // Backwards, so that what the refill appends is not visited in this walk.
   for (size_t i = spawnedCreatures.size(); i-- > 0;) {
@@ -49,6 +53,7 @@ void CreatureSpawning::CleanupOutOfRange() {
       GetWorld().Destroy(*o);
     }
     spawnedCreatures.erase(spawnedCreatures.begin() + static_cast<std::ptrdiff_t>(i));
+    kinds_.erase(kinds_.begin() + static_cast<std::ptrdiff_t>(i));
     if (!InTutorial()) {
       TryMaintainRabbits(MaxRabbits);
       TryMaintainWolves(MaxWolves);
@@ -57,25 +62,51 @@ void CreatureSpawning::CleanupOutOfRange() {
   }
 }
 
-int CreatureSpawning::Count(Kind kind) const {
+uint8_t CreatureSpawning::KindsOf(const Object& o) const {
+  uint8_t bits = 0;
+  for (size_t k = 0; k < std::size(kKinds); ++k)
+    if ((this->*kKinds[k])(o)) bits |= static_cast<uint8_t>(1u << k);
+  return bits;
+}
+
+void CreatureSpawning::SyncKinds() {
+  // Entries put on the list from outside have no kinds yet: name them all again.
+  if (kinds_.size() == spawnedCreatures.size()) return;
+  kinds_.clear();
+  for (const Ref<Object>& entry : spawnedCreatures) {
+    const Object* o = entry.Get();
+    kinds_.push_back(o ? KindsOf(*o) : 0);
+  }
+}
+
+int CreatureSpawning::Count(Kind kind) {
+  SyncKinds();
+  const size_t k = static_cast<size_t>(std::find(std::begin(kKinds), std::end(kKinds), kind) - std::begin(kKinds));
   int n = 0;
-  for (const Ref<Object>& entry : spawnedCreatures)
-    if (const Object* o = entry.Get(); o && (this->*kind)(*o)) ++n;
+  for (size_t i = 0; i < spawnedCreatures.size(); ++i)
+    if ((kinds_[i] >> k & 1u) && spawnedCreatures[i].Get()) ++n;
   return n;
 }
 
 void CreatureSpawning::UpdateCurrentCounts() {
-  CurrentRabbits = Rabbits.empty() ? 0 : Count(&CreatureSpawning::IsRabbit);
-  CurrentWolves = Wolves.empty() ? 0 : Count(&CreatureSpawning::IsWolf);
-  CurrentMetalScraps = MetalScraps.empty() ? 0 : Count(&CreatureSpawning::IsMetalScrap);
-  CurrentMonster1 = Monster1.empty() ? 0 : Count(&CreatureSpawning::IsMonster1);
-  CurrentMonster2 = Monster2.empty() ? 0 : Count(&CreatureSpawning::IsMonster2);
+  SyncKinds();
+  int counts[std::size(kKinds)] = {};
+  for (size_t i = 0; i < spawnedCreatures.size(); ++i)
+    if (kinds_[i] && spawnedCreatures[i].Get())
+      for (size_t k = 0; k < std::size(kKinds); ++k) counts[k] += kinds_[i] >> k & 1u;
+  CurrentRabbits = Rabbits.empty() ? 0 : counts[0];
+  CurrentWolves = Wolves.empty() ? 0 : counts[1];
+  CurrentMetalScraps = MetalScraps.empty() ? 0 : counts[2];
+  CurrentMonster1 = Monster1.empty() ? 0 : counts[3];
+  CurrentMonster2 = Monster2.empty() ? 0 : counts[4];
 }
 
 Object& CreatureSpawning::Spawn(const std::string& templateName, const glm::vec3& at) {
   Object& o = GetWorld().Instantiate(templateName);
   o.transform.SetPosition(at);
+  SyncKinds();
   spawnedCreatures.emplace_back(o);
+  kinds_.push_back(KindsOf(o));
   return o;
 }
 
@@ -122,12 +153,14 @@ void CreatureSpawning::SpawnMonster2() {
 }
 
 void CreatureSpawning::RemoveAll(const std::string& monster, Kind kind) {
+  SyncKinds();
   if (!monster.empty())
     for (size_t i = spawnedCreatures.size(); i-- > 0;) {
       Object* o = spawnedCreatures[i].Get();
       if (!o || !(this->*kind)(*o)) continue;  // the gone are left for the cleanup
       GetWorld().Destroy(*o);
       spawnedCreatures.erase(spawnedCreatures.begin() + static_cast<std::ptrdiff_t>(i));
+      kinds_.erase(kinds_.begin() + static_cast<std::ptrdiff_t>(i));
     }
   UpdateCurrentCounts();
 }
@@ -136,8 +169,10 @@ void CreatureSpawning::RemoveAllMonster1() { RemoveAll(Monster1, &CreatureSpawni
 void CreatureSpawning::RemoveAllMonster2() { RemoveAll(Monster2, &CreatureSpawning::IsMonster2); }
 
 void CreatureSpawning::RemoveCreature(Object& creature) {
+  SyncKinds();
   for (auto it = spawnedCreatures.begin(); it != spawnedCreatures.end(); ++it)
     if (it->Get() == &creature) {
+      kinds_.erase(kinds_.begin() + (it - spawnedCreatures.begin()));
       spawnedCreatures.erase(it);
       GetWorld().Destroy(creature);
       break;

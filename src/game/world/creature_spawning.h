@@ -71,7 +71,13 @@ class CreatureSpawning : public ember::Component {
   void TryMaintain(const std::vector<std::string>& templates, Kind kind, int cap);
   void SpawnMonster(const std::string& monster, Kind kind, int cap, const char* unlockKey);
   void RemoveAll(const std::string& monster, Kind kind);
-  int Count(Kind kind) const;
+  static constexpr Kind kKinds[] = {&CreatureSpawning::IsRabbit, &CreatureSpawning::IsWolf,
+                                    &CreatureSpawning::IsMetalScrap, &CreatureSpawning::IsMonster1,
+                                    &CreatureSpawning::IsMonster2};
+  int Count(Kind kind);
+  void SyncKinds();
+  /// The kinds an object's name makes it, one bit per kind in the order of `kKinds`.
+  uint8_t KindsOf(const ember::Object& o) const;
   ember::Object& Spawn(const std::string& templateName, const glm::vec3& at);
   glm::vec3 RandomPoint(float nearest, float farthest);
   bool IsMonster(const ember::Object& o) const { return IsMonster1(o) || IsMonster2(o); }
@@ -89,4 +95,7 @@ class CreatureSpawning : public ember::Component {
   ember::Routine SpawnLoopMetalScraps();
 
   ember::RoutineId scrapLoop_;
+  /// The kinds of each entry of `spawnedCreatures`, worked out from its name
+  /// once when it spawns rather than at every count.
+  std::vector<uint8_t> kinds_;
 };
