@@ -116,12 +116,24 @@ vec3 Lighting(vec3 n, float dist) {
   float sun = max(dot(n, uSunDir), 0.0);
   if (sun > 0.0) light += uSunColor * sun * SunVisibility(dist);
   light += uMoonColor * max(dot(n, uMoonDir), 0.0);
+  // Which lights reach this pixel, a bit each, found cheaply first; the full
+  // shading below then runs once per light that reaches, and the loop ends
+  // as soon as no pixel of the block being shaded has one left.
+  uint reach = 0u;
   for (int i = 0; i < 8; ++i) {
     if (i >= uLightCount) break;
     vec3 d = uLightPos[i].xyz - vWorld;
+    float range = uLightPos[i].w;
+    if (dot(d, d) < range * range) reach |= 1u << uint(i);
+  }
+  while (reach != 0u) {
+    uint low = reach & (~reach + 1u);
+    reach ^= low;
+    int i = int(low >= 2u) + int(low >= 4u) + int(low >= 8u) + int(low >= 16u) + int(low >= 32u) +
+            int(low >= 64u) + int(low >= 128u);
+    vec3 d = uLightPos[i].xyz - vWorld;
     float dist2 = dot(d, d);
     float range = uLightPos[i].w;
-    if (dist2 >= range * range) continue;
     vec3 l = d * inversesqrt(max(dist2, 1e-6));
     float k = 1.0 - dist2 / (range * range);
     float atten = k * k;
