@@ -116,15 +116,15 @@ vec3 Lighting(vec3 n, float dist) {
   float sun = max(dot(n, uSunDir), 0.0);
   if (sun > 0.0) light += uSunColor * sun * SunVisibility(dist);
   light += uMoonColor * max(dot(n, uMoonDir), 0.0);
-  // Which lights reach this pixel, a bit each, found cheaply first; the full
-  // shading below then runs once per light that reaches, and the loop ends
-  // as soon as no pixel of the block being shaded has one left.
+  // Which lights reach this pixel from in front, a bit each, found cheaply
+  // first; the full shading below then runs once per light that does, and the
+  // loop ends as soon as no pixel of the block being shaded has one left.
   uint reach = 0u;
   for (int i = 0; i < 8; ++i) {
     if (i >= uLightCount) break;
     vec3 d = uLightPos[i].xyz - vWorld;
     float range = uLightPos[i].w;
-    if (dot(d, d) < range * range) reach |= 1u << uint(i);
+    if (dot(d, d) < range * range && dot(n, d) > 0.0) reach |= 1u << uint(i);
   }
   while (reach != 0u) {
     uint low = reach & (~reach + 1u);
