@@ -111,49 +111,25 @@ float SunVisibility(float dist) {
 #endif
 }
 
-// What point or spot light i adds to a surface facing n, nothing beyond its range.
-vec3 LightFrom(int i, vec3 n) {
-  vec3 d = uLightPos[i].xyz - vWorld;
-  float dist2 = dot(d, d);
-  float range = uLightPos[i].w;
-  if (dist2 >= range * range) return vec3(0.0);
-  vec3 l = d * inversesqrt(max(dist2, 1e-6));
-  float k = 1.0 - dist2 / (range * range);
-  float atten = k * k;
-  if (uLightColor[i].w > -1.5) {
-    float c = dot(-l, uLightDir[i].xyz);
-    atten *= smoothstep(uLightColor[i].w, uLightDir[i].w, c);
-  }
-  return uLightColor[i].rgb * atten * max(dot(n, l), 0.0);
-}
-
 vec3 Lighting(vec3 n, float dist) {
   vec3 light = uAmbient * (0.8 + 0.2 * n.y);
   float sun = max(dot(n, uSunDir), 0.0);
   if (sun > 0.0) light += uSunColor * sun * SunVisibility(dist);
   light += uMoonColor * max(dot(n, uMoonDir), 0.0);
-  // One or two lights are shaded in turn. With more, which of them reach this
-  // pixel from in front is found cheaply first, a bit each; the full shading
-  // then runs once per light that does, and the loop ends as soon as no pixel
-  // of the block being shaded has one left.
-  int few = uLightCount <= 2 ? uLightCount : 0;
-  for (int i = 0; i < 2; ++i) {
-    if (i >= few) break;
-    light += LightFrom(i, n);
-  }
-  uint reach = 0u;
   for (int i = 0; i < 8; ++i) {
-    if (few > 0 || i >= uLightCount) break;
+    if (i >= uLightCount) break;
     vec3 d = uLightPos[i].xyz - vWorld;
+    float dist2 = dot(d, d);
     float range = uLightPos[i].w;
-    if (dot(d, d) < range * range && dot(n, d) > 0.0) reach |= 1u << uint(i);
-  }
-  while (reach != 0u) {
-    uint low = reach & (~reach + 1u);
-    reach ^= low;
-    light += LightFrom(int(low >= 2u) + int(low >= 4u) + int(low >= 8u) + int(low >= 16u) + int(low >= 32u) +
-                           int(low >= 64u) + int(low >= 128u),
-                       n);
+    if (dist2 >= range * range) continue;
+    vec3 l = d * inversesqrt(max(dist2, 1e-6));
+    float k = 1.0 - dist2 / (range * range);
+    float atten = k * k;
+    if (uLightColor[i].w > -1.5) {
+      float c = dot(-l, uLightDir[i].xyz);
+      atten *= smoothstep(uLightColor[i].w, uLightDir[i].w, c);
+    }
+    light += uLightColor[i].rgb * atten * max(dot(n, l), 0.0);
   }
   return light;
 }
