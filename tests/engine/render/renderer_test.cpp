@@ -205,6 +205,36 @@ TEST_F(Drawing, PointAndSpotLightsReachOnlyWhatIsNear) {
   }
 }
 
+TEST_F(Drawing, EachOfEightLampsOverOneGroundLightsItsOwnPatch) {
+  // One ground under all eight, so that a single draw carries every light, each
+  // of its own colour: a light shaded with another's place, range or colour
+  // would leave its patch dark or tinted wrongly.
+  settings().ambientColor = Rgb(0x000000);
+  AddMesh("Ground", shapes::Grid(40, 8, Rgb(0xc0c0c0)), {0, 0, 0});
+  Camera& camera = AddCamera({0, 10, -8}, {0, 0, 0});
+  const glm::vec3 colors[] = {{1, 0, 0}, {1, 0.5f, 0}, {1, 1, 0},    {0, 1, 0},
+                              {0, 1, 1}, {0, 0, 1},    {0.6f, 0, 1}, {1, 0, 1}};
+  // Two rows of four, 3 m apart.
+  auto foot = [](int i) { return glm::vec3(-4.5f + 3.0f * static_cast<float>(i % 4), 0, i < 4 ? -1.5f : 1.5f); };
+  for (int i = 0; i < 8; ++i) {
+    Object& o = t->CreateObject("Lamp");
+    o.transform.SetPosition(foot(i) + glm::vec3(0, 1, 0));
+    auto& light = o.AddComponent<Light>();
+    light.range = 1.6f;  // about 1.25 m around its foot
+    light.intensity = 2;
+    light.color = Color(colors[i], 1);
+  }
+  auto picture = Draw(camera);
+  ASSERT_EQ(renderer().Stats().lights, 8);
+  for (int i = 0; i < 8; ++i) {
+    SCOPED_TRACE(i);
+    const glm::vec3 lit(At(*picture, camera, foot(i)));
+    ASSERT_GT(glm::length(lit), 0.3f);
+    EXPECT_LT(glm::distance(glm::normalize(lit), glm::normalize(colors[i])), 0.15f);
+    EXPECT_LT(Luma(At(*picture, camera, foot(i) + glm::vec3(1.5f, 0, 0))), 0.05f);  // between two patches
+  }
+}
+
 TEST_F(Drawing, AManyLitViewShadesAllThatItsDepthPassLaidDown) {
   // Ground under the whole view, a swaying bush and a box on it, all static and
   // moving alike: a pixel whose depth differs between the depth pass and the
