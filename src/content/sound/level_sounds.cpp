@@ -126,13 +126,19 @@ Signal Heal() {
 
 void AddLevelSounds(std::vector<SoundRecipe>& all) {
   using namespace sound;
-  const std::pair<const char*, Signal (*)()> sounds[] = {{"FilmStart", FilmStart},
-                                                         {"GogglesOn", GogglesOn},
-                                                         {"ScannerSweep", ScannerSweep},
-                                                         {"CameraShutter", CameraShutter},
-                                                         {"Heal", Heal}};
-  for (const auto& [name, make] : sounds)
-    all.push_back({name, [name, make] { return std::make_shared<AudioClip>(name, make(), kRate, 1); }, false});
+  // Each belongs to the one mode whose tools or kit make it.
+  struct Level {
+    const char* name;
+    Signal (*make)();
+    unsigned modes;
+  };
+  const Level sounds[] = {{"FilmStart", FilmStart, kCrimeSceneSounds},
+                          {"GogglesOn", GogglesOn, kCrimeSceneSounds},
+                          {"ScannerSweep", ScannerSweep, kCrimeSceneSounds},
+                          {"CameraShutter", CameraShutter, kGarageSounds},
+                          {"Heal", Heal, kCheckpointSounds}};
+  for (const auto& [name, make, modes] : sounds)
+    all.push_back({name, [name, make] { return std::make_shared<AudioClip>(name, make(), kRate, 1); }, false, modes});
 }
 
 }  // namespace ember

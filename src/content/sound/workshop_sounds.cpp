@@ -72,7 +72,8 @@ void AddWorkshopSounds(std::vector<SoundRecipe>& all) {
   using Make = sound::Signal (*)();
   const std::pair<const char*, Make> tools[] = {{"GrinderLoop", sound::GrinderLoop}, {"SprayLoop", sound::SprayLoop}};
   for (auto [name, make] : tools)
-    all.push_back({name, [name, make] { return std::make_shared<AudioClip>(name, make(), sound::kRate, 1); }, false});
+    all.push_back({name, [name, make] { return std::make_shared<AudioClip>(name, make(), sound::kRate, 1); }, false,
+                   kGarageSounds});
 }
 
 }  // namespace ember

@@ -1,5 +1,6 @@
 #include "engine/ui/glyph_atlas.h"
 
+#include <algorithm>
 #include <functional>
 #include <tuple>
 
@@ -17,11 +18,11 @@ GlyphAtlas& GlyphAtlas::Get() {
   return atlas;
 }
 
-GlyphAtlas::GlyphAtlas() : pixels_(static_cast<size_t>(kSize) * kSize, 0) {}
+GlyphAtlas::GlyphAtlas() = default;
 
 void GlyphAtlas::Reset() {
   entries_.clear();
-  std::fill(pixels_.begin(), pixels_.end(), 0);
+  pixels_.clear();
   cursor_ = {1, 1};
   rowHeight_ = 0;
   ++version_;
@@ -45,6 +46,10 @@ const GlyphAtlas::Entry& GlyphAtlas::Find(const Font& font, uint32_t codepoint, 
   e.offset = {bitmap.left, -bitmap.top};
   e.uvMin = glm::vec2(cursor_) / float(kSize);
   e.uvMax = glm::vec2(cursor_ + e.size) / float(kSize);
+  // The page grows by the rows this glyph reaches and the blank one under it,
+  // which its filtered lower edge reads.
+  const size_t rows = static_cast<size_t>(std::min(cursor_.y + bitmap.height + kPad, kSize));
+  if (pixels_.size() < rows * kSize) pixels_.resize(rows * kSize, 0);
   for (int y = 0; y < bitmap.height; ++y)
     std::copy_n(&bitmap.pixels[static_cast<size_t>(y) * bitmap.width], bitmap.width,
                 &pixels_[static_cast<size_t>(cursor_.y + y) * kSize + cursor_.x]);

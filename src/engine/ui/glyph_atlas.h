@@ -10,8 +10,10 @@ namespace ember {
 class Font;
 
 /// Glyphs drawn once per pixel size, packed in rows into one 8-bit texture.
-/// The renderer uploads the pixels when the version changes. When the page is
-/// full it starts over; Generation() then changes and uvs taken before are stale.
+/// The renderer uploads the pixels when the version changes. Only the rows the
+/// glyphs have reached are kept (and uploaded): Pixels() holds Rows() rows of
+/// kSize, the row under the last glyphs blank. When the page is full it starts
+/// over; Generation() then changes and uvs taken before are stale.
 class GlyphAtlas {
  public:
   static constexpr int kSize = 2048;
@@ -26,6 +28,7 @@ class GlyphAtlas {
   const Entry& Find(const Font& font, uint32_t codepoint, int size);
 
   const std::vector<uint8_t>& Pixels() const { return pixels_; }
+  int Rows() const { return static_cast<int>(pixels_.size() / kSize); }
   uint64_t Version() const { return version_; }
   uint64_t Generation() const { return generation_; }
 

@@ -226,8 +226,9 @@ struct UiRenderer::Gpu {
       glBindTexture(GL_TEXTURE_2D, atlas);
       if (a.Version() != atlasVersion) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GlyphAtlas::kSize, GlyphAtlas::kSize, GL_RED, GL_UNSIGNED_BYTE,
-                        a.Pixels().data());
+        if (a.Rows() > 0)
+          glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GlyphAtlas::kSize, a.Rows(), GL_RED, GL_UNSIGNED_BYTE,
+                          a.Pixels().data());
         atlasVersion = a.Version();
       }
       return atlas;
