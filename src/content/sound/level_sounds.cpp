@@ -137,8 +137,10 @@ void AddLevelSounds(std::vector<SoundRecipe>& all) {
                           {"ScannerSweep", ScannerSweep, kCrimeSceneSounds},
                           {"CameraShutter", CameraShutter, kGarageSounds},
                           {"Heal", Heal, kCheckpointSounds}};
-  for (const auto& [name, make, modes] : sounds)
-    all.push_back({name, [name, make] { return std::make_shared<AudioClip>(name, make(), kRate, 1); }, false, modes});
+  for (const Level& s : sounds)
+    all.push_back({s.name,
+                   [name = s.name, make = s.make] { return std::make_shared<AudioClip>(name, make(), kRate, 1); },
+                   false, s.modes});
 }
 
 }  // namespace ember

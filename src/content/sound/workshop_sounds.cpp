@@ -71,9 +71,11 @@ void AddWorkshopSounds(std::vector<SoundRecipe>& all) {
   // Mono, so that they sit on the tool in the hand; the tool's source loops them.
   using Make = sound::Signal (*)();
   const std::pair<const char*, Make> tools[] = {{"GrinderLoop", sound::GrinderLoop}, {"SprayLoop", sound::SprayLoop}};
-  for (auto [name, make] : tools)
-    all.push_back({name, [name, make] { return std::make_shared<AudioClip>(name, make(), sound::kRate, 1); }, false,
-                   kGarageSounds});
+  for (const auto& tool : tools)
+    all.push_back(
+        {tool.first,
+         [name = tool.first, make = tool.second] { return std::make_shared<AudioClip>(name, make(), sound::kRate, 1); },
+         false, kGarageSounds});
 }
 
 }  // namespace ember

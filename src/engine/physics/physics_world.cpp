@@ -146,7 +146,7 @@ void PhysicsWorld::Impl::Rebuild(Collider::Body& body) {
 void PhysicsWorld::Impl::CountMove(Collider::Body& body) {
   // Bit for bit: a pose that compares equal but differs in a sign of zero is a move.
   const btTransform& pose = body.object->getWorldTransform();
-  if (std::memcmp(&pose, &body.countedPose, sizeof pose) == 0) return;
+  if (std::memcmp(&pose, &body.countedPose, sizeof pose) == 0) return;  // NOLINT(bugprone-suspicious-memory-comparison)
   body.countedPose = pose;
   ++body.moves;
 }

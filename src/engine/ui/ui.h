@@ -63,7 +63,6 @@ class Ui : public System {
   std::vector<int64_t> claimed_;  // touches that began over UI
   std::vector<std::pair<Key, Ref<Selectable>>> keyHeld_;
   Ref<Selectable> textFocus_;
-  uint64_t registrations_ = 0;
 };
 
 }  // namespace ember
