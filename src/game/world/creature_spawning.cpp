@@ -62,11 +62,18 @@ void CreatureSpawning::CleanupOutOfRange() {
   }
 }
 
+uint8_t CreatureSpawning::KindBit(Kind kind) {
+  const Kind kinds[kKindCount] = {&CreatureSpawning::IsRabbit, &CreatureSpawning::IsWolf,
+                                  &CreatureSpawning::IsMetalScrap, &CreatureSpawning::IsMonster1,
+                                  &CreatureSpawning::IsMonster2};
+  for (size_t k = 0; k < kKindCount; ++k)
+    if (kinds[k] == kind) return static_cast<uint8_t>(1u << k);
+  return 0;
+}
+
 uint8_t CreatureSpawning::KindsOf(const Object& o) const {
-  uint8_t bits = 0;
-  for (size_t k = 0; k < std::size(kKinds); ++k)
-    if ((this->*kKinds[k])(o)) bits |= static_cast<uint8_t>(1u << k);
-  return bits;
+  return static_cast<uint8_t>(IsRabbit(o) | IsWolf(o) << 1 | IsMetalScrap(o) << 2 | IsMonster1(o) << 3 |
+                              IsMonster2(o) << 4);
 }
 
 void CreatureSpawning::SyncKinds() {
@@ -81,19 +88,19 @@ void CreatureSpawning::SyncKinds() {
 
 int CreatureSpawning::Count(Kind kind) {
   SyncKinds();
-  const size_t k = static_cast<size_t>(std::find(std::begin(kKinds), std::end(kKinds), kind) - std::begin(kKinds));
+  const uint8_t bit = KindBit(kind);
   int n = 0;
   for (size_t i = 0; i < spawnedCreatures.size(); ++i)
-    if ((kinds_[i] >> k & 1u) && spawnedCreatures[i].Get()) ++n;
+    if ((kinds_[i] & bit) && spawnedCreatures[i].Get()) ++n;
   return n;
 }
 
 void CreatureSpawning::UpdateCurrentCounts() {
   SyncKinds();
-  int counts[std::size(kKinds)] = {};
+  int counts[kKindCount] = {};
   for (size_t i = 0; i < spawnedCreatures.size(); ++i)
     if (kinds_[i] && spawnedCreatures[i].Get())
-      for (size_t k = 0; k < std::size(kKinds); ++k) counts[k] += kinds_[i] >> k & 1u;
+      for (size_t k = 0; k < kKindCount; ++k) counts[k] += kinds_[i] >> k & 1u;
   CurrentRabbits = Rabbits.empty() ? 0 : counts[0];
   CurrentWolves = Wolves.empty() ? 0 : counts[1];
   CurrentMetalScraps = MetalScraps.empty() ? 0 : counts[2];

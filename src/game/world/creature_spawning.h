@@ -71,12 +71,12 @@ class CreatureSpawning : public ember::Component {
   void TryMaintain(const std::vector<std::string>& templates, Kind kind, int cap);
   void SpawnMonster(const std::string& monster, Kind kind, int cap, const char* unlockKey);
   void RemoveAll(const std::string& monster, Kind kind);
-  static constexpr Kind kKinds[] = {&CreatureSpawning::IsRabbit, &CreatureSpawning::IsWolf,
-                                    &CreatureSpawning::IsMetalScrap, &CreatureSpawning::IsMonster1,
-                                    &CreatureSpawning::IsMonster2};
+  static constexpr size_t kKindCount = 5;  // rabbits, wolves, scraps and the two monsters, in this order
+  /// The bit of a kind in what KindsOf gives.
+  static uint8_t KindBit(Kind kind);
   int Count(Kind kind);
   void SyncKinds();
-  /// The kinds an object's name makes it, one bit per kind in the order of `kKinds`.
+  /// The kinds an object's name makes it, one bit per kind.
   uint8_t KindsOf(const ember::Object& o) const;
   ember::Object& Spawn(const std::string& templateName, const glm::vec3& at);
   glm::vec3 RandomPoint(float nearest, float farthest);
