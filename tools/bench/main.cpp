@@ -209,9 +209,9 @@ double LevelFrameMs(Window& window, const std::filesystem::path& dataDir) {
       content::EndSession(world);
       std::fprintf(stderr,
                    "bench: %s level %d %.2f ms (%.1f ms of processor time), %d cameras, %d draws, %ld triangles, "
-                   "%d lights, %d shadow draws\n",
+                   "%d lights, %d shadow draws, peak so far %.0f MiB\n",
                    mode, level + 1, ms, cpu, stats.cameras, stats.draws, stats.triangles, stats.lights,
-                   stats.shadowDraws);
+                   stats.shadowDraws, StatusMib("VmHWM"));
       worst = std::max(worst, ms);
     }
   }

@@ -47,6 +47,7 @@ Signal WolfHowl() {
       [length](float t) { return Smooth(t, 0, 0.35f) * (1 - Smooth(t, length - 1.0f, 1.0f)); },
       {{450, 3, 1}, {900, 4, 0.5f}, {2600, 6, 0.08f}}, 0.15f, 0.02f, 3100);
   Echo(out, 0.37f, 0.4f, 0.35f);
+  FadeEdges(out, 0, 0.3f);  // the last echo is cut off where the howl ends
   Normalize(out, 0.8f);
   return out;
 }

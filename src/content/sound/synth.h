@@ -9,7 +9,9 @@
 /// seed gives the same sound, so the game sounds the same on every run.
 namespace ember::sound {
 
-constexpr int kRate = 44100;  // samples a second of every generated clip
+// Samples a second of every generated clip: everything the woods make lies
+// below its 11 kHz, and the loops and music take half the room of CD rate.
+constexpr int kRate = 22050;
 constexpr float kTau = 2 * std::numbers::pi_v<float>;
 
 using Signal = std::vector<float>;
