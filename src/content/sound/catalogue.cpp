@@ -177,6 +177,11 @@ class SoundBank {
     });
   }
 
+  void WaitForBaker() {
+    std::lock_guard lock(startMutex_);
+    if (baker_.joinable()) baker_.join();
+  }
+
  private:
   void StopBaker() {
     stop_ = true;
@@ -209,5 +214,7 @@ void RegisterSounds(Resources& resources, unsigned modes) {
 }
 
 void BakeSounds(unsigned modes) { Bank().StartBaking(modes); }
+
+void WaitForBakedSounds() { Bank().WaitForBaker(); }
 
 }  // namespace ember

@@ -41,5 +41,7 @@ void RegisterSounds(Resources& resources, unsigned modes = kEveryMode);
 /// old ones hear go (a world that still plays one keeps its own) and bakes
 /// the new ones' instead.
 void BakeSounds(unsigned modes = kEveryMode);
+/// Returns once the baker has made every clip it was last started on.
+void WaitForBakedSounds();
 
 }  // namespace ember

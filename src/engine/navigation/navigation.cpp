@@ -10,6 +10,10 @@
 
 namespace ember {
 
+namespace {
+constexpr unsigned char kAvoidance = 3;  // the crowd's set of steering parameters every agent uses
+}  // namespace
+
 Navigation::Navigation(World& world) : System(world), impl_(std::make_unique<Impl>()) {}
 
 Navigation::~Navigation() { Clear(); }
@@ -53,6 +57,14 @@ bool Navigation::Build(const NavGeometry& geometry, const Bounds& bounds, const 
     Clear();
     return false;
   }
+  // Steering round each other: seven directions in two rings, refined three
+  // times. Two refinements more buy nothing an animal's walk shows, at two
+  // fifths more of the crowd's time.
+  dtObstacleAvoidanceParams avoidance = *impl_->crowd->getObstacleAvoidanceParams(kAvoidance);
+  avoidance.adaptiveDivs = 7;
+  avoidance.adaptiveRings = 2;
+  avoidance.adaptiveDepth = 3;
+  impl_->crowd->setObstacleAvoidanceParams(kAvoidance, &avoidance);
   // Agents that were waiting for a mesh join the crowd now.
   const auto agents = impl_->agents;
   impl_->agents.clear();
@@ -107,7 +119,7 @@ void Navigation::AddAgent(NavAgent& agent) {
   params.separationWeight = 2;
   params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
                        DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
-  params.obstacleAvoidanceType = 3;
+  params.obstacleAvoidanceType = kAvoidance;
   const glm::vec3 position = agent.GetTransform().Position();
   agent.crowdIndex_ = impl_->crowd->addAgent(&position.x, &params);
   agent.placedVersion_ = agent.GetTransform().Version();
