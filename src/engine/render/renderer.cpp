@@ -146,10 +146,11 @@ bool Renderer::EnsureGpu() {
   if (gpu_ && gpu_->generation == Window::ContextGeneration()) return true;
   DropGpu();
   try {
-    auto gpu = std::make_unique<Gpu>();
+    auto gpu = std::make_unique<Gpu>(ContextPrograms(Window::ContextGeneration()));
     // The shadowed programs wait for the first thing in the sun: the first
     // picture (a splash, a menu) needs none of them.
-    for (int i = 0; i < kLitShadow1; ++i) BuildProgram(*gpu, i);
+    for (int i = 0; i < kLitShadow1; ++i)
+      if (!gpu->programs[i].Id()) BuildProgram(*gpu, i);
     glUseProgram(0);
     glGenVertexArrays(1, &gpu->emptyVao);
     const char* device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -167,14 +168,22 @@ bool Renderer::EnsureGpu() {
 
 void Renderer::DropGpu() {
   if (!gpu_) return;
-  if (gpu_->generation == Window::ContextGeneration() && Window::ContextAlive()) {
-    glDeleteTextures(1, &gpu_->shadowTexture);
-    glDeleteFramebuffers(1, &gpu_->shadowFramebuffer);
+  // The programs and the shadow map stay with the context, for the next world.
+  if (gpu_->generation == Window::ContextGeneration() && Window::ContextAlive())
     glDeleteVertexArrays(1, &gpu_->emptyVao);
-  } else {
-    for (GlProgram& p : gpu_->programs) p.Forget();
-  }
   gpu_.reset();
+}
+
+std::shared_ptr<ProgramSet> ContextPrograms(uint64_t generation) {
+  // Never destroyed: at exit the context may be gone before it.
+  static auto* current = new std::shared_ptr<ProgramSet>();
+  if (!*current || (*current)->generation != generation) {
+    if (*current)
+      for (GlProgram& p : (*current)->programs) p.Forget();  // their context took them with it
+    *current = std::make_shared<ProgramSet>();
+    (*current)->generation = generation;
+  }
+  return *current;
 }
 
 void Renderer::Render() {

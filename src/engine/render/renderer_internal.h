@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "engine/core/bounds.h"
@@ -49,8 +50,24 @@ enum Program {
   kProgramCount
 };
 
-struct Renderer::Gpu {
+/// The compiled programs belong to the GL context rather than to one world's
+/// renderer: a world that follows another on the same window compiles none
+/// of them again. Compiling takes time, and a software rasteriser's compiler
+/// keeps a little memory for every compile.
+struct ProgramSet {
+  uint64_t generation = 0;
   std::array<GlProgram, kProgramCount> programs;
+  uint32_t failedPrograms = 0;  // a bit for each program that would not compile
+};
+/// The programs of the context of `generation`; a newer context starts a fresh
+/// set, since the old one's programs went with it.
+std::shared_ptr<ProgramSet> ContextPrograms(uint64_t generation);
+
+struct Renderer::Gpu {
+  explicit Gpu(std::shared_ptr<ProgramSet> set)
+      : shared(std::move(set)), programs(shared->programs), failedPrograms(shared->failedPrograms) {}
+  std::shared_ptr<ProgramSet> shared;
+  std::array<GlProgram, kProgramCount>& programs;
   GLuint shadowTexture = 0, shadowFramebuffer = 0;
   int shadowSize = 0;
   GLuint emptyVao = 0;  // the sky's triangle has no attributes
@@ -60,7 +77,7 @@ struct Renderer::Gpu {
   /// tiling GPU (phones) a flush mid-frame would cost dearly, so 0 there.
   long flushEvery = 0;
   long sinceFlush = 0;
-  uint32_t failedPrograms = 0;  // a bit for each program that would not compile
+  uint32_t& failedPrograms;
 };
 
 /// One mesh to draw in a camera pass.

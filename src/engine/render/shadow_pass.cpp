@@ -16,12 +16,36 @@
 namespace ember {
 namespace {
 
+/// The sun's shadow map belongs to the GL context rather than to one world's
+/// renderer: a software rasteriser keeps the last depth target it drew into
+/// alive until it draws again, so a fresh map for each world would stand
+/// beside the last one's while the next world loads.
+struct ContextShadowMap {
+  uint64_t generation = 0;
+  GLuint texture = 0, framebuffer = 0;
+  int size = 0;
+};
+
+ContextShadowMap& SharedShadowMap(uint64_t generation) {
+  static ContextShadowMap map;
+  if (map.generation != generation) map = {generation};  // the old context took its objects with it
+  return map;
+}
+
 void MakeShadowTarget(Renderer::Gpu& gpu, int size) {
   if (gpu.shadowTexture && gpu.shadowSize == size) return;
-  if (!gpu.shadowTexture) {
-    glGenTextures(1, &gpu.shadowTexture);
-    glGenFramebuffers(1, &gpu.shadowFramebuffer);
+  ContextShadowMap& shared = SharedShadowMap(gpu.generation);
+  if (!shared.texture) {
+    glGenTextures(1, &shared.texture);
+    glGenFramebuffers(1, &shared.framebuffer);
   }
+  gpu.shadowTexture = shared.texture;
+  gpu.shadowFramebuffer = shared.framebuffer;
+  if (shared.size == size) {
+    gpu.shadowSize = size;
+    return;
+  }
+  shared.size = size;
   glBindTexture(GL_TEXTURE_2D, gpu.shadowTexture);
   // 16 bits are steps of a few millimetres over the light's depth range: as
   // good as 24 for the sun's shadow, in half the memory.
