@@ -14,20 +14,24 @@ constexpr float kSpacing = 12;                 // metres between models
 constexpr float kFieldOfView = 30;             // degrees; a long lens flattens the model nicely
 }  // namespace
 
+void PictureBooth::Take(size_t index) {
+  Shot& shot = shots.at(index);
+  if (shot.taken || !shot.camera || !shot.camera->target || !shot.camera->target->colorTexture) return;
+  std::shared_ptr<Texture> picture = shot.camera->target->ReadBack();
+  if (!picture) return;
+  shot.taken = true;
+  for (auto& use : shot.deliver) use(picture);
+  shot.deliver.clear();
+  shot.camera->SetEnabled(false);
+  shot.camera->target.reset();
+}
+
 void PictureBooth::LateUpdate() {
-  // A target has its texture once its camera has drawn into it; then a
-  // readable copy of the picture is kept, and neither the camera nor the
-  // target (its colour and depth) is needed any more.
-  for (Shot& shot : shots) {
-    if (!shot.camera || !shot.camera->Enabled() || !shot.target || !shot.target->colorTexture) continue;
-    std::shared_ptr<Texture> picture = shot.target->ReadBack();
-    if (!picture) continue;
-    for (auto& use : shot.deliver) use(picture);
-    shot.deliver.clear();
-    shot.camera->SetEnabled(false);
-    shot.camera->target.reset();
-    shot.target.reset();
-  }
+  // Once no shot waits, the targets (their colour and depth) are not needed any more.
+  if (targets.empty()) return;
+  for (const Shot& shot : shots)
+    if (!shot.taken && shot.camera) return;
+  targets.clear();
 }
 
 PictureBooth& Booth(World& world) {
@@ -93,9 +97,14 @@ size_t AddPicture(PictureBooth& booth, ItemModel model, int size) {
   camera.clear = Camera::Clear::Color;
   camera.clearColor = Color(0, 0, 0, 0);
   camera.depth = -100;
-  auto target = std::make_shared<RenderTexture>(size, size);
+  std::shared_ptr<RenderTexture>& target = booth.targets[size];
+  if (!target) target = std::make_shared<RenderTexture>(size, size);
   camera.target = target;
-  booth.shots.push_back({target, camera, {}});
+  Ref<PictureBooth> self = booth;
+  camera.onDrawn = [self, index] {
+    if (self) self->Take(index);
+  };
+  booth.shots.push_back({camera, {}});
   return index;
 }
 

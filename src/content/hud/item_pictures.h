@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,16 +18,21 @@ class Texture;
 namespace ember::hud {
 
 /// Takes the pictures of items from their models: each model alone before a
-/// camera of its own, far below the world, drawn once into a texture; then the
-/// cameras switch off and the pictures go to whoever asked for them.
+/// camera of its own, far below the world, drawn once. The shots of one size
+/// draw in turn into one target, each read back as soon as it is drawn; then
+/// the cameras switch off and the pictures go to whoever asked for them.
 class PictureBooth : public Component {
  public:
   struct Shot {
-    std::shared_ptr<RenderTexture> target;
     Ref<Camera> camera;
     std::vector<std::function<void(std::shared_ptr<Texture>)>> deliver;
+    bool taken = false;
   };
   std::vector<Shot> shots;
+  /// The shared target of each picture size, kept while a shot of it waits.
+  std::map<int, std::shared_ptr<RenderTexture>> targets;
+  /// Reads back the shot its camera has just drawn and hands the picture on.
+  void Take(size_t shot);
   void LateUpdate() override;
 };
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 
 #include "engine/core/component.h"
@@ -28,6 +29,9 @@ class Camera : public Component {
   /// The part of the target this camera covers, as fractions: the lower-left
   /// corner (x, y) and the size (z, w).
   glm::vec4 viewport{0, 0, 1, 1};
+  /// Called as soon as this camera's picture is complete, before the next
+  /// camera draws: the moment to read back a target that others draw into next.
+  std::function<void()> onDrawn;
 
   /// Uses the size of the target or the screen, in pixels, y down from the top.
   Ray ScreenPointToRay(const glm::vec2& pixel) const;

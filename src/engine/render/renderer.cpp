@@ -202,7 +202,10 @@ void Renderer::Render() {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   std::vector<Camera*> order = cameras_;
   std::stable_sort(order.begin(), order.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
-  for (Camera* camera : order) DrawCamera(*camera);
+  for (Camera* camera : order) {
+    DrawCamera(*camera);
+    if (camera->onDrawn) camera->onDrawn();
+  }
   stats_.cameras = static_cast<int>(order.size());
   RestoreState();
 }
