@@ -32,7 +32,7 @@ const std::array<RecipeLook, 12> kRecipeLooks = {{
     {"Double Barrel Ammo", "Refill the double barrel by watching ads.", [] { return player::GunModel(2); }, {0, 90, 0}},
     {"AK47 Ammo", "Refill the AK47 by watching ads.", [] { return player::GunModel(3); }, {0, 90, 0}},
     {"Rifle Ammo", "Refill the scoped rifle by watching ads.", [] { return player::GunModel(4); }, {0, 90, 0}},
-    {"Traps", "Traps around the camp catch what comes close.", BearTrapModel, {0, 20, 0}},
+    {"Traps", "Traps around the camp catch what comes close.", BearTrapModel, {-50, 20, 0}},
     {"Fishing Rod", "Fish on the corners of the lake.", player::RodModel, {0, 0, -50}},
     {"Wooden Fence", "A fence all round the camp.", models::FenceSegment, {0, 25, 0}},
 }};
