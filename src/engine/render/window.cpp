@@ -165,6 +165,7 @@ void Window::Swap() {
 }
 
 uint64_t Window::ContextGeneration() { return contextGeneration; }
+void Window::CountContextChange() { ++contextGeneration; }
 bool Window::ContextAlive() { return liveContexts > 0; }
 
 }  // namespace ember

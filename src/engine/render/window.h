@@ -49,6 +49,9 @@ class Window {
   void Swap();
   /// Counts the GL contexts made so far; GPU copies from another context are stale.
   static uint64_t ContextGeneration();
+  /// For a context made or deleted outside a Window (a hidden one for pictures),
+  /// so that it counts as well.
+  static void CountContextChange();
   /// True while some Window's context is alive.
   static bool ContextAlive();
 

@@ -13,6 +13,8 @@
 #include <stb_image_write.h>
 #pragma GCC diagnostic pop
 
+#include "engine/render/window.h"
+
 namespace ember {
 
 std::vector<glm::u8vec4> ReadScreen(glm::ivec2 size) {
@@ -60,6 +62,7 @@ std::unique_ptr<HiddenGlContext> HiddenGlContext::Open(glm::ivec2 size, std::str
     return nullptr;
   }
   SDL_GL_MakeCurrent(window, context);
+  Window::CountContextChange();
   std::unique_ptr<HiddenGlContext> out(new HiddenGlContext());
   out->window_ = window;
   out->context_ = context;
@@ -72,6 +75,7 @@ std::unique_ptr<HiddenGlContext> HiddenGlContext::Open(glm::ivec2 size, std::str
 HiddenGlContext::~HiddenGlContext() {
   SDL_GL_MakeCurrent(nullptr, nullptr);
   SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+  Window::CountContextChange();  // whatever it held is gone
   SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
   // Video stays initialised: unloading the GL driver at every picture costs
   // time, and leaves the driver's own allocations unnamed for leak checkers.

@@ -15,6 +15,7 @@
 #include "engine/render/gpu_texture.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
+#include "engine/render/window.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/glyph_atlas.h"
 #include "engine/ui/graphic.h"
@@ -156,8 +157,7 @@ struct UiRenderer::Gpu {
   ~Gpu() {
     if (SDL_GL_GetCurrentContext() != context) return;  // the context and its objects are gone
     for (auto& c : textures) glDeleteTextures(1, &c.id);
-    glDeleteTextures(1, &white);
-    glDeleteTextures(1, &atlas);
+    glDeleteTextures(1, &white);  // the glyph page stays with the context, for the next world
     glDeleteBuffers(1, &vbo);
     glDeleteBuffers(1, &ibo);
     glDeleteVertexArrays(1, &vao);
@@ -201,7 +201,22 @@ struct UiRenderer::Gpu {
 
     const uint8_t one[4] = {255, 255, 255, 255};
     white = MakeTexture(1, 1, GL_RGBA8, GL_RGBA, one, false, false);
-    atlas = MakeTexture(GlyphAtlas::kSize, GlyphAtlas::kSize, GL_R8, GL_RED, nullptr, false, false);
+    atlas = SharedGlyphPage();
+  }
+
+  /// The glyph page's texture belongs to the GL context, as the page itself
+  /// belongs to the process: a software rasteriser keeps the last texture it
+  /// read alive until it draws again, so a fresh one for each world would
+  /// stand beside the last one's while the next world loads. Each renderer
+  /// uploads the page once, before its first glyph.
+  static GLuint SharedGlyphPage() {
+    static uint64_t generation = 0;
+    static GLuint page = 0;
+    if (generation != Window::ContextGeneration() || !page) {
+      generation = Window::ContextGeneration();  // an old context took its page with it
+      page = MakeTexture(GlyphAtlas::kSize, GlyphAtlas::kSize, GL_R8, GL_RED, nullptr, false, false);
+    }
+    return page;
   }
 
   static GLuint MakeTexture(int w, int h, GLint internal, GLenum format, const void* pixels, bool nearest,
