@@ -162,17 +162,22 @@ Routine LayOutEvidence(Driver& d, kits::FirstPersonController* walker, Object& i
   const float y = walker->Owner().transform.Position().y;
   const glm::vec3 stand(at.x, y, at.z - 1.05f);
   co_await d.StartRoutine(WalkTo(d, walker, stand, 0.25f));
+  // As with the bag: an ad break that comes up as the finger lands takes the
+  // tap, and the place is looked at and tapped again once it is closed.
   Ref<Object> button = hub->PutBackBtn;
-  co_await d.StartRoutine(LookUntil(
-      d, walker, at + glm::vec3(0, 0.02f, 0), [button] { return Shown(button); }, ok));
-  if (!*ok) {
-    d.Fail(fmt::format("the table's place for the {} was not offered", item.Name()));
-    co_return;
+  for (int tries = 0; tries < 3 && !piece->Docked(); ++tries) {
+    co_await d.StartRoutine(d.WaitFor([&world] { return !world.FindObjectOfType<sdk::FullScreenAdView>(); }, 30, ok));
+    co_await d.StartRoutine(LookUntil(
+        d, walker, at + glm::vec3(0, 0.02f, 0), [button] { return Shown(button); }, ok));
+    if (!*ok) {
+      d.Fail(fmt::format("the table's place for the {} was not offered", item.Name()));
+      co_return;
+    }
+    co_await d.StartRoutine(TapObject(d, button.Get(), ok));
+    if (!*ok) co_return;
+    co_await d.StartRoutine(d.WaitFor([piece] { return piece && piece->Docked(); }, 3, ok));
   }
-  co_await d.StartRoutine(TapObject(d, button.Get(), ok));
-  if (!*ok) co_return;
-  co_await d.StartRoutine(d.WaitFor([piece] { return piece && piece->Docked(); }, 3, ok));
-  if (!*ok) d.Fail(fmt::format("the {} did not go to its place", item.Name()));
+  if (!piece || !piece->Docked()) d.Fail(fmt::format("the {} did not go to its place", item.Name()));
 }
 
 Routine EarnTool(Driver& d, Button* button, std::function<bool()> given, bool* ok) {

@@ -6,6 +6,7 @@
 #include "content/forest/plan.h"
 #include "engine/animation/timeline.h"
 #include "engine/core/world.h"
+#include "engine/ui/ui.h"
 #include "game/gameplay/game_manager.h"
 #include "game/gameplay/level_manager.h"
 #include "game/gameplay/player_data.h"
@@ -43,8 +44,8 @@ constexpr float kDegreesPerShare = 150.0f / (9.0f / 16.0f);
 
 Routine WalkTo(Driver& d, kits::FirstPersonController* walker, glm::vec3 target, float near) {
   d.Down(kStickFinger, kStickHome);
-  d.Down(kLookFinger, kLookHome);
-  glm::vec2 look = kLookHome;
+  glm::vec2 look = LookHome(d);
+  d.Down(kLookFinger, look);
   co_await NextFrame();
   glm::vec3 lastCheck = walker->Owner().transform.Position();
   float lastDistance = FlatDistance(lastCheck, target);
@@ -77,7 +78,7 @@ Routine WalkTo(Driver& d, kits::FirstPersonController* walker, glm::vec3 target,
     if (look.x < 0.55f || look.x > 0.95f) {  // out of room: lift and put the finger back
       d.Up(kLookFinger);
       co_await NextFrame();
-      look = kLookHome;
+      look = LookHome(d);
       d.Down(kLookFinger, look);
     } else {
       d.MoveTo(kLookFinger, look);
@@ -91,8 +92,8 @@ Routine WalkTo(Driver& d, kits::FirstPersonController* walker, glm::vec3 target,
 }
 
 Routine Face(Driver& d, kits::FirstPersonController* walker, glm::vec3 target) {
-  d.Down(kLookFinger, kLookHome);
-  glm::vec2 look = kLookHome;
+  glm::vec2 look = LookHome(d);
+  d.Down(kLookFinger, look);
   co_await NextFrame();
   for (int frame = 0; frame < 200; ++frame) {
     const float error = std::remainder(YawTo(walker->Owner().transform.Position(), target) - walker->Yaw(), 360.0f);
@@ -108,8 +109,8 @@ Routine Face(Driver& d, kits::FirstPersonController* walker, glm::vec3 target) {
 Routine TiltUntil(Driver& d, std::function<bool()> done, int steps, float step, bool* reached) {
   *reached = done();
   if (*reached) co_return;
-  d.Down(kLookFinger, kLookHome);
-  glm::vec2 look = kLookHome;
+  glm::vec2 look = LookHome(d);
+  d.Down(kLookFinger, look);
   for (int i = 0; i < steps && !done(); ++i) {
     look.y += step;
     d.MoveTo(kLookFinger, look);
@@ -129,8 +130,8 @@ Routine LookDownUntil(Driver& d, const Object& button, int steps) {
 
 Routine LevelView(Driver& d, kits::FirstPersonController* walker) {
   if (std::abs(walker->Pitch()) < 3) co_return;
-  d.Down(kLookFinger, kLookHome);
-  glm::vec2 look = kLookHome;
+  glm::vec2 look = LookHome(d);
+  d.Down(kLookFinger, look);
   co_await NextFrame();
   float direction = walker->Pitch() > 0 ? -1.0f : 1.0f;  // which way a drag turns the view is learnt on the way
   for (int frame = 0; frame < 200 && std::abs(walker->Pitch()) >= 2; ++frame) {
@@ -155,9 +156,18 @@ Routine WatchOpening(Driver& d) {
   co_await Seconds(0.5);
 }
 
+glm::vec2 LookHome(const Driver& d) {
+  static constexpr glm::vec2 kSpots[] = {kLookHome, {0.72f, 0.3f}, {0.62f, 0.5f}, {0.8f, 0.2f}, {0.62f, 0.25f}};
+  for (glm::vec2 spot : kSpots)
+    if (!d.GetWorld().Get<Ui>().IsPointerOverUi(d.Pixels(spot))) return spot;
+  return kLookHome;
+}
+
+LookDrag::LookDrag(Driver& d) : d_(d), at_(LookHome(d)) { d_.Down(kLookFinger, at_); }
+
 void LookDrag::By(glm::vec2 delta) {
   if (lifted_) {
-    at_ = kLookHome;
+    at_ = LookHome(d_);
     d_.Down(kLookFinger, at_);
     lifted_ = false;
     return;
@@ -252,8 +262,8 @@ Routine LookDownAt(Driver& d, kits::FirstPersonController* walker, glm::vec3 tar
     co_await d.StartRoutine(WalkTo(d, walker, stand, 0.35f));
     co_await d.StartRoutine(Face(d, walker, target));
     co_await d.StartRoutine(PitchTo(d, walker, 10));
-    d.Down(kLookFinger, kLookHome);
-    glm::vec2 look = kLookHome;
+    glm::vec2 look = LookHome(d);
+    d.Down(kLookFinger, look);
     for (int step = 0; step < 120 && !button->ActiveInHierarchy(); ++step) {
       look.y += 0.003f;
       d.MoveTo(kLookFinger, look);

@@ -59,18 +59,23 @@ ember::Routine LevelView(Driver& d, ember::kits::FirstPersonController* walker);
 /// Waits while the opening cut-scene plays (the first play only).
 ember::Routine WatchOpening(Driver& d);
 
+/// Where the look finger goes down: its home, or, when a button shows
+/// there (a narrow screen crowds them), the first free spot near it, as a
+/// thumb finds bare screen to drag on.
+glm::vec2 LookHome(const Driver& d);
+
 /// The look finger dragging across the right of the screen: lifted when it
 /// nears an edge and put down at home on the next frame's step.
 class LookDrag {
  public:
-  explicit LookDrag(Driver& d) : d_(d) { d_.Down(kLookFinger, at_); }
+  explicit LookDrag(Driver& d);
   /// One frame's move, in shares of the screen.
   void By(glm::vec2 delta);
   void Lift() { d_.Up(kLookFinger); }
 
  private:
   Driver& d_;
-  glm::vec2 at_ = kLookHome;
+  glm::vec2 at_;
   bool lifted_ = false;
 };
 
