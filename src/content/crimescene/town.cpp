@@ -8,6 +8,7 @@
 #include "content/forest/plan.h"
 #include "content/models/model.h"
 #include "content/models/shapes.h"
+#include "content/stage/stage.h"
 #include "content/vehicle/car.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -32,10 +33,11 @@ const forest::ForestPlan& TownPlan() {
   return plan;
 }
 
-MeshData StreetModel() {
+/// The street between `from` and `to` on x: the lawns either side, the
+/// pavements, the kerbs and the road with its lines.
+MeshData StreetModel(float from, float to, int span) {
   Model m;
-  const float length = kPadEast - kPadWest + 30, mid = (kPadWest + kPadEast) / 2;
-  // Lawns either side, the pavements, the kerbs and the road with its lines.
+  const float length = to - from, mid = (from + to) / 2;
   m.Add(Box({length, 0.1f, kPadNorth - 7}, kLawn), {mid, 0, (kPadNorth + 7) / 2});
   m.Add(Box({length, 0.1f, -kPadSouth - 7}, kLawn), {mid, 0, (kPadSouth - 7) / 2});
   for (float side : {-1.0f, 1.0f}) {
@@ -45,8 +47,8 @@ MeshData StreetModel() {
   }
   m.Add(Box({length, 0.12f, kRoadHalf * 2}, look::kAsphalt), {mid, 0, kRoadZ});
   for (float x = kPadWest - 14; x < kPadEast + 14; x += 5)
-    m.Add(Box({2.6f, 0.13f, 0.16f}, look::kLine), {x, 0, kRoadZ});
-  return m.Finish(0.02f, 801);
+    if (x >= from && x < to) m.Add(Box({2.6f, 0.13f, 0.16f}, look::kLine), {x, 0, kRoadZ});
+  return m.Finish(0.02f, 801 + span * 16);
 }
 
 MeshData HedgeModel() {
@@ -129,8 +131,8 @@ Town BuildTown(World& world, const std::vector<glm::vec3>& keepClear) {
   const auto& m = out.materials.solid;
 
   Object& road = world.CreateObject("Street", &env);
-  Piece(world, road, "Road", checkpoint::CachedMesh(world, "TownStreet", StreetModel), out.materials.ground,
-        OnStreet({0, 0}, -0.05f), 0);
+  stage::SpannedGround(world, road, "Road", kPadWest - 15, kPadEast + 15, StreetModel, out.materials.ground,
+                       OnStreet({0, 0}, -0.05f));
 
   // The houses along both sides, facing the road, with hedges and mailboxes;
   // a lamp every twenty metres on the north pavement.

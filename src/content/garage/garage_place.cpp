@@ -62,22 +62,31 @@ void Wall(World& world, Object& parent, glm::vec2 from, glm::vec2 to, float heig
   b.center = {0, height / 2, 0};
 }
 
-MeshData PadModel() {
+/// The ground between `from` and `to` on x: grey asphalt under the lot and the
+/// yard, the darker road between, its lines, the lot's bays and the workshop's.
+MeshData PadModel(float from, float to, int span) {
   Model m;
-  // Grey asphalt under the lot and the yard, the darker road between, its lines.
-  m.Add(Box({kPadEast - kPadWest, 0.1f, kPadNorth - 2.5f}, Rgb(0x55575a)),
-        {(kPadWest + kPadEast) / 2, 0.0f, (kPadNorth + 2.5f) / 2});
-  m.Add(Box({kPadEast - kPadWest + 4, 0.12f, kRoadHalf * 2}, look::kAsphalt), {(kPadWest + kPadEast) / 2, 0, kRoadZ});
-  for (float x = kPadWest; x < kPadEast; x += 4) m.Add(Box({2, 0.13f, 0.16f}, look::kLine), {x + 1, 0, kRoadZ});
+  const float length = to - from, mid = (from + to) / 2;
+  const auto within = [from, to](float x) { return x >= from && x < to; };
+  // The yard's asphalt stops at the pad's edges; the road runs two metres on.
+  const float yardFrom = std::max(from, kPadWest), yardTo = std::min(to, kPadEast);
+  if (yardTo > yardFrom)
+    m.Add(Box({yardTo - yardFrom, 0.1f, kPadNorth - 2.5f}, Rgb(0x55575a)),
+          {(yardFrom + yardTo) / 2, 0.0f, (kPadNorth + 2.5f) / 2});
+  m.Add(Box({length, 0.12f, kRoadHalf * 2}, look::kAsphalt), {mid, 0, kRoadZ});
+  for (float x = kPadWest; x < kPadEast; x += 4)
+    if (within(x + 1)) m.Add(Box({2, 0.13f, 0.16f}, look::kLine), {x + 1, 0, kRoadZ});
   for (float side : {-1.0f, 1.0f})
-    m.Add(Box({kPadEast - kPadWest + 4, 0.13f, 0.12f}, look::kLine),
-          {(kPadWest + kPadEast) / 2, 0, kRoadZ + side * (kRoadHalf - 0.3f)});
+    m.Add(Box({length, 0.13f, 0.12f}, look::kLine), {mid, 0, kRoadZ + side * (kRoadHalf - 0.3f)});
   // The lot's bays: white lines either side of each display car.
-  for (float x = -36.4f; x <= -22; x += 4.6f) m.Add(Box({0.12f, 0.12f, 5.0f}, look::kLine), {x, 0, 10.5f});
+  for (float x = -36.4f; x <= -22; x += 4.6f)
+    if (within(x)) m.Add(Box({0.12f, 0.12f, 5.0f}, look::kLine), {x, 0, 10.5f});
   // The workshop's bay in front of its door, yellow.
-  for (float x : {-1.6f, 1.6f}) m.Add(Box({0.14f, 0.13f, 4.6f}, kYellow), {kBay.x + x, 0, kBay.y});
-  m.Add(Box({3.34f, 0.13f, 0.14f}, kYellow), {kBay.x, 0, kBay.y - 2.3f});
-  return m.Finish(0.02f, 701);
+  if (within(kBay.x)) {
+    for (float x : {-1.6f, 1.6f}) m.Add(Box({0.14f, 0.13f, 4.6f}, kYellow), {kBay.x + x, 0, kBay.y});
+    m.Add(Box({3.34f, 0.13f, 0.14f}, kYellow), {kBay.x, 0, kBay.y - 2.3f});
+  }
+  return m.Finish(0.02f, 701 + span * 16);
 }
 
 MeshData OfficeModel() {
@@ -213,7 +222,8 @@ GaragePlace BuildGaragePlace(World& world) {
   const auto& m = out.materials.solid;
 
   Object& pad = world.CreateObject("Pad", &env);
-  Piece(world, pad, "Asphalt", Cached(world, "GaragePad", PadModel), out.materials.ground, {0, 0}, 0);
+  stage::SpannedGround(world, pad, "Asphalt", kPadWest - 2, kPadEast + 2, PadModel, out.materials.ground,
+                       OnPad({0, 0}));
   pad.transform.SetPosition({0, -0.05f, 0});
 
   // The dealer's lot: the office, the flags, the cars on show.

@@ -126,6 +126,22 @@ Object& Piece(World& world, Object& parent, const char* name, std::shared_ptr<Me
   return o;
 }
 
+void SpannedGround(World& world, Object& parent, const std::string& name, float from, float to,
+                   const std::function<MeshData(float, float, int)>& build, const std::shared_ptr<Material>& material,
+                   glm::vec3 at) {
+  constexpr float kSpan = 16;  // half a static chunk, whose edges fall on the cuts
+  int span = 0;
+  for (float start = from; start < to; ++span) {
+    const float end = std::min((std::floor(start / kSpan) + 1) * kSpan, to);
+    const std::string key = "model/" + parent.Name() + "/" + name + std::to_string(span);
+    if (!world.resources.Has<Mesh>(key))
+      world.resources.Add<Mesh>(
+          key, [key, build, start, end, span] { return std::make_shared<Mesh>(build(start, end, span), key); });
+    Piece(world, parent, name.c_str(), world.resources.Get<Mesh>(key), material, at, 0);
+    start = end;
+  }
+}
+
 Object& TriggerZone(World& world, Object& parent, const std::string& name, glm::vec3 at, glm::vec3 size) {
   Object& o = world.CreateObject(name, &parent);
   o.transform.SetPosition(at);

@@ -90,6 +90,15 @@ Object& Piece(World& world, Object& parent, const char* name, std::shared_ptr<Me
               const std::shared_ptr<Material>& material, glm::vec3 at, float yaw, glm::vec3 box = glm::vec3(0),
               glm::vec3 boxCentre = glm::vec3(0));
 
+/// A long static stretch of ground from `from` to `to` on x, made in spans cut
+/// every 16 metres (`build(spanFrom, spanTo, span)`, each mesh kept in the
+/// world's resources as "model/PARENT/NAME" and the span's number). Each span takes
+/// light only from the lamps near it, where one long piece would be shaded by
+/// every lamp in view at each of its pixels.
+void SpannedGround(World& world, Object& parent, const std::string& name, float from, float to,
+                   const std::function<MeshData(float, float, int)>& build, const std::shared_ptr<Material>& material,
+                   glm::vec3 at);
+
 /// A trigger box standing on the ground at `at`: what walks or drives into
 /// it is reported to the object's components.
 Object& TriggerZone(World& world, Object& parent, const std::string& name, glm::vec3 at, glm::vec3 size);

@@ -23,15 +23,23 @@ float DistanceToBox(const glm::vec3& p, const Bounds& b) {
 /// Point and spot lights in view from which a depth pass pays.
 constexpr int kDepthPassLights = 4;
 
-/// Swaying foliage leaves its bounds by up to this, metres.
-constexpr float kSwayMargin = 1;
-
 /// Which of the view's lights can reach a piece within `bounds`, one bit each.
 uint8_t LightsReaching(const Renderer::View& v, const Bounds& bounds) {
   uint8_t bits = 0;
   for (int i = 0; i < v.lightCount; ++i)
-    if (DistanceToBox(glm::vec3(v.lightPos[i]), bounds) < v.lightPos[i].w + kSwayMargin) bits |= 1u << i;
+    if (DistanceToBox(glm::vec3(v.lightReach[i]), bounds) < v.lightReach[i].w + kSwayMargin) bits |= 1u << i;
   return bits;
+}
+
+/// A sphere round what a light reaches: its range round a point light; for a
+/// spot, the smaller of that and the sphere round its cone, centred half the
+/// range out along the beam, through the apex and the rim of the far cap.
+glm::vec4 Reach(glm::vec3 at, glm::vec3 forward, float range, float spotHalfAngle) {
+  if (spotHalfAngle <= 0) return glm::vec4(at, range);
+  const float c = std::cos(spotHalfAngle), s = std::sin(spotHalfAngle);
+  const float radius = range * std::max(0.5f, std::sqrt((c - 0.5f) * (c - 0.5f) + s * s));
+  if (radius >= range) return glm::vec4(at, range);
+  return glm::vec4(at + forward * (range * 0.5f), radius);
 }
 
 bool LiveLight(const Ref<Light>& ref, glm::vec3& dir, glm::vec3& color) {
@@ -90,6 +98,7 @@ void Renderer::DrawCamera(Camera& camera) {
     v.lightPos[i] = glm::vec4(l.GetTransform().Position(), std::max(l.range, 0.01f));
     v.lightColor[i] = glm::vec4(glm::vec3(l.color) * l.intensity, spot ? std::cos(half) : -2.0f);
     v.lightDir[i] = glm::vec4(l.GetTransform().Forward(), std::cos(half * 0.75f));
+    v.lightReach[i] = Reach(glm::vec3(v.lightPos[i]), l.GetTransform().Forward(), v.lightPos[i].w, spot ? half : 0);
   }
   stats_.lights = v.lightCount;
   Gather(v);

@@ -1,6 +1,7 @@
 #pragma once
 #include <glm/glm.hpp>
 
+#include <algorithm>
 #include <array>
 
 #include "engine/core/bounds.h"
@@ -24,6 +25,17 @@ struct Frustum {
       const glm::vec3 n(p);
       const glm::vec3 corner(n.x >= 0 ? b.max.x : b.min.x, n.y >= 0 ? b.max.y : b.min.y, n.z >= 0 ? b.max.z : b.min.z);
       if (glm::dot(n, corner) + p.w < 0) return false;
+    }
+    return true;
+  }
+  /// False only when the box, moved anywhere along `sweep`, stays wholly
+  /// outside one plane: what a shadow cast along the sweep may reach.
+  bool IntersectsSwept(const Bounds& b, const glm::vec3& sweep) const {
+    for (const glm::vec4& p : planes) {
+      const glm::vec3 n(p);
+      const glm::vec3 corner(n.x >= 0 ? b.max.x : b.min.x, n.y >= 0 ? b.max.y : b.min.y, n.z >= 0 ? b.max.z : b.min.z);
+      const float from = glm::dot(n, corner) + p.w;
+      if (std::max(from, from + glm::dot(n, sweep)) < 0) return false;
     }
     return true;
   }

@@ -17,6 +17,9 @@
 
 namespace ember {
 
+/// Swaying foliage leaves its bounds by up to this, metres.
+inline constexpr float kSwayMargin = 1;
+
 /// What each quality level spends.
 struct QualityTier {
   int maxLights;         // point and spot lights per camera
@@ -112,6 +115,7 @@ struct Renderer::View {
   // lights, packed for the shaders
   int lightCount = 0;
   std::array<glm::vec4, 8> lightPos{}, lightColor{}, lightDir{};
+  std::array<glm::vec4, 8> lightReach{};  // a sphere round all each light reaches: centre, radius
   glm::vec3 sunDir{0, 1, 0}, sunColor{0}, moonDir{0, 1, 0}, moonColor{0};
   bool sunOn = false, moonOn = false;
   bool shadowOn = false;

@@ -101,6 +101,18 @@ void Renderer::DrawShadowMap(View& v) {
   const glm::mat4 lightProj = glm::orthoLH_NO(-radius, radius, -radius, radius, 0.1f, 2 * radius + kCasterReach);
   const glm::mat4 lightViewProj = lightProj * lightView;
   const Frustum casterFrustum = Frustum::FromMatrix(lightViewProj);
+  // What the camera sees within the shadow's reach: a caster whose shadow,
+  // cast all the way through the light's box, never enters it is left out
+  // (those behind the player when the sun is ahead, say).
+  Frustum receivers = v.frustum;
+  receivers.planes[5] = glm::vec4(-v.forward, glm::dot(v.forward, v.position) + depth);
+  const glm::vec3 shadowSweep = -toSun * (2 * radius + kCasterReach);
+  auto castsIntoView = [&](const Bounds& b) {
+    Bounds grown = b;
+    grown.min -= glm::vec3(kSwayMargin);
+    grown.max += glm::vec3(kSwayMargin);
+    return casterFrustum.Intersects(b) && receivers.IntersectsSwept(grown, shadowSweep);
+  };
   const glm::mat4 bias = glm::translate(glm::mat4(1), glm::vec3(0.5f)) * glm::scale(glm::mat4(1), glm::vec3(0.5f));
   v.shadowMatrix = bias * lightViewProj;
   v.shadowOn = true;
@@ -151,7 +163,7 @@ void Renderer::DrawShadowMap(View& v) {
   for (MeshRenderer* r : dynamic_) {
     if (!r->castShadows || r->overlay || !r->mesh || !r->material || !casts(*r->material)) continue;
     if (!(mask & (1u << (r->Owner().layer & 31)))) continue;
-    if (!casterFrustum.Intersects(r->WorldBounds())) continue;
+    if (!castsIntoView(r->WorldBounds())) continue;
     if (const Mesh::GpuState* state = gpu::Prepare(*r->mesh))
       draw(*state, r->worldSpace ? glm::mat4(1) : r->GetTransform().LocalToWorld(), *r->material,
            static_cast<long>(r->mesh->Data().TriangleCount()));
@@ -159,7 +171,7 @@ void Renderer::DrawShadowMap(View& v) {
   for (StaticBatches::Batch* batch : batches_->All()) {
     if (!batch->gpu || !batch->castShadows || !casts(*batch->material)) continue;
     if (!(mask & (1u << (batch->layer & 31)))) continue;
-    if (!casterFrustum.Intersects(batch->bounds)) continue;
+    if (!castsIntoView(batch->bounds)) continue;
     draw(*batch->gpu, glm::mat4(1), *batch->material, static_cast<long>(batch->triangles));
   }
   glBindVertexArray(0);

@@ -1,6 +1,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/layers.h"
 #include "render_fixture.h"
@@ -202,6 +203,44 @@ TEST_F(Drawing, PointAndSpotLightsReachOnlyWhatIsNear) {
     EXPECT_LT(Luma(At(*picture, camera, c.dark)), 0.1f);
     t->Destroy(o);
     t.Frames(1);  // gone at the end of the frame
+  }
+}
+
+TEST_F(Drawing, ASpotLightsWhatStandsAtTheRimOfItsBeamsFarEnd) {
+  // A narrow beam along +z: a post 9 m out and 25 degrees off its axis stands
+  // inside the cone, near where the sphere round the cone is tightest.
+  settings().ambientColor = Rgb(0x000000);
+  const glm::vec3 post(9 * std::sin(glm::radians(25.0f)), 0, 9 * std::cos(glm::radians(25.0f)));
+  AddBox("Post", post, Rgb(0xc0c0c0), {0.4f, 3, 0.4f});
+  Object& o = t->CreateObject("Lamp");
+  o.transform.LookAt({0, 0, 1});
+  auto& light = o.AddComponent<Light>();
+  light.type = Light::Type::Spot;
+  light.range = 10;
+  light.intensity = 8;
+  light.spotAngle = 60;
+  Camera& camera = AddCamera({0, 0.5f, -2}, post);
+  EXPECT_GT(Luma(At(*Draw(camera), camera, post - glm::normalize(post) * 0.2f)), 0.02f);
+}
+
+TEST_F(Drawing, ACasterBehindThePlayerCastsOnlyWhenItsShadowFallsIntoView) {
+  AddMesh("Ground", shapes::Grid(60, 4, Rgb(0xa0a0a0)), {0, 0, 0});
+  Camera& camera = AddCamera({0, 3, 0}, {0, 0, 8});
+  AddBox("Behind", {0, 3, -3}, Rgb(0x806040));  // out of view, 2.5 to 3.5 m up
+  for (bool sunBehind : {false, true}) {
+    SCOPED_TRACE(sunBehind);
+    // Low over the back, the shadow lands 3 to 6 m ahead; low ahead, it falls further back.
+    Light& sun = AddSun({0, 0.4f, sunBehind ? -1.0f : 1.0f});
+    auto picture = Draw(camera);
+    const int draws = renderer().Stats().shadowDraws;
+    if (sunBehind) {
+      EXPECT_EQ(draws, 2);
+      EXPECT_LT(Luma(At(*picture, camera, {0, 0, 4.5f})), 0.6f * Luma(At(*picture, camera, {3, 0, 4.5f})));
+    } else {
+      EXPECT_EQ(draws, 1) << "the box's shadow cannot reach the view";
+    }
+    t->Destroy(sun.Owner());
+    t.Frames(1);
   }
 }
 
