@@ -25,6 +25,7 @@ inline const Color kGrassDark = Rgb(0x3e5a30);
 inline const Color kEarth = Rgb(0x7a5b3c);
 inline const Color kPath = Rgb(0x8f7150);
 inline const Color kSand = Rgb(0xc2ac7e);
+inline const Color kSandWet = Rgb(0x9b8662);
 inline const Color kMud = Rgb(0x5a4632);
 
 // Wood.

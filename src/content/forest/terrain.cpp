@@ -35,11 +35,16 @@ Color GroundColor(const ForestPlan& plan, glm::vec3 p, glm::vec3 normal) {
   // Paths.
   const float path = plan.DistanceToPaths(xz);
   c = glm::mix(pal::kPath, c, glm::smoothstep(0.6f, 1.5f, path + 0.3f * fine));
-  // Sand and pebbles at the shore, mud under the water.
+  // Sand at the shore, darker where the water wets it and pebbly in patches;
+  // mud under the water.
   const glm::vec2 fromLake = xz - glm::vec2(l.lakeCenter.x, l.lakeCenter.z);
   const float shore = glm::length(fromLake) - plan.ShoreRadius(portable::Atan2(fromLake.x, fromLake.y));
-  c = glm::mix(pal::kSand, c, glm::smoothstep(1.2f, 3.2f, shore + fine));
-  if (shore < -0.5f) c = glm::mix(pal::kSand, pal::kMud, glm::smoothstep(-0.5f, -5.0f, shore));
+  const float grit = Fractal2(p.x / 1.3f, p.z / 1.3f, 1, 79);
+  Color sand = glm::mix(pal::kSand, pal::kSandWet, glm::smoothstep(1.6f, -0.4f, shore + 0.3f * fine));
+  sand = glm::mix(sand, pal::kStoneLight, glm::smoothstep(0.3f, 0.75f, grit) * 0.5f);
+  sand = glm::mix(sand, pal::kSandWet, 0.25f * (1 - patch));
+  c = glm::mix(sand, c, glm::smoothstep(1.2f, 3.2f, shore + fine));
+  if (shore < -0.5f) c = glm::mix(sand, pal::kMud, glm::smoothstep(-0.5f, -5.0f, shore));
   return c;
 }
 
