@@ -81,7 +81,8 @@ class Glide : public Component {
 
 /// The dealer waves his hands about while he talks, and his words stay on the
 /// panel until the last line: the objective panel's own close after a few
-/// seconds would otherwise take the next-line button away mid-talk.
+/// seconds would otherwise take the next-line button away mid-talk. The I
+/// button stays hidden while the panel is kept.
 class DealerGesture : public Component {
  public:
   Ref<TypingEffect> typer;
@@ -99,6 +100,9 @@ class DealerGesture : public Component {
     if (!opened_) return;  // still opening
     if (!panel.ActiveSelf()) panel.SetActive(true);
     panel.transform.SetLocalScale(glm::vec3(1));
+    // The close that fell in the meantime brought the I button back; the panel
+    // it reopens stands where the button is.
+    if (hub->IButton && hub->IButton->ActiveSelf()) hub->IButton->SetActive(false);
   }
 
  private:

@@ -88,6 +88,7 @@ TEST(GarageJobs, TheDealTakesItsStepsInOrderAndTheLoadOutWins) {
   for (size_t line = 1; line < level.TalkingStrings.size(); ++line) {
     j.t.Advance(5, 0.05f);
     ASSERT_TRUE(j.Shown("NextTalkBtn")) << "line " << line;
+    EXPECT_FALSE(j.hub().IButton->ActiveSelf()) << "the I button shows through the kept panel, line " << line;
     j.Press("NextTalkBtn");
     EXPECT_EQ(j.hub().Typer->Currenttext, level.TalkingStrings[line]);
   }
