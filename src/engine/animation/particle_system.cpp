@@ -156,7 +156,9 @@ void ParticleSystem::Simulate(float dt) {
 void ParticleSystem::LateUpdate() {
   const ember::Time& clock = GetWorld().time;
   Simulate(realTime ? clock.unscaledDeltaTime : clock.deltaTime);
-  Build();
+  // The mesh is there to be drawn: a frame that draws nothing (a headless
+  // run) leaves it, and the next one drawn fills it with the particles then.
+  if (GetWorld().drawFrames) Build();
 }
 
 void ParticleSystem::Build() {

@@ -122,6 +122,15 @@ TEST(ParticleSystem, FillsAWorldSpaceMeshOfQuadsFacingTheMainCamera) {
     EXPECT_NEAR(centre.y / 4, -5.0f, 0.1f);  // fell for a second under gravity
     EXPECT_EQ(data.vertices[q * 4].color, glm::u8vec4(255, 0, 0, 255));
   }
+  // Frames that draw nothing leave the mesh; the next one drawn has every particle where it is then.
+  const float drawnAt = data.vertices[0].position.y;
+  t->drawFrames = false;
+  t.Advance(0.5f);
+  EXPECT_EQ(renderer->mesh->Data().vertices[0].position.y, drawnAt);
+  t->drawFrames = true;
+  t.Frames(1);
+  ASSERT_EQ(renderer->mesh->Data().vertices.size(), 400u);
+  EXPECT_LT(renderer->mesh->Data().vertices[0].position.y, -10.0f);  // 1.5 s of falling
 }
 
 TEST(TrailRenderer, FollowsItsObjectAndFadesOutBehindIt) {
