@@ -176,6 +176,7 @@ Town BuildTown(World& world, const std::vector<glm::vec3>& keepClear) {
     vehicle::Car car = vehicle::BuildCar(world, i % 2, OnStreet({x, kWestLane}, 0.1f), -90, &traffic);
     Object& body = car.controller->Owner();
     if (auto* rb = body.GetComponent<Rigidbody>()) rb->isKinematic = true;
+    car.lampSwitch->alwaysOn = true;  // driven by the lane, not by its engine
     lanes.cars.push_back({body, x, 7.5f + 1.5f * i});
   }
   traffic.SetActive(false);

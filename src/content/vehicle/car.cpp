@@ -167,7 +167,16 @@ Car BuildCar(World& world, int variant, const glm::vec3& position, float yaw, Ob
   for (int i = 0; i < 3; ++i)
     controller.crashClips.push_back(world.resources.Get<AudioClip>("CarCrash" + std::to_string(i)));
   car.controller = controller;
+  CarLamps& lampSwitch = root.AddComponent<CarLamps>();
+  lampSwitch.engine = car.controller;
+  lampSwitch.lamps = car.lamps;
+  car.lampSwitch = lampSwitch;
   return car;
+}
+
+void CarLamps::LateUpdate() {
+  const bool on = alwaysOn || (engine && engine->EngineRunning());
+  if (lamps && lamps->ActiveSelf() != on) lamps->SetActive(on);
 }
 
 void AddCollisionSound(World& world, GameManager& hub, const Ref<kits::VehicleController>& car) {

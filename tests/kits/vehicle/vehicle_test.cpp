@@ -9,6 +9,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/light.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_rect.h"
 #include "kits/vehicle/car_camera.h"
@@ -136,6 +137,33 @@ TEST(Vehicle, NoEngineOrNoTorqueLeavesItStanding) {
     yard.Hold(1, 0, 3);
     EXPECT_NEAR(yard.At().z, 0, 0.1f);
   }
+}
+
+TEST(Vehicle, ItsLampsBurnWhileTheEngineRunsOrForTraffic) {
+  test::TestWorld t;
+  RegisterSounds(t->resources);
+  t->BeginBuild();
+  test::AddBox(t.world(), "Floor", {0, -0.5f, 0}, {40, 1, 40}, Layers::Ground);
+  vehicle::Car parked = vehicle::BuildCar(t.world(), 0, {0, 0.2f, 0}, 0);
+  vehicle::Car traffic = vehicle::BuildCar(t.world(), 1, {6, 0.2f, 0}, 0);
+  traffic.lampSwitch->alwaysOn = true;
+  t->EndBuild();
+  auto lights = [&] {
+    int on = 0;
+    for (Light* light : t->FindObjectsOfType<Light>()) on += light->Owner().ActiveInHierarchy() ? 1 : 0;
+    return on;
+  };
+  t.Frames(2);
+  EXPECT_FALSE(parked.lamps->ActiveSelf());
+  EXPECT_TRUE(traffic.lamps->ActiveSelf());
+  EXPECT_EQ(lights(), 2);  // the traffic's two headlamps
+  parked.controller->StartEngine();
+  t.Frames(1);
+  EXPECT_TRUE(parked.lamps->ActiveSelf());
+  EXPECT_EQ(lights(), 4);
+  parked.controller->KillEngine();
+  t.Frames(1);
+  EXPECT_FALSE(parked.lamps->ActiveSelf());
 }
 
 TEST(Vehicle, SteersTheWayTheWheelIsTurned) {
