@@ -50,6 +50,25 @@ Routine LookUntil(Driver& d, kits::FirstPersonController* walker, glm::vec3 targ
   }
 }
 
+/// Looks at `target` until `button` is offered, then taps it; fails naming
+/// `offer` when it never shows.
+Routine TapWhenOffered(Driver& d, kits::FirstPersonController* walker, glm::vec3 target, Ref<Object> button,
+                       std::string offer, bool* ok) {
+  co_await d.StartRoutine(LookUntil(
+      d, walker, target, [button] { return Shown(button); }, ok));
+  if (!*ok) {
+    d.Fail(offer + " was not offered");
+    co_return;
+  }
+  co_await d.StartRoutine(TapObject(d, button.Get(), ok));
+}
+
+/// Until no full-screen ad shows, 30 s at most.
+Routine WaitNoAd(Driver& d, bool* ok) {
+  World& world = d.GetWorld();
+  co_await d.StartRoutine(d.WaitFor([&world] { return !world.FindObjectOfType<sdk::FullScreenAdView>(); }, 30, ok));
+}
+
 }  // namespace
 
 Routine WaitCaseStep(Driver& d, Level* level, int step, float seconds, bool* ok) {
@@ -83,15 +102,9 @@ Routine ScanPrint(Driver& d, kits::FirstPersonController* walker, Object& print,
   const glm::vec3 stand = onWall ? glm::vec3(at.x, y, at.z) - glm::vec3(facing.x, 0, facing.z) * -1.0f
                                  : Beside(at, walker->Owner().transform.Position(), 1.0f, y);
   co_await d.StartRoutine(WalkTo(d, walker, stand, 0.3f));
-  Ref<Object> button = hub->ScanBtn;
-  co_await d.StartRoutine(LookUntil(
-      d, walker, at + (onWall ? glm::vec3(0, 0.03f, 0) : glm::vec3(0, 0.01f, 0)), [button] { return Shown(button); },
-      ok));
-  if (!*ok) {
-    d.Fail(fmt::format("no scan offered at the {} at ({:.1f}, {:.1f})", print.Name(), at.x, at.z));
-    co_return;
-  }
-  co_await d.StartRoutine(TapObject(d, button.Get(), ok));
+  co_await d.StartRoutine(
+      TapWhenOffered(d, walker, at + (onWall ? glm::vec3(0, 0.03f, 0) : glm::vec3(0, 0.01f, 0)), hub->ScanBtn,
+                     fmt::format("a scan at the {} at ({:.1f}, {:.1f})", print.Name(), at.x, at.z), ok));
   if (!*ok) co_return;
   co_await d.StartRoutine(d.WaitFor([stain] { return stain && stain->Scaned; }, 14, ok));
   if (!*ok) d.Fail(fmt::format("the scan of the {} did not finish", print.Name()));
@@ -105,14 +118,8 @@ Routine BagEvidence(Driver& d, kits::FirstPersonController* walker, Object& item
   const glm::vec3 at = item.transform.Position();
   const float y = walker->Owner().transform.Position().y;
   co_await d.StartRoutine(WalkTo(d, walker, Beside(at, walker->Owner().transform.Position(), 0.9f, y), 0.3f));
-  Ref<Object> button = hub->PutInInventoryButton;
-  co_await d.StartRoutine(LookUntil(
-      d, walker, at + glm::vec3(0, 0.02f, 0), [button] { return Shown(button); }, ok));
-  if (!*ok) {
-    d.Fail(fmt::format("the bag was not offered for the {}", item.Name()));
-    co_return;
-  }
-  co_await d.StartRoutine(TapObject(d, button.Get(), ok));
+  co_await d.StartRoutine(
+      TapWhenOffered(d, walker, at, hub->PutInInventoryButton, fmt::format("the bag for the {}", item.Name()), ok));
   if (!*ok) co_return;
   co_await d.StartRoutine(d.WaitFor([bag, piece] { return piece && bag->Contains(*piece); }, 2, ok));
   if (!*ok) d.Fail(fmt::format("the {} did not go into the bag", item.Name()));
@@ -132,7 +139,7 @@ Routine LayOutEvidence(Driver& d, kits::FirstPersonController* walker, Object& i
   // An ad break that comes up as the finger lands takes the tap: once it is
   // closed, the bag is tapped again.
   for (int tries = 0; tries < 3 && !screen->IsOpen(); ++tries) {
-    co_await d.StartRoutine(d.WaitFor([&world] { return !world.FindObjectOfType<sdk::FullScreenAdView>(); }, 30, ok));
+    co_await d.StartRoutine(WaitNoAd(d, ok));
     co_await d.StartRoutine(TapObject(d, hub->InventoryButton.Get(), ok));
     if (!*ok) co_return;
     co_await d.StartRoutine(d.WaitFor([screen] { return screen->IsOpen(); }, 2, ok));
@@ -164,16 +171,10 @@ Routine LayOutEvidence(Driver& d, kits::FirstPersonController* walker, Object& i
   co_await d.StartRoutine(WalkTo(d, walker, stand, 0.25f));
   // As with the bag: an ad break that comes up as the finger lands takes the
   // tap, and the place is looked at and tapped again once it is closed.
-  Ref<Object> button = hub->PutBackBtn;
   for (int tries = 0; tries < 3 && !piece->Docked(); ++tries) {
-    co_await d.StartRoutine(d.WaitFor([&world] { return !world.FindObjectOfType<sdk::FullScreenAdView>(); }, 30, ok));
-    co_await d.StartRoutine(LookUntil(
-        d, walker, at + glm::vec3(0, 0.02f, 0), [button] { return Shown(button); }, ok));
-    if (!*ok) {
-      d.Fail(fmt::format("the table's place for the {} was not offered", item.Name()));
-      co_return;
-    }
-    co_await d.StartRoutine(TapObject(d, button.Get(), ok));
+    co_await d.StartRoutine(WaitNoAd(d, ok));
+    co_await d.StartRoutine(
+        TapWhenOffered(d, walker, at, hub->PutBackBtn, fmt::format("the table's place for the {}", item.Name()), ok));
     if (!*ok) co_return;
     co_await d.StartRoutine(d.WaitFor([piece] { return piece && piece->Docked(); }, 3, ok));
   }
