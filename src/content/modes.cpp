@@ -24,14 +24,17 @@ namespace {
 const frontend::ModeWaitWords kCheckpointWaitWords = {
     {"The last road out", "Measure, scan and question everyone before the gate opens."},
     {"To the checkpoint", "A fever, a bite or a lie: any one of them lets the sickness through."},
+    {"Off duty", "Your coins and the levels you have opened are kept."},
 };
 const frontend::ModeWaitWords kCrimeSceneWaitWords = {
     {"Every print tells a story", "Look closely: the smallest stain can name the one who did it."},
     {"To the scene", "Scan every print and bag every piece of evidence before you call it in."},
+    {"Back to the station", "Every case you have solved stays solved."},
 };
 const frontend::ModeWaitWords kGarageWaitWords = {
     {"Buy them rusty, sell them shining", "Every wreck has a buyer. Make it shine first."},
     {"To the workshop", "Grind the rust away before the paint goes on."},
+    {"Closing up the workshop", "Your coins and the jobs you have opened are kept."},
 };
 
 }  // namespace

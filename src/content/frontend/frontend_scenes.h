@@ -13,16 +13,17 @@ struct WaitWords {
   const char* tip;
 };
 
-/// The words of each mode's two wait screens.
+/// The words of each mode's wait screens: the splash, the wait into play and the wait back to the menu.
 struct ModeWaitWords {
   WaitWords splash;
   WaitWords loading;
+  WaitWords leaving;
 };
 extern const ModeWaitWords kForestWaitWords;
 
 /// The first scene: the title over the dark woods while the game gets ready.
 SceneBuilder SplashScene(const ModeWaitWords& words);
-/// Between the menu and play: a progress bar over the 7 s wait.
+/// Between the menu and play, either way: a progress bar over the 7 s wait.
 SceneBuilder LoadingScene(const ModeWaitWords& words);
 /// The main menu in front of the camp at dusk.
 void BuildMainMenuScene(World& world);

@@ -4,6 +4,7 @@
 #include "content/frontend/loading_bar.h"
 #include "content/widgets/palette.h"
 #include "content/widgets/widgets.h"
+#include "engine/prefs/prefs.h"
 #include "game/frontend/scene_loaders.h"
 
 namespace ember::frontend {
@@ -68,6 +69,7 @@ void BuildWaitScreen(World& world, const WaitWords& words) {
 const ModeWaitWords kForestWaitWords = {
     {"Survive the night", "Keep the fire burning. Night things fear the light."},
     {"Into the woods", "Gather wood and iron while the sun is up."},
+    {"Back to the fire", "Your camp and your bag are kept as you left them."},
 };
 
 SceneBuilder SplashScene(const ModeWaitWords& words) {
@@ -81,7 +83,7 @@ SceneBuilder SplashScene(const ModeWaitWords& words) {
 
 SceneBuilder LoadingScene(const ModeWaitWords& words) {
   return [&words](World& world) {
-    BuildWaitScreen(world, words.loading);
+    BuildWaitScreen(world, world.Get<Prefs>().GetInt("ToGame") == 1 ? words.loading : words.leaving);
     Object& loader = world.CreateObject("Loading");
     loader.AddComponent<Loading>();
   };

@@ -10,6 +10,7 @@
 #include "engine/render/render_settings.h"
 #include "engine/ui/icon_image.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
 #include "game/frontend/menu_controller.h"
 #include "game/frontend/sound_manager.h"
 #include "game/services/my_ads_functions.h"
@@ -233,6 +234,31 @@ TEST_F(MainMenu, EveryScreenFitsFromFourThirdsToTwentyOneNinthsClearOfTheBanner)
           EXPECT_FALSE(r.Overlaps(boxes[j].second)) << where << ": " << boxes[i].first << " / " << boxes[j].first;
       }
     }
+  }
+}
+
+}  // namespace
+}  // namespace ember::test
+
+namespace ember::test {
+namespace {
+
+TEST(WaitScreen, SaysWhereTheWaitLeads) {
+  for (const int toGame : {1, 0}) {
+    SCOPED_TRACE(toGame);
+    TestWorld w;
+    w->scenes.Add("Loading", frontend::LoadingScene(frontend::kForestWaitWords));
+    w->scenes.Add("GamePlay", [](World&) {});
+    w->scenes.Add("MainMenu", [](World&) {});
+    w->Get<Prefs>().SetInt("ToGame", toGame);
+    w->LoadSceneNow(0);
+    w.Frames(1);
+    const frontend::WaitWords& said =
+        toGame == 1 ? frontend::kForestWaitWords.loading : frontend::kForestWaitWords.leaving;
+    int found = 0;
+    for (const Text* text : w->FindObjectsOfType<Text>())
+      if (text->text == said.subtitle || text->text == said.tip) ++found;
+    EXPECT_EQ(found, 2);
   }
 }
 
