@@ -136,32 +136,34 @@ Routine LayOutEvidence(Driver& d, kits::FirstPersonController* walker, Object& i
     d.Fail("no bag screen");
     co_return;
   }
-  // An ad break that comes up as the finger lands takes the tap: once it is
-  // closed, the bag is tapped again.
-  for (int tries = 0; tries < 3 && !screen->IsOpen(); ++tries) {
-    co_await d.StartRoutine(WaitNoAd(d, ok));
-    co_await d.StartRoutine(TapObject(d, hub->InventoryButton.Get(), ok));
-    if (!*ok) co_return;
-    co_await d.StartRoutine(d.WaitFor([screen] { return screen->IsOpen(); }, 2, ok));
-  }
-  if (!screen->IsOpen()) {
-    d.Fail("the bag did not open");
-    co_return;
-  }
-  const std::vector<kits::InventoryItem*> inside = bag->Items();
+  // An ad break that comes up as the finger lands takes the tap, on the bag's
+  // button or on the piece's slot: once it is closed, the bag is opened if it
+  // has to be and the piece tapped again.
   const Level* level = world.FindObjectOfType<Level>();
-  if (level && inside.size() == level->AllCollectables.size()) d.Shot("bag");  // the first time, with all in
-  size_t slot = 0;
-  while (slot < inside.size() && inside[slot] != piece.Get()) ++slot;
-  if (slot >= inside.size() || slot >= screen->slots.size()) {
-    d.Fail(fmt::format("the {} is not in the bag", item.Name()));
-    co_return;
+  for (int tries = 0; tries < 3 && hand->Held() != piece.Get(); ++tries) {
+    co_await d.StartRoutine(WaitNoAd(d, ok));
+    if (!screen->IsOpen()) {
+      co_await d.StartRoutine(TapObject(d, hub->InventoryButton.Get(), ok));
+      if (!*ok) co_return;
+      co_await d.StartRoutine(d.WaitFor([screen] { return screen->IsOpen(); }, 2, ok));
+      if (!screen->IsOpen()) continue;
+    }
+    const std::vector<kits::InventoryItem*> inside = bag->Items();
+    if (level && inside.size() == level->AllCollectables.size() && tries == 0)
+      d.Shot("bag");  // the first time, with all in
+    size_t slot = 0;
+    while (slot < inside.size() && inside[slot] != piece.Get()) ++slot;
+    if (slot >= inside.size() || slot >= screen->slots.size()) {
+      d.Fail(fmt::format("the {} is not in the bag", item.Name()));
+      co_return;
+    }
+    co_await d.StartRoutine(TapObject(d, &screen->slots[slot].button->Owner(), ok));
+    if (!*ok) co_return;
+    co_await d.StartRoutine(d.WaitFor([hand, piece] { return hand->Held() == piece.Get(); }, 2, ok));
   }
-  co_await d.StartRoutine(TapObject(d, &screen->slots[slot].button->Owner(), ok));
-  if (!*ok) co_return;
-  co_await d.StartRoutine(d.WaitFor([hand, piece] { return hand->Held() == piece.Get(); }, 2, ok));
-  if (!*ok) {
-    d.Fail(fmt::format("the {} did not come out into the hand", item.Name()));
+  if (hand->Held() != piece.Get()) {
+    d.Fail(screen->IsOpen() ? fmt::format("the {} did not come out into the hand", item.Name())
+                            : std::string("the bag did not open"));
     co_return;
   }
   kits::PutBackPlace& place = *piece->putBackPlace;
