@@ -24,8 +24,9 @@ struct ViewBasis {
   static ViewBasis Of(World& world);
 };
 
-/// A world-space mesh refilled every frame, drawn by the MeshRenderer of the
-/// component's object (found or added). The vertex storage is reused.
+/// A world-space mesh refilled every frame that is drawn (a frame that draws
+/// nothing leaves it as it was), drawn by the MeshRenderer of the component's
+/// object (found or added). The vertex storage is reused.
 class DynamicMesh {
  public:
   /// With no material given, an unlit one of the given blend, without shadows.

@@ -5,6 +5,7 @@
 namespace ember {
 
 void LineRenderer::LateUpdate() {
+  if (!GetWorld().drawFrames) return;  // the strip is for drawing
   ribbon_.clear();
   const size_t n = positions.size();
   const glm::mat4& toWorld = GetTransform().LocalToWorld();

@@ -13,6 +13,7 @@ void TrailRenderer::LateUpdate() {
   points_.erase(points_.begin(), expired);
   if (emitting && (points_.empty() || glm::length(head - points_.back().position) >= minVertexDistance))
     points_.push_back({head, now});
+  if (!GetWorld().drawFrames) return;  // the ribbon is for drawing; the points go on being laid
 
   // Newest first, with the object's position as the head even between points.
   ribbon_.clear();

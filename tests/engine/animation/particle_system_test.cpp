@@ -151,6 +151,17 @@ TEST(TrailRenderer, FollowsItsObjectAndFadesOutBehindIt) {
   t.Advance(0.3f);
   EXPECT_LE(trail.PointCount(), 1u);
   EXPECT_TRUE(trail.GetMesh()->Data().vertices.empty());
+  // Frames that draw nothing still lay the points; the next one drawn shows them.
+  t->drawFrames = false;
+  for (int i = 10; i < 15; ++i) {
+    bullet.transform.SetPosition({0, 0, static_cast<float>(i)});
+    t.Frames(1);
+  }
+  EXPECT_GE(trail.PointCount(), 4u);
+  EXPECT_TRUE(trail.GetMesh()->Data().vertices.empty());
+  t->drawFrames = true;
+  t.Frames(1);
+  EXPECT_FALSE(trail.GetMesh()->Data().vertices.empty());
 }
 
 TEST(LineRenderer, DrawsAStripWithItsWidths) {
